@@ -1,0 +1,147 @@
+#include "platform/runtime/codepage.h"
+
+#include <cerrno>
+#include <charconv>
+#include <cstdlib>
+#include <iconv.h>
+#include <optional>
+
+namespace {
+
+std::optional<int> overriddenCodePage;
+
+std::string iconvName(int codePage)
+{
+    if (codePage == 65001)
+        return "UTF-8";
+    return "CP" + std::to_string(codePage);
+}
+
+bool iconvKnows(int codePage)
+{
+    iconv_t cd = iconv_open("UTF-8", iconvName(codePage).c_str());
+    if (cd == reinterpret_cast<iconv_t>(-1))
+        return false;
+    iconv_close(cd);
+    return true;
+}
+
+// Runs iconv over the whole input; an unconvertible sequence is replaced and skipped.
+std::string convert(std::string_view input, const std::string& from, const std::string& to,
+                    std::string_view replacement, std::size_t skipOnError)
+{
+    iconv_t cd = iconv_open(to.c_str(), from.c_str());
+    if (cd == reinterpret_cast<iconv_t>(-1))
+        return std::string(input);
+
+    std::string out;
+    out.reserve(input.size() * 2);
+    char* in = const_cast<char*>(input.data());
+    std::size_t inLeft = input.size();
+    char buffer[256];
+    while (inLeft > 0) {
+        char* dst = buffer;
+        std::size_t dstLeft = sizeof buffer;
+        std::size_t rc = iconv(cd, &in, &inLeft, &dst, &dstLeft);
+        out.append(buffer, static_cast<std::size_t>(dst - buffer));
+        if (rc == static_cast<std::size_t>(-1) && errno != E2BIG) {
+            // EILSEQ or EINVAL: an invalid or truncated sequence.
+            out.append(replacement);
+            std::size_t skip = std::min(skipOnError, inLeft);
+            if (from == "UTF-8") {
+                // Skip the whole UTF-8 character so one bad character gives one '?'.
+                skip = 1;
+                while (skip < inLeft && (static_cast<unsigned char>(in[skip]) & 0xC0) == 0x80)
+                    ++skip;
+            }
+            in += skip;
+            inLeft -= skip;
+            iconv(cd, nullptr, nullptr, nullptr, nullptr);
+        }
+    }
+    char* dst = buffer;
+    std::size_t dstLeft = sizeof buffer;
+    iconv(cd, nullptr, nullptr, &dst, &dstLeft);
+    out.append(buffer, static_cast<std::size_t>(dst - buffer));
+    iconv_close(cd);
+    return out;
+}
+
+} // namespace
+
+int CodePage::parse(std::string_view text)
+{
+    int value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || value <= 0)
+        return 0;
+    return iconvKnows(value) ? value : 0;
+}
+
+int CodePage::ansi()
+{
+    if (overriddenCodePage)
+        return *overriddenCodePage;
+    static const int fromEnvironment = [] {
+        const char* setting = std::getenv("LUMARO_CODEPAGE");
+        int parsed = setting ? parse(setting) : 0;
+        return parsed ? parsed : 1252;
+    }();
+    return fromEnvironment;
+}
+
+void CodePage::setAnsi(int codePage)
+{
+    overriddenCodePage = codePage;
+}
+
+bool CodePage::isMultibyte(int codePage)
+{
+    switch (codePage) {
+    case 932:   // Japanese Shift-JIS
+    case 936:   // Simplified Chinese GBK
+    case 949:   // Korean
+    case 950:   // Traditional Chinese Big5
+    case 1361:  // Korean Johab
+    case 20932: // Japanese EUC
+    case 54936: // GB18030
+    case 65001: // UTF-8
+        return true;
+    default:
+        return false;
+    }
+}
+
+int CodePage::multibyte()
+{
+    int cp = ansi();
+    return isMultibyte(cp) ? cp : 0;
+}
+
+std::string CodePage::degreeSign(int multibyteCodePage)
+{
+    switch (multibyteCodePage) {
+    case 0:
+        return "\xB0";
+    case 932:
+        return "\x81\x8B";
+    case 936:
+        return "\xA1\xE3";
+    case 949:
+        return "\xA1\xC6";
+    case 950:
+        return "\xA2\x58";
+    default:
+        return {};
+    }
+}
+
+std::string CodePage::toUtf8(std::string_view ansiBytes, int codePage)
+{
+    return convert(ansiBytes, iconvName(codePage), "UTF-8", "\xEF\xBF\xBD", 1);
+}
+
+std::string CodePage::fromUtf8(std::string_view utf8, int codePage)
+{
+    return convert(utf8, "UTF-8", iconvName(codePage), "?", 1);
+}

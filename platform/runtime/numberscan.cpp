@@ -1,0 +1,104 @@
+#include "platform/runtime/numberscan.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <locale.h>
+#include <string>
+
+namespace {
+
+locale_t cLocale()
+{
+    static locale_t locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    return locale;
+}
+
+std::size_t skipSpace(std::string_view text)
+{
+    std::size_t i = 0;
+    while (i < text.size() && IsScanSpace(text[i]))
+        ++i;
+    return i;
+}
+
+// The longest prefix that strtod could take, copied so the conversion never reads past
+// the view (which need not be zero-terminated).
+std::string numberCandidate(std::string_view text, std::size_t from)
+{
+    std::size_t end = from;
+    while (end < text.size() && end - from < 512) {
+        char c = text[end];
+        bool plausible = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')
+                         || c == '+' || c == '-' || c == '.' || c == '(' || c == ')' || c == '_';
+        if (!plausible)
+            break;
+        ++end;
+    }
+    return std::string(text.substr(from, end - from));
+}
+
+} // namespace
+
+bool IsScanSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
+std::optional<ScannedNumber<std::int32_t>> ScanInt(std::string_view text)
+{
+    std::size_t start = skipSpace(text);
+    std::size_t i = start;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    std::size_t digitsStart = i;
+    long long value = 0;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
+        // Saturate: a count beyond the 32-bit range is as unusable as any other bad count.
+        if (value < LLONG_MAX / 20)
+            value = value * 10 + (text[i] - '0');
+        ++i;
+    }
+    if (i == digitsStart)
+        return std::nullopt;
+    if (negative)
+        value = -value;
+    if (value > INT32_MAX)
+        value = INT32_MAX;
+    if (value < INT32_MIN)
+        value = INT32_MIN;
+    return ScannedNumber<std::int32_t>{static_cast<std::int32_t>(value), i};
+}
+
+std::optional<ScannedNumber<double>> ScanDouble(std::string_view text)
+{
+    std::size_t start = skipSpace(text);
+    std::string candidate = numberCandidate(text, start);
+    if (candidate.empty())
+        return std::nullopt;
+    char* end = nullptr;
+    errno = 0;
+    double value = strtod_l(candidate.c_str(), &end, cLocale());
+    std::size_t used = static_cast<std::size_t>(end - candidate.c_str());
+    if (used == 0)
+        return std::nullopt;
+    return ScannedNumber<double>{value, start + used};
+}
+
+std::optional<ScannedNumber<float>> ScanFloat(std::string_view text)
+{
+    std::size_t start = skipSpace(text);
+    std::string candidate = numberCandidate(text, start);
+    if (candidate.empty())
+        return std::nullopt;
+    char* end = nullptr;
+    errno = 0;
+    float value = strtof_l(candidate.c_str(), &end, cLocale());
+    std::size_t used = static_cast<std::size_t>(end - candidate.c_str());
+    if (used == 0)
+        return std::nullopt;
+    return ScannedNumber<float>{value, start + used};
+}

@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Configures and builds one configuration: scripts/build.sh [release|sanitize|fuzz]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+kind=${1:-release}
+jobs=$(nproc 2>/dev/null || echo 2)
+case "$kind" in
+  release)  dir=build;          flags=() ;;
+  sanitize) dir=build-sanitize; flags=(-DLUMARO_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug) ;;
+  fuzz)     dir=build-fuzz;     flags=(-DLUMARO_FUZZ=ON -DLUMARO_GUI=OFF -DBUILD_TESTING=OFF
+                                       -DCMAKE_CXX_COMPILER=clang++) ;;
+  *) echo "usage: scripts/build.sh [release|sanitize|fuzz]" >&2; exit 2 ;;
+esac
+cmake -S . -B "$dir" -G Ninja "${flags[@]}" >/dev/null
+cmake --build "$dir" -j "$jobs"
