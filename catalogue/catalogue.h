@@ -1,0 +1,47 @@
+#pragma once
+
+#include "catalogue/camerarecord.h"
+#include "catalogue/lensfit.h"
+#include "catalogue/lensrecord.h"
+
+#include <cstdint>
+#include <vector>
+
+// The cameras, the lenses and which lens is offered for which camera, in file order.
+// Camera and lens numbers count from 0. Storage has no fixed capacity; it holds exactly
+// the records that were read. Read-only once loaded.
+class Catalogue
+{
+public:
+    int cameraCount() const;
+    // The restated lens count of the file: the number of lens records held.
+    int lensCount() const;
+
+    // Throw std::out_of_range for a number outside the catalogue.
+    const CameraRecord& camera(int index) const;
+    const LensRecord& lens(int index) const;
+
+    // NotOffered where the file gave no code or a code other than 1..3, and for any pair
+    // outside the catalogue (a lens beyond the restated count is never offered).
+    LensFit fit(int camera, int lens) const;
+    // The code as read, 0 where there is none.
+    std::int32_t fitCode(int camera, int lens) const;
+
+    // fitCodes[l] is the code for lens l; the list may be shorter or longer than the
+    // lens count.
+    void addCamera(CameraRecord camera, std::vector<std::int32_t> fitCodes);
+    void addLens(LensRecord lens);
+    // Cuts the lenses to count, or pads them with empty records; for building catalogues
+    // by hand. The loader adds lenses only as it reads them.
+    void setLensCount(int count);
+
+private:
+    struct CameraEntry
+    {
+        CameraRecord record;
+        std::vector<std::int32_t> fitCodes;
+    };
+
+    std::vector<CameraEntry> m_cameras;
+    std::vector<LensRecord> m_lenses;
+};

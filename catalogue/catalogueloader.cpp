@@ -1,0 +1,280 @@
+#include "catalogue/catalogueloader.h"
+
+#include "platform/runtime/numberscan.h"
+#include "platform/runtime/textformat.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// Names and bad texts are shown in messages, but a message must stay one readable line.
+constexpr std::size_t kShownNameLimit = 64;
+constexpr std::size_t kShownTextLimit = 32;
+
+std::string quoted(std::string_view text, std::size_t limit)
+{
+    std::string shown = "\"";
+    for (std::size_t i = 0; i < text.size() && i < limit; ++i) {
+        unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c < 0x20 || c == 0x7F)
+            shown += FormatText("\\x%02X", c);
+        else
+            shown += static_cast<char>(c);
+    }
+    if (text.size() > limit)
+        shown += "...";
+    shown += '"';
+    return shown;
+}
+
+struct NumberField
+{
+    const char* name;
+    float CameraRecord::*cameraField;
+    float LensRecord::*lensField;
+};
+
+const NumberField kCameraFields[] = {
+    {"pixelsH", &CameraRecord::pixelsH, nullptr},
+    {"pixelsV", &CameraRecord::pixelsV, nullptr},
+    {"pixelSizeH", &CameraRecord::pixelSizeH, nullptr},
+    {"pixelSizeV", &CameraRecord::pixelSizeV, nullptr},
+    {"reserved5", &CameraRecord::reserved5, nullptr},
+    {"reserved6", &CameraRecord::reserved6, nullptr},
+    {"maxFrequency", &CameraRecord::maxFrequency, nullptr},
+};
+
+const NumberField kLensFields[] = {
+    {"reserved1", nullptr, &LensRecord::reserved1},
+    {"reserved2", nullptr, &LensRecord::reserved2},
+    {"fNumber", nullptr, &LensRecord::fNumber},
+    {"focalLength", nullptr, &LensRecord::focalLength},
+    {"spectralMin", nullptr, &LensRecord::spectralMin},
+    {"spectralMax", nullptr, &LensRecord::spectralMax},
+    {"reserved7", nullptr, &LensRecord::reserved7},
+    {"minDistance", nullptr, &LensRecord::minDistance},
+    {"reserved9", nullptr, &LensRecord::reserved9},
+    {"fovFactorH", nullptr, &LensRecord::fovFactorH},
+    {"fovFactorV", nullptr, &LensRecord::fovFactorV},
+};
+
+// One pass over the bytes. Every read checks the end of the buffer; the first problem
+// ends the pass with its error.
+class CatalogueParser
+{
+public:
+    CatalogueParser(std::string_view bytes, const std::string& fileName)
+        : m_bytes(bytes), m_fileName(fileName)
+    {
+    }
+
+    CatalogueLoadResult parse()
+    {
+        CatalogueLoadResult result;
+        if (readCatalogue())
+            result.catalogue = std::move(m_catalogue);
+        else
+            result.error = std::move(m_error);
+        return result;
+    }
+
+private:
+    bool readCatalogue()
+    {
+        std::int32_t cameraCount = 0;
+        std::int32_t firstLensCount = 0;
+        if (!readCount(cameraCount, "the camera count") || !readCount(firstLensCount, "the lens count"))
+            return false;
+
+        for (std::int32_t c = 0; c < cameraCount; ++c) {
+            m_record = FormatText("camera %d", c + 1);
+            CameraRecord camera;
+            if (!readNameLine(camera.name))
+                return false;
+            m_record += " " + quoted(camera.name, kShownNameLimit);
+            for (const NumberField& field : kCameraFields) {
+                if (!readFloat(camera.*field.cameraField, field.name))
+                    return false;
+            }
+            // Grows with the codes actually present, whatever the count promises.
+            std::vector<std::int32_t> fitCodes;
+            for (std::int32_t l = 0; l < firstLensCount; ++l) {
+                std::int32_t code = 0;
+                if (!readInt(code, FormatText("an integer for the fit code of lens %d", l + 1)))
+                    return false;
+                fitCodes.push_back(code);
+            }
+            m_catalogue.addCamera(std::move(camera), std::move(fitCodes));
+        }
+
+        m_record.clear();
+        std::int32_t lensCount = 0;
+        if (!readCount(lensCount, "the restated lens count"))
+            return false;
+
+        for (std::int32_t l = 0; l < lensCount; ++l) {
+            m_record = FormatText("lens %d", l + 1);
+            LensRecord lens;
+            if (!readNameLine(lens.name))
+                return false;
+            m_record += " " + quoted(lens.name, kShownNameLimit);
+            for (const NumberField& field : kLensFields) {
+                if (!readFloat(lens.*field.lensField, field.name))
+                    return false;
+            }
+            m_catalogue.addLens(std::move(lens));
+        }
+        return true;
+    }
+
+    bool readCount(std::int32_t& count, const char* what)
+    {
+        std::size_t start = skipSpace();
+        if (!readInt(count, std::string("an integer for ") + what))
+            return false;
+        if (count < 0) {
+            return fail(start, FormatText("expected %s of 0 or more, found ", what)
+                                   + quoted(tokenAt(start), kShownTextLimit));
+        }
+        return true;
+    }
+
+    bool readInt(std::int32_t& value, const std::string& expected)
+    {
+        std::size_t start = skipSpace();
+        std::optional<ScannedNumber<std::int32_t>> scanned = ScanInt(m_bytes.substr(m_position));
+        if (!scanned)
+            return failExpected(start, expected);
+        return accept(start, m_position + scanned->consumed, expected, [&] { value = scanned->value; });
+    }
+
+    bool readFloat(float& value, const char* fieldName)
+    {
+        std::string expected = std::string("a number for ") + fieldName;
+        std::size_t start = skipSpace();
+        std::optional<ScannedNumber<float>> scanned = ScanFloat(m_bytes.substr(m_position));
+        if (!scanned)
+            return failExpected(start, expected);
+        return accept(start, m_position + scanned->consumed, expected, [&] { value = scanned->value; });
+    }
+
+    // A number must end where its text ends: "0,05" or "12mm" is refused as a whole rather
+    // than read as 0 or 12 with the rest left for the next field.
+    template <typename Store>
+    bool accept(std::size_t start, std::size_t end, const std::string& expected, Store store)
+    {
+        if (end < m_bytes.size() && !IsScanSpace(m_bytes[end]))
+            return failExpected(start, expected);
+        store();
+        m_position = end;
+        return true;
+    }
+
+    // Skips the rest of the current line, then takes the whole next line as the name.
+    bool readNameLine(std::string& name)
+    {
+        std::size_t lineFeed = m_bytes.find('\n', m_position);
+        if (lineFeed == std::string_view::npos || lineFeed + 1 == m_bytes.size())
+            return fail(endOfFile(), "expected a name line, found end of file");
+        std::size_t begin = lineFeed + 1;
+        std::size_t end = m_bytes.find('\n', begin);
+        std::size_t next = end == std::string_view::npos ? m_bytes.size() : end + 1;
+        if (end == std::string_view::npos)
+            end = m_bytes.size();
+        else if (end > begin && m_bytes[end - 1] == '\r')
+            --end;
+        name.assign(m_bytes.substr(begin, end - begin));
+        m_position = next;
+        return true;
+    }
+
+    std::size_t skipSpace() const
+    {
+        std::size_t i = m_position;
+        while (i < m_bytes.size() && IsScanSpace(m_bytes[i]))
+            ++i;
+        return i;
+    }
+
+    std::string_view tokenAt(std::size_t start) const
+    {
+        std::size_t end = start;
+        while (end < m_bytes.size() && !IsScanSpace(m_bytes[end]))
+            ++end;
+        return m_bytes.substr(start, end - start);
+    }
+
+    // The end of the file is reported on its last line, not on the empty one after a
+    // final line feed.
+    std::size_t endOfFile() const
+    {
+        return !m_bytes.empty() && m_bytes.back() == '\n' ? m_bytes.size() - 1 : m_bytes.size();
+    }
+
+    bool failExpected(std::size_t start, const std::string& expected)
+    {
+        if (start >= m_bytes.size())
+            return fail(endOfFile(), "expected " + expected + ", found end of file");
+        return fail(start, "expected " + expected + ", found " + quoted(tokenAt(start), kShownTextLimit));
+    }
+
+    bool fail(std::size_t at, const std::string& what)
+    {
+        int line = 1 + static_cast<int>(std::count(m_bytes.begin(), m_bytes.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
+        m_error.kind = CatalogueError::Kind::Malformed;
+        m_error.file = m_fileName;
+        m_error.line = line;
+        m_error.message = m_fileName + ":" + std::to_string(line) + ": "
+                          + (m_record.empty() ? std::string() : m_record + ": ") + what;
+        return false;
+    }
+
+    std::string_view m_bytes;
+    const std::string& m_fileName;
+    std::size_t m_position = 0;
+    std::string m_record; // the record being read, as messages name it
+    Catalogue m_catalogue;
+    CatalogueError m_error;
+};
+
+CatalogueLoadResult fileMissing(const std::string& path, const char* what, int error)
+{
+    CatalogueError failure;
+    failure.kind = CatalogueError::Kind::FileMissing;
+    failure.file = path;
+    failure.message = path + ": " + what + ": " + std::strerror(error);
+    CatalogueLoadResult result;
+    result.error = std::move(failure);
+    return result;
+}
+
+} // namespace
+
+CatalogueLoadResult ParseCatalogue(std::string_view bytes, const std::string& fileName)
+{
+    return CatalogueParser(bytes, fileName).parse();
+}
+
+CatalogueLoadResult LoadCatalogue(const std::string& path)
+{
+    // Binary: CR LF is handled by the parser, so both line ends read alike on every system.
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file)
+        return fileMissing(path, "cannot open the file", errno);
+    std::string bytes;
+    char buffer[8192];
+    std::size_t got = 0;
+    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+        bytes.append(buffer, got);
+    bool failed = std::ferror(file) != 0;
+    int readError = errno;
+    std::fclose(file);
+    if (failed)
+        return fileMissing(path, "cannot read the file", readError != 0 ? readError : EIO);
+    return ParseCatalogue(bytes, path);
+}
