@@ -1,0 +1,16 @@
+#pragma once
+
+#include "calculation/language.h"
+
+#include <string>
+
+// One text of the catalogue side in both languages, written as UTF-8 in the source.
+struct BilingualText
+{
+    const char* german;
+    const char* english;
+
+    const char* utf8(Language language) const { return language == Language::German ? german : english; }
+    // The text as the windows hold it: bytes in the process's ANSI code page.
+    std::string ansi(Language language) const;
+};

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "calculation/camerashape.h"
+#include "calculation/fovinputs.h"
+#include "calculation/fovresult.h"
+#include "calculation/language.h"
+#include "calculation/resultgrids.h"
+#include "catalogue/camerarecord.h"
+#include "catalogue/lensfit.h"
+#include "catalogue/lensrecord.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+// The main window's fields as its data exchange holds them after a read.
+struct MainWindowInputs
+{
+    float s1 = 1.0f; // m
+    float s2 = 2.0f;
+    float s3 = 3.0f;
+    float speed = 0.0f; // m/s
+    std::int32_t averaging = 1;
+    bool movingSelected = false;
+};
+
+// What one press of Calculate does to the windows. The results window and the main window
+// implement it; so does the command line over plain text tables. Texts are ANSI bytes.
+class CalculateHost
+{
+public:
+    virtual ~CalculateHost() = default;
+    virtual void setCellText(ResultGrid grid, int row, int column, const std::string& text) = 0;
+    virtual void setRowCount(ResultGrid grid, int rows) = 0;
+    virtual void setColumnWidth(ResultGrid grid, int column, int twips) = 0;
+    virtual void setButtonCaption(int buttonId, const std::string& text) = 0;
+    // Sizes the picture frame and keeps the shape that chooses the illustration.
+    virtual void preparePicture(CameraShape shape) = 0;
+    // Reads the main window's fields; a field that does not read may prompt, and the values
+    // held before are returned for it.
+    virtual MainWindowInputs readInputs() = 0;
+    // A modal message with an OK button.
+    virtual void showMessage(const std::string& text) = 0;
+    // Writes the text of distance field 1, 2 or 3 of the main window.
+    virtual void writeDistanceField(int index, const std::string& text) = 0;
+    // Shows the results window, repaints it and fits it to the screen.
+    virtual void showResults() = 0;
+};
+
+// The chosen camera and lens list entry, the list texts and the language of this press.
+struct CalculateRequest
+{
+    CameraRecord camera;
+    LensRecord lens;
+    LensFit fit = LensFit::NotOffered;
+    bool hasLens = false;   // false: the camera offers no lens, nothing is computed
+    std::string cameraText; // the camera list's text for the camera
+    std::string lensText;   // the lens list's text for the entry
+    Language language = Language::English;
+    int multibyteCodePage = 0;
+};
+
+// What the sequence computed: the inputs of the first read and the result written.
+struct CalculateOutcome
+{
+    FovInputs inputs;
+    FovResult result;
+};
+
+// One press of Calculate: labels and captions, camera and lens texts, the picture, the
+// angles, reading the fields, the speed warning, the minimum-distance messages with their
+// field corrections, the distance columns, and showing the results. Returns nothing when
+// the camera offers no lens; then only a message is shown and no grid is touched.
+std::optional<CalculateOutcome> RunCalculateSequence(const CalculateRequest& request, CalculateHost& host);

@@ -1,0 +1,58 @@
+#include "calculation/customsensortexts.h"
+
+#include "calculation/customsensor.h"
+#include "platform/runtime/textformat.h"
+
+#include <algorithm>
+
+namespace {
+
+double degrees(double radians)
+{
+    return radians * 180.0 / kCustomPi;
+}
+
+} // namespace
+
+std::array<CustomFieldText, 5> CustomSensorFieldTexts(const CustomSensorResult& result)
+{
+    return {{
+        {1025, "Horizontal FOV", FormatMeasure("%5.1f deg", degrees(result.hfov))},
+        {1026, "Vertical FOV", FormatMeasure("%5.1f deg", degrees(result.vfov))},
+        {1027, "Diagonal FOV", FormatMeasure("%5.1f deg", degrees(result.dfov))},
+        {1032, "Instantenous HFOV ", FormatMeasure("%3.1f mrad", result.ifovHMrad)},
+        {1033, "Instantenous VFOV", FormatMeasure("%3.1f mrad", result.ifovVMrad)},
+    }};
+}
+
+std::string CustomSensorCellText(int row, const CustomDistanceResult& distance)
+{
+    switch (row) {
+    case 0:
+        return FormatMeasure(" %6.2f m", distance.distance);
+    case 1:
+        return FormatMeasure("%8.2f m", distance.spotWidth);
+    case 2:
+        return FormatMeasure("%8.2f m", distance.spotHeight);
+    case 3:
+        return FormatMeasure("%8.0f mm", distance.pixelWidth);
+    case 4:
+        return FormatMeasure("%8.0f mm", distance.pixelHeight);
+    default:
+        return {};
+    }
+}
+
+TextMatrix CustomSensorTableTexts(const CustomSensorResult& result)
+{
+    // The label column plus at most one column per distance.
+    const int columns = std::clamp(result.columnCount, 1, static_cast<int>(result.perDistance.size()) + 1);
+    TextMatrix cells(kCustomRowLabels.size(), std::vector<std::string>(static_cast<std::size_t>(columns)));
+    for (std::size_t row = 0; row < cells.size(); ++row) {
+        cells[row][0] = kCustomRowLabels[row];
+        for (int column = 1; column < columns; ++column)
+            cells[row][static_cast<std::size_t>(column)] =
+                CustomSensorCellText(static_cast<int>(row), result.perDistance[static_cast<std::size_t>(column - 1)]);
+    }
+    return cells;
+}

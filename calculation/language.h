@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+
+// The language of the catalogue side: the main window, the result tables and their messages.
+enum class Language {
+    German,
+    English,
+};
+
+// The process keeps the language as an integer flag: 0 is German, any other value English.
+inline Language LanguageFromFlag(std::int32_t flag)
+{
+    return flag == 0 ? Language::German : Language::English;
+}
+
+inline std::int32_t FlagFromLanguage(Language language)
+{
+    return language == Language::German ? 0 : 1;
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "calculation/texttable.h"
+
+#include <vector>
+
+// The three grids of the catalogue results window, named by their control ids.
+enum class ResultGrid {
+    Setup = 1015,
+    Angle = 1016,
+    Distance = 1017,
+};
+
+// A grid as its dialog declares it, with the column widths its window gives it at creation.
+struct GridLayout
+{
+    int rows;
+    int columns;
+    std::vector<int> columnWidths; // twips; columns not listed keep the grid's default
+
+    TextTable makeTable() const { return TextTable(rows, columns, columnWidths); }
+};
+
+inline const GridLayout kSetupGridLayout{3, 2, {1800, 4900}};
+inline const GridLayout kAngleGridLayout{6, 2, {4650, 2050}};
+inline const GridLayout kDistanceGridLayout{7, 4, {3050, 1500, 1500, 1500}};
+
+// The setup grid grows by the frequency row for a moving target.
+inline constexpr int kStationarySetupRows = 3;
+inline constexpr int kMovingSetupRows = 4;
+
+// Distance grid columns 2 and 3: shown at this width, hidden with 0 for a close-up lens.
+inline constexpr int kDistanceColumnWidth = 1500;
+
+// The custom-sensor results table; a calculation sets its column count and the label column.
+inline const GridLayout kCustomTableLayout{5, 6, {}};
+inline constexpr int kCustomLabelColumnWidth = 1850;
