@@ -1,0 +1,144 @@
+// lumaro-master-password: sets the installation's master password, which opens the
+// custom-sensor calculator for every user, or removes it. The setting holds a salted hash;
+// the password itself is never written, logged or shown.
+#include "ui/password/masterpasswordsetting.h"
+
+#include "admin/passwordprompt.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <sodium.h>
+#include <string>
+#include <string_view>
+#include <sys/stat.h>
+
+namespace {
+
+constexpr const char* program = "lumaro-master-password";
+
+void printUsage(std::FILE* to)
+{
+    std::fprintf(to,
+                 "Usage: %s [--file PATH] [--remove]\n"
+                 "Sets the master password that opens Lumaro's custom-sensor calculator for every user.\n"
+                 "The password is read twice from the terminal without echo (from standard input, one\n"
+                 "line each, when that is not a terminal); only its salted hash is stored.\n"
+                 "\n"
+                 "  --file PATH  the setting's file; default: $%s when set,\n"
+                 "               else %s\n"
+                 "  --remove     remove the setting: no master password\n"
+                 "  --help       show this text\n",
+                 program, MasterPasswordSetting::pathVariable, MasterPasswordSetting::systemPath().c_str());
+}
+
+int usageError(const char* what, const char* argument)
+{
+    std::fprintf(stderr, "%s: %s%s\n", program, what, argument);
+    std::fprintf(stderr, "Try '%s --help'.\n", program);
+    return 2;
+}
+
+const char* hintFor(int error)
+{
+    return error == EACCES || error == EPERM || error == EROFS ? " (run it as root?)" : "";
+}
+
+// The system-wide lumaro folder may not exist yet on a fresh installation.
+bool ensureFolder(const std::string& path)
+{
+    std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos || slash == 0)
+        return true;
+    std::string folder = path.substr(0, slash);
+    if (::mkdir(folder.c_str(), 0755) == 0)
+        return ::chmod(folder.c_str(), 0755) == 0;
+    return errno == EEXIST;
+}
+
+void wipe(std::string& secret)
+{
+    sodium_memzero(secret.data(), secret.size());
+    secret.clear();
+}
+
+int storeTyped(const MasterPasswordSetting& setting, std::string& first, std::string& second)
+{
+    if (!PasswordPrompt::read("New master password: ", first)) {
+        std::fprintf(stderr, "%s: no password was entered; nothing was changed.\n", program);
+        return 1;
+    }
+    if (first.empty()) {
+        std::fprintf(stderr, "%s: the password is empty; nothing was changed.\n", program);
+        return 1;
+    }
+    if (!PasswordPrompt::read("Repeat the master password: ", second) || first != second) {
+        std::fprintf(stderr, "%s: the two passwords differ; nothing was changed.\n", program);
+        return 1;
+    }
+    if (!ensureFolder(setting.path())) {
+        int error = errno;
+        std::fprintf(stderr, "%s: cannot create the folder of %s: %s%s\n", program, setting.path().c_str(),
+                     std::strerror(error), hintFor(error));
+        return 1;
+    }
+    if (!setting.store(first)) {
+        int error = errno;
+        std::fprintf(stderr, "%s: cannot write %s: %s%s\n", program, setting.path().c_str(),
+                     std::strerror(error), hintFor(error));
+        return 1;
+    }
+    std::printf("The master password is set in %s.\n", setting.path().c_str());
+    return 0;
+}
+
+int setPassword(const MasterPasswordSetting& setting)
+{
+    std::string first;
+    std::string second;
+    int status = storeTyped(setting, first, second);
+    wipe(first);
+    wipe(second);
+    return status;
+}
+
+int removePassword(const MasterPasswordSetting& setting)
+{
+    if (!setting.remove()) {
+        int error = errno;
+        std::fprintf(stderr, "%s: cannot remove %s: %s%s\n", program, setting.path().c_str(),
+                     std::strerror(error), hintFor(error));
+        return 1;
+    }
+    std::printf("No master password is set: %s is gone.\n", setting.path().c_str());
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    std::string file;
+    bool remove = false;
+    for (int i = 1; i < argc; ++i) {
+        std::string_view argument = argv[i];
+        if (argument == "--help") {
+            printUsage(stdout);
+            return 0;
+        }
+        if (argument == "--remove") {
+            remove = true;
+        } else if (argument == "--file" || argument.starts_with("--file=")) {
+            if (argument == "--file" && i + 1 == argc)
+                return usageError("--file needs a path", "");
+            file = argument == "--file" ? std::string(argv[++i]) : std::string(argument.substr(7));
+            if (file.empty())
+                return usageError("--file needs a path", "");
+        } else {
+            return usageError("unknown argument: ", argv[i]);
+        }
+    }
+
+    MasterPasswordSetting setting = file.empty() ? MasterPasswordSetting() : MasterPasswordSetting(file);
+    return remove ? removePassword(setting) : setPassword(setting);
+}

@@ -1,0 +1,397 @@
+#include "ui/password/atomicfilewriter.h"
+#include "ui/password/masterpasswordsetting.h"
+#include "ui/password/passwordcheck.h"
+#include "ui/password/passwordhash.h"
+#include "ui/password/passwordstore.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <vector>
+
+namespace {
+
+// Each test gets its own folder, and the master-password variable as it found it.
+class PasswordFiles : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "lumaro-password-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        folder = pattern;
+        if (const char* value = std::getenv(MasterPasswordSetting::pathVariable))
+            savedVariable = value;
+        ::unsetenv(MasterPasswordSetting::pathVariable);
+    }
+
+    void TearDown() override
+    {
+        if (savedVariable)
+            ::setenv(MasterPasswordSetting::pathVariable, savedVariable->c_str(), 1);
+        else
+            ::unsetenv(MasterPasswordSetting::pathVariable);
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+
+    std::string pathOf(const std::string& name) const { return folder + "/" + name; }
+
+    static std::string contentOf(const std::string& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+
+    static void writeFile(const std::string& path, const std::string& content)
+    {
+        std::ofstream(path, std::ios::binary) << content;
+    }
+
+    static mode_t modeOf(const std::string& path)
+    {
+        struct stat info {};
+        EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
+        return info.st_mode & 07777;
+    }
+
+    // What an old installation wrote for a password.
+    static std::string legacyForm(const std::string& password)
+    {
+        std::string masked = password;
+        for (char& byte : masked)
+            byte = static_cast<char>(static_cast<unsigned char>(byte) ^ PasswordStore::legacyMask);
+        return masked;
+    }
+
+    std::vector<std::string> namesInFolder() const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    std::string folder;
+    std::optional<std::string> savedVariable;
+};
+
+// Lets the next writes to regular files fail past a few bytes, as on a full disk; works
+// for root too, where a read-only folder would not stop the write.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &saved);
+        previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit limited = saved;
+        limited.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, previousHandler);
+    }
+
+private:
+    struct rlimit saved {};
+    void (*previousHandler)(int) = nullptr;
+};
+
+using PasswordStoreTest = PasswordFiles;
+
+TEST_F(PasswordStoreTest, NewPasswordIsAcceptedAtTheNextCheckAndTheOldOneIsNot)
+{
+    std::string path = pathOf("password.txt");
+    PasswordStore writer(path);
+    PasswordStore checker(path);
+
+    ASSERT_TRUE(writer.store("alpha1"));
+    ASSERT_TRUE(writer.store("Beta 22"));
+    EXPECT_TRUE(checker.accepts("Beta 22"));
+    EXPECT_FALSE(checker.accepts("alpha1"));
+
+    std::string content = contentOf(path);
+    EXPECT_TRUE(content.starts_with(PasswordHash::prefix)) << content;
+    EXPECT_EQ(content.find("Beta 22"), std::string::npos);
+    EXPECT_EQ(content.find(legacyForm("Beta 22")), std::string::npos);
+    EXPECT_EQ(modeOf(path), 0600u);
+    EXPECT_EQ(namesInFolder(), std::vector<std::string>{"password.txt"});
+}
+
+TEST_F(PasswordStoreTest, LongPasswordIsStoredWhole)
+{
+    PasswordStore store(pathOf("password.txt"));
+    std::string longPassword;
+    for (int i = 0; i < 100; ++i)
+        longPassword.push_back(static_cast<char>('a' + i % 26));
+
+    ASSERT_TRUE(store.store(longPassword));
+    EXPECT_TRUE(store.accepts(longPassword));
+    EXPECT_FALSE(store.accepts(longPassword.substr(0, 99)));
+}
+
+TEST_F(PasswordStoreTest, LegacyMaskedFileOpensByExactBytesAndGivesWayToAHash)
+{
+    std::string path = pathOf("password.txt");
+    const std::string old = "K\xE4se 7";
+    writeFile(path, legacyForm(old));
+    PasswordStore store(path);
+
+    EXPECT_TRUE(store.accepts(old));
+    for (const char* refused : {"k\xE4se 7", "K\xE4se", "K\xE4se 7 ", "K\xC4SE 7", ""})
+        EXPECT_FALSE(store.accepts(refused)) << refused;
+
+    ASSERT_TRUE(store.store("neu123"));
+    EXPECT_TRUE(contentOf(path).starts_with(PasswordHash::prefix));
+    EXPECT_FALSE(store.accepts(old));
+}
+
+TEST_F(PasswordStoreTest, NoFileOrAnEmptyOneHoldsNoPassword)
+{
+    PasswordStore missing(pathOf("password.txt"));
+    EXPECT_FALSE(missing.accepts("anything"));
+    EXPECT_FALSE(missing.accepts(""));
+
+    writeFile(pathOf("password.txt"), "");
+    EXPECT_FALSE(missing.accepts(""));
+    EXPECT_FALSE(missing.accepts(" "));
+
+    // A folder in place of the file cannot be read: no stored password, no hang.
+    PasswordStore folderInstead(folder);
+    EXPECT_FALSE(folderInstead.accepts("anything"));
+}
+
+TEST_F(PasswordStoreTest, EmptyNewPasswordIsRefusedAndTheOldOneKept)
+{
+    std::string path = pathOf("password.txt");
+    writeFile(path, legacyForm("old1"));
+    PasswordStore store(path);
+
+    EXPECT_FALSE(store.store(""));
+    EXPECT_EQ(contentOf(path), legacyForm("old1"));
+}
+
+TEST_F(PasswordStoreTest, FailedWriteKeepsTheOldPassword)
+{
+    std::string path = pathOf("password.txt");
+    writeFile(path, legacyForm("old1"));
+    PasswordStore store(path);
+
+    bool stored;
+    {
+        FileSizeLimit fullDisk(8);
+        stored = store.store("new1");
+    }
+    EXPECT_FALSE(stored);
+    EXPECT_EQ(contentOf(path), legacyForm("old1"));
+    EXPECT_TRUE(store.accepts("old1"));
+    EXPECT_EQ(namesInFolder(), std::vector<std::string>{"password.txt"});
+}
+
+using AtomicFileWriterTest = PasswordFiles;
+
+TEST_F(AtomicFileWriterTest, ReplacesTheFileWithTheModeAskedFor)
+{
+    std::string path = pathOf("setting");
+    writeFile(path, "a much longer old content\n");
+    mode_t savedMask = ::umask(077);
+    bool written = AtomicFileWriter::write(path, "new", 0644);
+    ::umask(savedMask);
+
+    ASSERT_TRUE(written);
+    EXPECT_EQ(contentOf(path), "new");
+    EXPECT_EQ(modeOf(path), 0644u);
+    EXPECT_EQ(namesInFolder(), std::vector<std::string>{"setting"});
+}
+
+TEST_F(AtomicFileWriterTest, FailuresLeaveNothingBehind)
+{
+    std::filesystem::create_directory(pathOf("taken"));
+    struct Case {
+        std::string path;
+        const char* why;
+    };
+    const Case cases[] = {
+        {pathOf("missing/password.txt"), "folder does not exist"},
+        {pathOf("taken"), "a folder stands where the file should go"},
+        {folder + "/", "no file name"},
+    };
+    for (const Case& c : cases) {
+        errno = 0;
+        EXPECT_FALSE(AtomicFileWriter::write(c.path, "content", 0600)) << c.why;
+        EXPECT_NE(errno, 0) << c.why;
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(pathOf("taken")));
+    EXPECT_EQ(namesInFolder(), std::vector<std::string>{"taken"});
+
+    std::string path = pathOf("password.txt");
+    writeFile(path, "old");
+    bool written;
+    {
+        FileSizeLimit fullDisk(4);
+        written = AtomicFileWriter::write(path, "longer than the limit", 0600);
+    }
+    EXPECT_FALSE(written);
+    EXPECT_EQ(errno, EFBIG);
+    EXPECT_EQ(contentOf(path), "old");
+    EXPECT_EQ(namesInFolder(), (std::vector<std::string>{"password.txt", "taken"}));
+}
+
+using MasterPasswordSettingTest = PasswordFiles;
+
+TEST_F(MasterPasswordSettingTest, TheVariableNamesTheFileElseTheSystemConfiguration)
+{
+    std::string systemPath = MasterPasswordSetting::systemPath();
+    EXPECT_TRUE(systemPath.starts_with("/")) << systemPath;
+    EXPECT_TRUE(systemPath.ends_with("/lumaro/master-password")) << systemPath;
+    EXPECT_EQ(MasterPasswordSetting::defaultPath(), systemPath);
+
+    ::setenv(MasterPasswordSetting::pathVariable, "", 1);
+    EXPECT_EQ(MasterPasswordSetting::defaultPath(), systemPath);
+
+    ::setenv(MasterPasswordSetting::pathVariable, pathOf("master").c_str(), 1);
+    EXPECT_EQ(MasterPasswordSetting::defaultPath(), pathOf("master"));
+    EXPECT_EQ(MasterPasswordSetting().path(), pathOf("master"));
+}
+
+TEST_F(MasterPasswordSettingTest, OnlyAHashInTheFileSetsAMasterPassword)
+{
+    std::string path = pathOf("master");
+    MasterPasswordSetting setting(path);
+    EXPECT_FALSE(setting.isSet());
+    EXPECT_FALSE(setting.accepts("secret"));
+
+    // An empty file, blanks only, or a password in plain text: no master password.
+    for (const char* content : {"", " \n", "secret", "secret\n"}) {
+        writeFile(path, content);
+        EXPECT_FALSE(setting.isSet()) << content;
+        EXPECT_FALSE(setting.accepts("secret")) << content;
+    }
+
+    ASSERT_TRUE(setting.store("Mast3r key"));
+    EXPECT_TRUE(setting.isSet());
+    EXPECT_EQ(modeOf(path), 0644u);
+    EXPECT_EQ(contentOf(path).find("Mast3r"), std::string::npos);
+    EXPECT_TRUE(setting.accepts("Mast3r key"));
+    EXPECT_FALSE(setting.accepts("mast3r key"));
+    EXPECT_FALSE(setting.accepts(""));
+
+    EXPECT_TRUE(setting.remove());
+    EXPECT_FALSE(setting.isSet());
+    EXPECT_TRUE(setting.remove());
+}
+
+using PasswordCheckTest = PasswordFiles;
+
+TEST_F(PasswordCheckTest, MasterAndStoredPasswordBothOpen)
+{
+    MasterPasswordSetting master(pathOf("master"));
+    PasswordStore stored(pathOf("password.txt"));
+    PasswordCheck check(master, stored);
+
+    writeFile(stored.path(), legacyForm("user1"));
+    EXPECT_TRUE(check.isAccepted("user1"));
+    EXPECT_FALSE(check.isAccepted("Mast3r"));
+
+    ASSERT_TRUE(master.store("Mast3r"));
+    EXPECT_TRUE(check.isAccepted("Mast3r"));
+    EXPECT_TRUE(check.isAccepted("user1"));
+    EXPECT_FALSE(check.isAccepted("wrong"));
+    EXPECT_FALSE(check.isAccepted(""));
+}
+
+using MasterPasswordCommandTest = PasswordFiles;
+
+struct CommandRun {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+// Runs the admin command with the given standard input; environment assignments may
+// precede the arguments ("VAR=value --remove").
+CommandRun runCommand(const std::string& folder, const std::string& arguments, const std::string& input,
+                      const std::string& environment = "")
+{
+    std::string in = folder + "/stdin";
+    std::string out = folder + "/stdout";
+    std::string err = folder + "/stderr";
+    std::ofstream(in, std::ios::binary) << input;
+    std::string command = environment + " '" LUMARO_MASTER_PASSWORD_COMMAND "' " + arguments + " <'" + in
+        + "' >'" + out + "' 2>'" + err + "'";
+    int status = std::system(command.c_str());
+    CommandRun run;
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::ifstream outFile(out), errFile(err);
+    std::stringstream outText, errText;
+    outText << outFile.rdbuf();
+    errText << errFile.rdbuf();
+    run.out = outText.str();
+    run.err = errText.str();
+    std::filesystem::remove(in);
+    std::filesystem::remove(out);
+    std::filesystem::remove(err);
+    return run;
+}
+
+TEST_F(MasterPasswordCommandTest, SetsTheHashFromTwoLinesAndCreatesTheFolder)
+{
+    std::string path = pathOf("lumaro/master-password");
+    CommandRun run = runCommand(folder, "--file '" + path + "'", "Adm1n pass\nAdm1n pass\n");
+
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find(path), std::string::npos) << run.out;
+    EXPECT_EQ((run.out + run.err).find("Adm1n"), std::string::npos);
+    EXPECT_EQ(modeOf(pathOf("lumaro")), 0755u);
+    EXPECT_EQ(modeOf(path), 0644u);
+    EXPECT_TRUE(MasterPasswordSetting(path).accepts("Adm1n pass"));
+
+    // Removing it through the variable: no master password any more.
+    run = runCommand(folder, "--remove", "", std::string(MasterPasswordSetting::pathVariable) + "='" + path + "'");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+TEST_F(MasterPasswordCommandTest, RefusesWhatCannotBeAMasterPassword)
+{
+    std::string path = pathOf("master-password");
+    struct Case {
+        const char* arguments;
+        const char* input;
+        int exitCode;
+    };
+    const Case cases[] = {
+        {"", "Adm1n pass\nadm1n pass\n", 1},
+        {"", "\n\n", 1},
+        {"", "Adm1n pass\n", 1},
+        {"", "", 1},
+        {"--frobnicate", "Adm1n pass\nAdm1n pass\n", 2},
+        {"extra", "Adm1n pass\nAdm1n pass\n", 2},
+    };
+    for (const Case& c : cases) {
+        CommandRun run = runCommand(folder, "--file '" + path + "' " + c.arguments, c.input);
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.arguments << " / " << c.input;
+        EXPECT_FALSE(run.err.empty()) << c.input;
+        EXPECT_EQ((run.out + run.err).find("dm1n"), std::string::npos) << run.err;
+        EXPECT_FALSE(std::filesystem::exists(path));
+    }
+    CommandRun missingPath = runCommand(folder, "--file", "");
+    EXPECT_EQ(missingPath.exitCode, 2);
+}
+
+} // namespace

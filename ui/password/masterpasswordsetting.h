@@ -1,0 +1,42 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The installation's master password, kept as a salted hash (see PasswordHash) in a
+// system-wide file. Every user must be able to read the file to check a password
+// against it; it holds a slow hash, never the password. lumaro-master-password sets it.
+// The file is read at every check; absent, empty or not a hash, there is no master password.
+class MasterPasswordSetting
+{
+public:
+    // Names another file in place of the system-wide one (tests, trial installations).
+    static constexpr const char* pathVariable = "LUMARO_MASTER_PASSWORD_FILE";
+
+    explicit MasterPasswordSetting(std::string path = defaultPath());
+
+    // The file named by LUMARO_MASTER_PASSWORD_FILE when it is set and not empty,
+    // else systemPath().
+    static std::string defaultPath();
+    // <sysconfdir>/lumaro/master-password of this installation.
+    static std::string systemPath();
+
+    const std::string& path() const { return filePath; }
+
+    // True when a master password is set, p is not empty and equals it.
+    bool accepts(std::string_view password) const;
+    bool isSet() const;
+
+    // Sets the master password: its hash, written atomically with mode 0644. False when
+    // the password is empty or the file cannot be written (errno tells why); the folder
+    // must exist.
+    bool store(std::string_view password) const;
+    // Removes the setting; true when none is left afterwards.
+    bool remove() const;
+
+private:
+    std::optional<std::string> storedHash() const;
+
+    std::string filePath;
+};

@@ -1,0 +1,14 @@
+#include "ui/password/passwordcheck.h"
+
+#include <utility>
+
+PasswordCheck::PasswordCheck(MasterPasswordSetting master, PasswordStore stored)
+    : masterSetting(std::move(master))
+    , storedPassword(std::move(stored))
+{
+}
+
+bool PasswordCheck::isAccepted(std::string_view password) const
+{
+    return !password.empty() && (masterSetting.accepts(password) || storedPassword.accepts(password));
+}

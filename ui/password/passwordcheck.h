@@ -1,0 +1,25 @@
+#pragma once
+
+#include "ui/password/masterpasswordsetting.h"
+#include "ui/password/passwordstore.h"
+
+#include <string_view>
+
+// Which passwords open the custom-sensor calculator: the installation's master password,
+// then the one a user stored. Both are read afresh at each check.
+class PasswordCheck
+{
+public:
+    explicit PasswordCheck(MasterPasswordSetting master = MasterPasswordSetting(),
+                           PasswordStore stored = PasswordStore());
+
+    // Exact comparison, every byte counts; an empty password is never accepted.
+    bool isAccepted(std::string_view password) const;
+
+    const MasterPasswordSetting& master() const { return masterSetting; }
+    const PasswordStore& store() const { return storedPassword; }
+
+private:
+    MasterPasswordSetting masterSetting;
+    PasswordStore storedPassword;
+};

@@ -1,0 +1,57 @@
+#include "ui/password/passwordstore.h"
+
+#include "ui/password/atomicfilewriter.h"
+#include "ui/password/passwordhash.h"
+#include "ui/password/smallfilereader.h"
+
+#include <sodium.h>
+#include <utility>
+
+namespace {
+
+std::string_view withoutTrailingBlanks(std::string_view text)
+{
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' '
+                             || text.back() == '\t'))
+        text.remove_suffix(1);
+    return text;
+}
+
+bool legacyFormMatches(std::string& content, std::string_view password)
+{
+    if (content.size() != password.size())
+        return false;
+    for (char& byte : content)
+        byte = static_cast<char>(static_cast<unsigned char>(byte) ^ PasswordStore::legacyMask);
+    return sodium_memcmp(content.data(), password.data(), content.size()) == 0;
+}
+
+} // namespace
+
+PasswordStore::PasswordStore(std::string path)
+    : filePath(std::move(path))
+{
+}
+
+bool PasswordStore::accepts(std::string_view password) const
+{
+    if (password.empty())
+        return false;
+    std::optional<std::string> content = SmallFileReader::read(filePath, maxFileBytes);
+    if (!content || content->empty())
+        return false;
+    bool accepted = PasswordHash::looksLikeHash(*content)
+        ? PasswordHash::verify(withoutTrailingBlanks(*content), password)
+        : legacyFormMatches(*content, password);
+    // The old form is the password itself once unmasked.
+    sodium_memzero(content->data(), content->size());
+    return accepted;
+}
+
+bool PasswordStore::store(std::string_view newPassword) const
+{
+    std::string hash = PasswordHash::hash(newPassword);
+    if (hash.empty())
+        return false;
+    return AtomicFileWriter::write(filePath, hash + "\n", 0600);
+}
