@@ -1,0 +1,322 @@
+#include "catalogue/catalogueloader.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+Catalogue parsed(std::string_view text)
+{
+    CatalogueLoadResult result = ParseCatalogue(text, "data.txt");
+    EXPECT_TRUE(result.catalogue) << (result.error ? result.error->message : "");
+    EXPECT_FALSE(result.error);
+    return result.catalogue ? *result.catalogue : Catalogue();
+}
+
+std::vector<float> numbersOf(const CameraRecord& c)
+{
+    return {c.pixelsH, c.pixelsV, c.pixelSizeH, c.pixelSizeV, c.reserved5, c.reserved6, c.maxFrequency};
+}
+
+std::vector<float> numbersOf(const LensRecord& l)
+{
+    return {l.reserved1, l.reserved2, l.fNumber, l.focalLength, l.spectralMin, l.spectralMax,
+            l.reserved7, l.minDistance, l.reserved9, l.fovFactorH, l.fovFactorV};
+}
+
+void expectSameCatalogue(const Catalogue& actual, const Catalogue& expected, const std::string& label)
+{
+    ASSERT_EQ(actual.cameraCount(), expected.cameraCount()) << label;
+    ASSERT_EQ(actual.lensCount(), expected.lensCount()) << label;
+    for (int c = 0; c < expected.cameraCount(); ++c) {
+        EXPECT_EQ(actual.camera(c).name, expected.camera(c).name) << label;
+        EXPECT_EQ(numbersOf(actual.camera(c)), numbersOf(expected.camera(c))) << label;
+        for (int l = 0; l < expected.lensCount(); ++l)
+            EXPECT_EQ(actual.fitCode(c, l), expected.fitCode(c, l)) << label;
+    }
+    for (int l = 0; l < expected.lensCount(); ++l) {
+        EXPECT_EQ(actual.lens(l).name, expected.lens(l).name) << label;
+        EXPECT_EQ(numbersOf(actual.lens(l)), numbersOf(expected.lens(l))) << label;
+    }
+}
+
+// Two cameras, two lenses, in the plainest layout.
+const char* const kReference =
+    "2 2\n"
+    "Cam A\n"
+    "384 288 0.017 0.017 0 0 60\n"
+    "1 2\n"
+    "Cam B \n"
+    "1 512 0.025 0.05 0 0 2000\n"
+    "0 3\n"
+    "2\n"
+    "LW 24\xB0\n"
+    "0 0 1.0 15.0 8.0 14.0 0 0.3 0 0.04 0.03\n"
+    "Close-up\n"
+    "0 0 0.5 0.034 8.0 14.0 0 0.2 0 0 0\n";
+
+} // namespace
+
+TEST(CatalogueLoader, ReadsEveryLayoutOfTheSameCatalogueAlike)
+{
+    struct Case { const char* label; std::string text; };
+    const Case cases[] = {
+        {"CR LF line ends",
+         "2 2\r\nCam A\r\n384 288 0.017 0.017 0 0 60\r\n1 2\r\nCam B \r\n1 512 0.025 0.05 0 0 2000\r\n0 3\r\n"
+         "2\r\nLW 24\xB0\r\n0 0 1.0 15.0 8.0 14.0 0 0.3 0 0.04 0.03\r\nClose-up\r\n0 0 0.5 0.034 8.0 14.0 0 0.2 0 0 0\r\n"},
+        {"numbers on seven lines, fit codes on the number line, no final line feed",
+         "2 2\nCam A\n384\n288\n0.017\n0.017\n0\n0\n60 1 2\nCam B \n1 512 0.025 0.05 0 0 2000 0 3\n"
+         "2\nLW 24\xB0\n0 0 1.0 15.0\n8.0 14.0\n0 0.3 0 0.04 0.03\nClose-up\n0 0 0.5 0.034 8.0 14.0 0 0.2 0 0 0"},
+        {"signs, exponents, tabs, blank lines between numbers, rest of a line skipped",
+         "2 2   trailing words\nCam A\n+384 2.88e2\t0.017 17e-3 -0 0 60\n\n 1 2\nCam B \n1 512 .025 0.05 0 0 2000\n0 3\n"
+         "2\nLW 24\xB0\n0 0 1 15 8 14 0 0.3 0 4e-2 0.03\nClose-up\n0 0 0.5 0.034 8.0 14.0 0 0.2 0 0 0\n"},
+    };
+    Catalogue reference = parsed(kReference);
+    ASSERT_EQ(reference.cameraCount(), 2);
+    EXPECT_EQ(reference.camera(1).name, "Cam B ");
+    EXPECT_EQ(reference.lens(0).name, "LW 24\xB0");
+    EXPECT_FLOAT_EQ(reference.lens(0).fovFactorH, 0.04f);
+    EXPECT_EQ(reference.fit(1, 1), LensFit::CloseUp);
+    for (const Case& c : cases)
+        expectSameCatalogue(parsed(c.text), reference, c.label);
+}
+
+TEST(CatalogueLoader, TakesTheWholeLineAsTheName)
+{
+    const std::string exactly48 = "Camera name of exactly forty-eight characters   ";
+    ASSERT_EQ(exactly48.size(), 48u);
+    const std::string long200 = std::string(190, 'x') + " 0123 \xB0  ";
+    struct Case { std::string line; std::string name; };
+    const Case cases[] = {
+        {exactly48 + "\n", exactly48},
+        {exactly48 + "\r\n", exactly48},
+        {long200 + "\n", long200},
+        {"\n", ""},                         // an empty line is an empty name
+        {"1 2 3\n", "1 2 3"},               // a name line is never read as numbers
+        {"Lumaro\rTX\r\r\n", "Lumaro\rTX\r"}, // only the CR of the line end goes
+    };
+    for (const Case& c : cases) {
+        Catalogue catalogue = parsed("1 0\n" + c.line + "1 2 3 4 5 6 7\n0\n");
+        ASSERT_EQ(catalogue.cameraCount(), 1) << c.name;
+        EXPECT_EQ(catalogue.camera(0).name, c.name);
+        EXPECT_EQ(catalogue.camera(0).maxFrequency, 7.0f) << c.name;
+    }
+}
+
+TEST(CatalogueLoader, EmptyCatalogueIsValid)
+{
+    for (const char* text : {"0 0\n0\n", "0 0 0", "0 5\r\n0\r\n"}) {
+        Catalogue catalogue = parsed(text);
+        EXPECT_EQ(catalogue.cameraCount(), 0) << text;
+        EXPECT_EQ(catalogue.lensCount(), 0) << text;
+    }
+}
+
+TEST(CatalogueLoader, RestatedLensCountDecidesWhichLensesExist)
+{
+    const char* const camera = "1 2\nCam\n1 2 3 4 5 6 7 1 2\n";
+    const char* const lens = "0 0 1 2 3 4 5 6 7 8 9\n";
+
+    // Smaller: the second lens is neither read nor offered, although it has a code.
+    Catalogue smaller = parsed(std::string(camera) + "1\nL1\n" + lens + "L2\n" + lens);
+    EXPECT_EQ(smaller.lensCount(), 1);
+    EXPECT_EQ(smaller.fit(0, 0), LensFit::Standard);
+    EXPECT_EQ(smaller.fit(0, 1), LensFit::NotOffered);
+    EXPECT_EQ(smaller.fitCode(0, 1), 0);
+
+    // Larger: the third lens is read but has no code, so no camera offers it.
+    Catalogue larger = parsed(std::string(camera) + "3\nL1\n" + lens + "L2\n" + lens + "L3\n" + lens);
+    ASSERT_EQ(larger.lensCount(), 3);
+    EXPECT_EQ(larger.lens(2).name, "L3");
+    EXPECT_EQ(larger.lens(2).fovFactorV, 9.0f);
+    EXPECT_EQ(larger.fit(0, 1), LensFit::Optional);
+    EXPECT_EQ(larger.fitCode(0, 2), 0);
+}
+
+TEST(CatalogueLoader, OnlyCodesOneToThreeOfferALens)
+{
+    std::string text = "1 6\nCam\n1 2 3 4 5 6 7\n1 2 3 4 -1 0\n6\n";
+    for (int l = 0; l < 6; ++l)
+        text += "L\n0 0 0 0 0 0 0 0 0 0 0\n";
+    Catalogue catalogue = parsed(text);
+    const LensFit fits[] = {LensFit::Standard, LensFit::Optional, LensFit::CloseUp,
+                            LensFit::NotOffered, LensFit::NotOffered, LensFit::NotOffered};
+    const std::int32_t codes[] = {1, 2, 3, 4, -1, 0};
+    for (int l = 0; l < 6; ++l) {
+        EXPECT_EQ(catalogue.fit(0, l), fits[l]) << l;
+        EXPECT_EQ(catalogue.fitCode(0, l), codes[l]) << l;
+    }
+}
+
+TEST(CatalogueLoader, HasNoFixedCapacityAndKeepsDuplicateNames)
+{
+    const int cameras = 60;
+    const int lenses = 25;
+    std::string text = std::to_string(cameras) + " " + std::to_string(lenses) + "\n";
+    for (int c = 0; c < cameras; ++c) {
+        text += "Twin\n" + std::to_string(c + 2) + " 2 0.017 0.017 0 0 50\n";
+        for (int l = 0; l < lenses; ++l)
+            text += "2 ";
+        text += "\n";
+    }
+    text += std::to_string(lenses) + "\n";
+    for (int l = 0; l < lenses; ++l)
+        text += "Lens " + std::to_string(l) + "\n0 0 1 " + std::to_string(l + 5) + " 8 14 0 0.3 0 0 0\n";
+
+    Catalogue catalogue = parsed(text);
+    ASSERT_EQ(catalogue.cameraCount(), cameras);
+    ASSERT_EQ(catalogue.lensCount(), lenses);
+    EXPECT_EQ(catalogue.camera(0).name, catalogue.camera(cameras - 1).name);
+    EXPECT_EQ(catalogue.camera(cameras - 1).pixelsH, float(cameras + 1));
+    EXPECT_EQ(catalogue.lens(lenses - 1).focalLength, float(lenses + 4));
+    int offered = 0;
+    for (int l = 0; l < lenses; ++l)
+        offered += catalogue.fit(cameras - 1, l) == LensFit::Optional;
+    EXPECT_EQ(offered, lenses);
+}
+
+TEST(CatalogueLoader, RejectsBadInputWithOneClearError)
+{
+    struct Case { std::string text; int line; std::string message; };
+    const Case cases[] = {
+        // The counts.
+        {"", 1, "data.txt:1: expected an integer for the camera count, found end of file"},
+        {"\xEF\xBB\xBF" "1 0", 1, "data.txt:1: expected an integer for the camera count, found \"\xEF\xBB\xBF" "1\""},
+        {"2.0 1\n", 1, "data.txt:1: expected an integer for the camera count, found \"2.0\""},
+        {"1\n", 1, "data.txt:1: expected an integer for the lens count, found end of file"},
+        {"-1 0\n0\n", 1, "data.txt:1: expected the camera count of 0 or more, found \"-1\""},
+        {"0 -2\n0\n", 1, "data.txt:1: expected the lens count of 0 or more, found \"-2\""},
+        {"0 0\n", 1, "data.txt:1: expected an integer for the restated lens count, found end of file"},
+        {"0 0\n-1\n", 2, "data.txt:2: expected the restated lens count of 0 or more, found \"-1\""},
+        // Camera records.
+        {"2 0\nCam A\n384 288 0.017 0.017 0 0 60\nLS-256\n256 256\n0.025\n0,05 0 0 50\n0\n", 7,
+         "data.txt:7: camera 2 \"LS-256\": expected a number for pixelSizeV, found \"0,05\""},
+        {"1 0", 1, "data.txt:1: camera 1: expected a name line, found end of file"},
+        {"1 0\r\n", 1, "data.txt:1: camera 1: expected a name line, found end of file"},
+        {"1 0\nA\n1 2 3", 3, "data.txt:3: camera 1 \"A\": expected a number for pixelSizeV, found end of file"},
+        {"1 0\nA\n1 2 3 4 5 6 50Hz\n0\n", 3,
+         "data.txt:3: camera 1 \"A\": expected a number for maxFrequency, found \"50Hz\""},
+        {"1 2\nA\n1 2 3 4 5 6 7 1 x\n", 3,
+         "data.txt:3: camera 1 \"A\": expected an integer for the fit code of lens 2, found \"x\""},
+        {"1 2\nA\n1 2 3 4 5 6 7\n1.5 1\n", 4,
+         "data.txt:4: camera 1 \"A\": expected an integer for the fit code of lens 1, found \"1.5\""},
+        {"1 0\n\x01\x7F\n1 2 3 4 5 6\n\n", 4, "data.txt:4: camera 1 \"\\x01\\x7F\": expected a number for maxFrequency, found end of file"},
+        // An empty line before a name is taken as the name; the name is then no number.
+        {"2 0\nA\n1 2 3 4 5 6 7\n\nB\n1 2 3 4 5 6 7\n0\n", 5,
+         "data.txt:5: camera 2 \"\": expected a number for pixelsH, found \"B\""},
+        // Lens records.
+        {"0 0\n1\n", 2, "data.txt:2: lens 1: expected a name line, found end of file"},
+        {"0 0\n1\nL\n0 0 1", 4, "data.txt:4: lens 1 \"L\": expected a number for focalLength, found end of file"},
+        {"0 0\n2\nL\n0 0 1 2 3 4 5 6 7 8 9\n" + std::string(80, 'N') + "\n0 0 0.5 - 3\n", 6,
+         "data.txt:6: lens 2 \"" + std::string(64, 'N') + "...\": expected a number for focalLength, found \"-\""},
+        // Huge counts in a short file end early; nothing is reserved for them.
+        {"2147483647 0\nA\n1 2 3 4 5 6 7\n", 3, "data.txt:3: camera 2: expected a name line, found end of file"},
+        {"1 99999999999\nA\n1 2 3 4 5 6 7 1 1\n", 3,
+         "data.txt:3: camera 1 \"A\": expected an integer for the fit code of lens 3, found end of file"},
+        {"0 0\n2000000000\nL\n0 0 0 0 0 0 0 0 0 0 0\n", 4,
+         "data.txt:4: lens 2: expected a name line, found end of file"},
+    };
+    for (const Case& c : cases) {
+        CatalogueLoadResult result = ParseCatalogue(c.text, "data.txt");
+        EXPECT_FALSE(result.catalogue) << c.message;
+        ASSERT_TRUE(result.error) << c.message;
+        EXPECT_EQ(result.error->kind, CatalogueError::Kind::Malformed);
+        EXPECT_EQ(result.error->file, "data.txt");
+        EXPECT_EQ(result.error->line, c.line) << c.message;
+        EXPECT_EQ(result.error->message, c.message);
+    }
+}
+
+TEST(CatalogueLoader, ReadsNothingBeyondTheEndOfTheBytes)
+{
+    const std::string text = "0 0\n1\nL\n0 0 1 2 3 4 5 6 7 8 99";
+    Catalogue catalogue = parsed(std::string_view(text).substr(0, text.size() - 1));
+    ASSERT_EQ(catalogue.lensCount(), 1);
+    EXPECT_EQ(catalogue.lens(0).fovFactorV, 9.0f);
+
+    CatalogueLoadResult cut = ParseCatalogue(std::string_view(text).substr(0, 8), "data.txt");
+    ASSERT_TRUE(cut.error);
+    EXPECT_EQ(cut.error->message, "data.txt:3: lens 1 \"L\": expected a number for reserved1, found end of file");
+}
+
+TEST(CatalogueLoader, MissingFileIsAnErrorOfItsOwn)
+{
+    for (std::string path : {std::string(LUMARO_BINARY_DIR "/no-such-folder/data.txt"), std::string(LUMARO_BINARY_DIR)}) {
+        CatalogueLoadResult result = LoadCatalogue(path);
+        EXPECT_FALSE(result.catalogue);
+        ASSERT_TRUE(result.error) << path;
+        EXPECT_EQ(result.error->kind, CatalogueError::Kind::FileMissing);
+        EXPECT_EQ(result.error->file, path);
+        EXPECT_EQ(result.error->line, 0);
+        EXPECT_EQ(result.error->message.rfind(path + ": cannot ", 0), 0u) << result.error->message;
+    }
+}
+
+TEST(CatalogueLoader, LoadsAFileAndNamesItByThePathGiven)
+{
+    const std::string path = LUMARO_BINARY_DIR "/catalogue_test_bad.txt";
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    ASSERT_TRUE(file);
+    std::fputs("1 0\r\nA\r\n1 2 x\r\n", file);
+    std::fclose(file);
+    CatalogueLoadResult result = LoadCatalogue(path);
+    std::remove(path.c_str());
+    ASSERT_TRUE(result.error);
+    EXPECT_EQ(result.error->message, path + ":3: camera 1 \"A\": expected a number for pixelSizeH, found \"x\"");
+}
+
+TEST(SampleCatalogue, HoldsEveryKindOfCameraAndLens)
+{
+    CatalogueLoadResult result = LoadCatalogue(LUMARO_SOURCE_DIR "/sample/data.txt");
+    ASSERT_TRUE(result.catalogue) << result.error->message;
+    const Catalogue& catalogue = *result.catalogue;
+
+    // The camera shown at start: a landscape area camera whose first lens is its standard one.
+    const CameraRecord& first = catalogue.camera(0);
+    EXPECT_GT(first.pixelsH, first.pixelsV);
+    EXPECT_GT(first.pixelsV, 1.0f);
+    EXPECT_EQ(catalogue.fit(0, 0), LensFit::Standard);
+
+    bool square = false, portrait = false, verticalLine = false, horizontalLine = false, mixed = false;
+    for (int c = 0; c < catalogue.cameraCount(); ++c) {
+        const CameraRecord& camera = catalogue.camera(c);
+        SCOPED_TRACE(camera.name);
+        square |= camera.pixelsH == camera.pixelsV && camera.pixelsH > 1;
+        portrait |= camera.pixelsV > camera.pixelsH && camera.pixelsH > 1;
+        verticalLine |= camera.pixelsH == 1 && camera.pixelsV > 1;
+        horizontalLine |= camera.pixelsV == 1 && camera.pixelsH > 1;
+        EXPECT_EQ(camera.name.back() == '\r', false);
+        EXPECT_TRUE(camera.pixelSizeH >= 0.012f && camera.pixelSizeH <= 0.05f);
+        EXPECT_TRUE(camera.pixelSizeV >= 0.012f && camera.pixelSizeV <= 0.05f);
+        EXPECT_TRUE(camera.maxFrequency >= 9 && camera.maxFrequency <= 2000);
+        bool codes[4] = {};
+        for (int l = 0; l < catalogue.lensCount(); ++l)
+            codes[static_cast<int>(catalogue.fit(c, l))] = true;
+        EXPECT_TRUE(codes[1]) << "no standard lens";
+        mixed |= codes[1] && codes[2] && codes[3];
+    }
+    EXPECT_TRUE(square && portrait && verticalLine && horizontalLine && mixed);
+
+    bool closeUp = false, fovFactors = false, degreeSign = false;
+    for (int l = 0; l < catalogue.lensCount(); ++l) {
+        const LensRecord& lens = catalogue.lens(l);
+        SCOPED_TRACE(lens.name);
+        bool isCloseUp = false;
+        for (int c = 0; c < catalogue.cameraCount(); ++c)
+            isCloseUp |= catalogue.fit(c, l) == LensFit::CloseUp;
+        closeUp |= isCloseUp;
+        fovFactors |= lens.fovFactorH != 0 || lens.fovFactorV != 0;
+        degreeSign |= lens.name.back() == '\xB0';
+        EXPECT_TRUE(lens.minDistance >= 0.2f && lens.minDistance <= 1.0f);
+        if (isCloseUp) {
+            EXPECT_TRUE(lens.fNumber > 0 && lens.fNumber <= 2) << "magnification";
+        } else {
+            EXPECT_TRUE(lens.focalLength >= 5 && lens.focalLength <= 100);
+            EXPECT_TRUE(lens.spectralMin < lens.spectralMax);
+        }
+    }
+    EXPECT_TRUE(closeUp && fovFactors && degreeSign);
+}
