@@ -1,0 +1,53 @@
+// libFuzzer target over the catalogue parser: any bytes must give either a catalogue or
+// one well-formed error, without reading outside the buffer or allocating for counts the
+// bytes cannot hold.
+#include "catalogue/catalogueloader.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+namespace {
+
+void check(bool condition)
+{
+    if (!condition)
+        std::abort();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    CatalogueLoadResult result = ParseCatalogue(bytes, "data.txt");
+    check(result.catalogue.has_value() != result.error.has_value());
+
+    if (result.error) {
+        const CatalogueError& error = *result.error;
+        int lines = 1 + static_cast<int>(std::count(bytes.begin(), bytes.end(), '\n'));
+        check(error.kind == CatalogueError::Kind::Malformed);
+        check(error.line >= 1 && error.line <= lines);
+        check(error.message.rfind("data.txt:" + std::to_string(error.line) + ": ", 0) == 0);
+        check(error.message.find('\n') == std::string::npos);
+        return 0;
+    }
+
+    // Every record is reachable, and every pair has an answer.
+    const Catalogue& catalogue = *result.catalogue;
+    check(catalogue.cameraCount() >= 0 && catalogue.lensCount() >= 0);
+    // Each record needs at least a name line of its own.
+    check(static_cast<std::size_t>(catalogue.cameraCount()) + static_cast<std::size_t>(catalogue.lensCount()) <= size);
+    for (int c = 0; c < catalogue.cameraCount(); ++c) {
+        check(catalogue.camera(c).name.find('\n') == std::string::npos);
+        for (int l = 0; l < catalogue.lensCount(); ++l) {
+            std::int32_t code = catalogue.fitCode(c, l);
+            check(static_cast<std::int32_t>(catalogue.fit(c, l)) == (code >= 1 && code <= 3 ? code : 0));
+        }
+    }
+    for (int l = 0; l < catalogue.lensCount(); ++l)
+        check(catalogue.lens(l).name.find('\n') == std::string::npos);
+    return 0;
+}
