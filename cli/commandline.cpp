@@ -1,0 +1,137 @@
+#include "cli/commandline.h"
+
+#include "platform/runtime/numberscan.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace {
+
+[[noreturn]] void refuse(const std::string& name, const std::string& value, const char* expected)
+{
+    throw UsageError("--" + name + ": \"" + value + "\" is not " + expected);
+}
+
+// The whole text must be the number: no blanks around it, nothing after it.
+template <typename T, typename Scan>
+T wholeNumber(const std::string& name, const std::string& value, Scan scan)
+{
+    if (value.empty() || IsScanSpace(value.front()))
+        refuse(name, value, "a number");
+    auto scanned = scan(value);
+    if (!scanned || scanned->consumed != value.size() || !std::isfinite(scanned->value))
+        refuse(name, value, "a number");
+    return scanned->value;
+}
+
+} // namespace
+
+CommandLine::CommandLine(const std::vector<std::string>& arguments, const std::vector<OptionSpec>& options)
+{
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (argument.size() < 3 || argument.compare(0, 2, "--") != 0)
+            throw UsageError("unexpected argument \"" + argument + "\"");
+        std::string name = argument.substr(2);
+        std::optional<std::string> inlineValue;
+        if (std::size_t equals = name.find('='); equals != std::string::npos) {
+            inlineValue = name.substr(equals + 1);
+            name.resize(equals);
+        }
+        const OptionSpec* spec = nullptr;
+        for (const OptionSpec& option : options)
+            if (name == option.name)
+                spec = &option;
+        if (!spec)
+            throw UsageError("unknown option \"--" + name + "\"");
+        if (!spec->takesValue) {
+            if (inlineValue)
+                throw UsageError("--" + name + " takes no value");
+            values_[name] = std::string();
+            continue;
+        }
+        if (inlineValue) {
+            values_[name] = *inlineValue;
+        } else {
+            if (i + 1 >= arguments.size())
+                throw UsageError("--" + name + " needs a value");
+            values_[name] = arguments[++i];
+        }
+    }
+}
+
+bool CommandLine::has(const std::string& name) const
+{
+    return values_.count(name) != 0;
+}
+
+std::optional<std::string> CommandLine::value(const std::string& name) const
+{
+    auto found = values_.find(name);
+    if (found == values_.end())
+        return std::nullopt;
+    return found->second;
+}
+
+std::string CommandLine::text(const std::string& name, const std::string& fallback) const
+{
+    return value(name).value_or(fallback);
+}
+
+float CommandLine::singleValue(const std::string& name, float fallback) const
+{
+    auto given = value(name);
+    return given ? wholeNumber<float>(name, *given, ScanFloat) : fallback;
+}
+
+double CommandLine::doubleValue(const std::string& name, double fallback) const
+{
+    auto given = value(name);
+    return given ? wholeNumber<double>(name, *given, ScanDouble) : fallback;
+}
+
+std::int32_t CommandLine::integerValue(const std::string& name, std::int32_t fallback) const
+{
+    auto given = value(name);
+    if (!given)
+        return fallback;
+    const std::string& digits = *given;
+    const char* begin = digits.data();
+    const char* end = digits.data() + digits.size();
+    if (begin != end && *begin == '+' && end - begin > 1 && begin[1] != '-')
+        ++begin;
+    std::int32_t number = 0;
+    auto [stop, error] = std::from_chars(begin, end, number);
+    if (digits.empty() || error != std::errc() || stop != end)
+        refuse(name, digits, "an integer");
+    return number;
+}
+
+const char* UsageText()
+{
+    return R"(Usage:
+  lumaro-calc [--catalogue FILE] [--camera N] [--lens N] [--s1 M] [--s2 M] [--s3 M]
+              [--moving] [--speed V] [--averaging N] [--language en|de] [--codepage N] [--json]
+  lumaro-calc custom [--pixels-h N] [--pixels-v N] [--pitch-h UM] [--pitch-v UM]
+              [--focal-length MM] [--s1 M] ... [--s5 M] [--customized] [--mode 0|1|2|3]
+              [--target-distance M] [--longer-dimension M] [--hfov DEG] [--vfov DEG] [--dfov DEG] [--json]
+
+Runs one calculation without a window and prints what the results window holds.
+
+Catalogue form: the camera of catalogue number N (from 0) with entry N of its lens list
+(from 0), distances S1 to S3 in metres (1, 2, 3), speed in m/s (0), averaging count (1),
+--moving for the moving-target button, language en (default) or de, --codepage for the
+ANSI code page of this run (default: LUMARO_CODEPAGE, else 1252). Prints the clipboard
+text of the results; the messages the calculation shows go to standard error.
+
+Custom form: the free calculator with the dialog's starting values (384 x 288 pixels,
+25 um pitches, 18 mm, distances 1 to 5 m, standard lens, mode 0, 10 m, 1 m, 40, 20,
+50 deg); --customized chooses the customized lens, described by --mode: 0 longer target
+dimension, 1 horizontal, 2 vertical, 3 diagonal field of view. Prints the five result
+fields and the results table.
+
+--json prints the result record instead, every number at full precision.
+
+Exit status: 0 success, 1 the catalogue cannot be read, 2 a usage error.
+)";
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+// A wrong command line: the message says what is wrong; the program ends with status 2.
+class UsageError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// One option a command accepts: "--name VALUE" (also "--name=VALUE") or a plain flag.
+struct OptionSpec
+{
+    const char* name;
+    bool takesValue;
+};
+
+// The options of one command, parsed against its list. The last of repeated options counts.
+// Every value is checked to be wholly a number of the asked type.
+class CommandLine
+{
+public:
+    // Throws UsageError for an unknown option, a missing value or a stray argument.
+    CommandLine(const std::vector<std::string>& arguments, const std::vector<OptionSpec>& options);
+
+    bool has(const std::string& name) const;
+    std::string text(const std::string& name, const std::string& fallback) const;
+    // Throw UsageError when the value is not wholly a finite number (or an integer).
+    float singleValue(const std::string& name, float fallback) const;
+    double doubleValue(const std::string& name, double fallback) const;
+    std::int32_t integerValue(const std::string& name, std::int32_t fallback) const;
+
+private:
+    std::optional<std::string> value(const std::string& name) const;
+
+    std::map<std::string, std::string> values_;
+};
+
+// The usage text printed by --help.
+const char* UsageText();

@@ -1,0 +1,115 @@
+#include "cli/customcommand.h"
+
+#include "calculation/clipboardtext.h"
+#include "calculation/customsensor.h"
+#include "calculation/customsensortexts.h"
+#include "cli/commandline.h"
+#include "cli/jsonwriter.h"
+
+#include <ostream>
+
+namespace {
+
+const std::vector<OptionSpec> kOptions{
+    {"pixels-h", true},        {"pixels-v", true},        {"pitch-h", true},     {"pitch-v", true},
+    {"focal-length", true},    {"s1", true},              {"s2", true},          {"s3", true},
+    {"s4", true},              {"s5", true},              {"customized", false}, {"mode", true},
+    {"target-distance", true}, {"longer-dimension", true}, {"hfov", true},       {"vfov", true},
+    {"dfov", true},            {"json", false},
+};
+
+CustomSensorInputs ReadInputs(const CommandLine& options)
+{
+    // The defaults are the values the calculator opens with.
+    CustomSensorInputs inputs;
+    inputs.pixelsH = options.integerValue("pixels-h", inputs.pixelsH);
+    inputs.pixelsV = options.integerValue("pixels-v", inputs.pixelsV);
+    inputs.pitchH = options.doubleValue("pitch-h", inputs.pitchH);
+    inputs.pitchV = options.doubleValue("pitch-v", inputs.pitchV);
+    inputs.focalLength = options.doubleValue("focal-length", inputs.focalLength);
+    for (std::size_t i = 0; i < inputs.distances.size(); ++i)
+        inputs.distances[i] = options.doubleValue("s" + std::to_string(i + 1), inputs.distances[i]);
+    inputs.lensChoice = options.has("customized") ? CustomSensorInputs::CustomizedLens : CustomSensorInputs::StandardLens;
+    inputs.mode = options.integerValue("mode", inputs.mode);
+    if (inputs.mode < 0 || inputs.mode > 3)
+        throw UsageError("--mode: " + std::to_string(inputs.mode) + " is not one of 0, 1, 2, 3");
+    inputs.targetDistance = options.doubleValue("target-distance", inputs.targetDistance);
+    inputs.longerDimension = options.doubleValue("longer-dimension", inputs.longerDimension);
+    inputs.hfovDeg = options.doubleValue("hfov", inputs.hfovDeg);
+    inputs.vfovDeg = options.doubleValue("vfov", inputs.vfovDeg);
+    inputs.dfovDeg = options.doubleValue("dfov", inputs.dfovDeg);
+    return inputs;
+}
+
+std::string JsonText(const CustomSensorInputs& inputs, const CustomSensorResult& result)
+{
+    JsonWriter json;
+    json.beginObject();
+
+    json.beginObject("inputs");
+    json.integer("pixelsH", inputs.pixelsH);
+    json.integer("pixelsV", inputs.pixelsV);
+    json.number("pitchH", inputs.pitchH);
+    json.number("pitchV", inputs.pitchV);
+    json.number("focalLength", inputs.focalLength);
+    json.beginArray("distances");
+    for (double distance : inputs.distances)
+        json.number(distance);
+    json.endArray();
+    json.integer("lensChoice", inputs.lensChoice);
+    json.integer("mode", inputs.mode);
+    json.number("targetDistance", inputs.targetDistance);
+    json.number("longerDimension", inputs.longerDimension);
+    json.number("hfovDeg", inputs.hfovDeg);
+    json.number("vfovDeg", inputs.vfovDeg);
+    json.number("dfovDeg", inputs.dfovDeg);
+    json.endObject();
+
+    json.number("sensorWidth", result.sensorWidth);
+    json.number("sensorHeight", result.sensorHeight);
+    json.number("aspect", result.aspect);
+    json.beginObject("angles");
+    const std::pair<const char*, double> angles[] = {{"hfov", result.hfov}, {"vfov", result.vfov}, {"dfov", result.dfov}};
+    for (const auto& [key, radians] : angles) {
+        json.beginObject(key);
+        json.number("radians", radians);
+        json.number("degrees", radians * 180.0 / kCustomPi);
+        json.endObject();
+    }
+    json.endObject();
+    json.number("ifovHMrad", result.ifovHMrad);
+    json.number("ifovVMrad", result.ifovVMrad);
+    json.integer("columnCount", result.columnCount);
+    json.beginArray("perDistance");
+    for (const CustomDistanceResult& distance : result.perDistance) {
+        json.beginObject();
+        json.number("distance", distance.distance);
+        json.number("spotWidth", distance.spotWidth);
+        json.number("spotHeight", distance.spotHeight);
+        json.number("pixelWidth", distance.pixelWidth);
+        json.number("pixelHeight", distance.pixelHeight);
+        json.endObject();
+    }
+    json.endArray();
+
+    json.endObject();
+    return json.text();
+}
+
+} // namespace
+
+int RunCustomCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream&)
+{
+    const CommandLine options(arguments, kOptions);
+    const CustomSensorInputs inputs = ReadInputs(options);
+    const CustomSensorResult result = CalculateCustomSensor(inputs);
+
+    if (options.has("json")) {
+        out << JsonText(inputs, result);
+        return 0;
+    }
+    for (const CustomFieldText& field : CustomSensorFieldTexts(result))
+        out << field.label << '\t' << field.text << '\n';
+    out << '\n' << GridText(CustomSensorTableTexts(result));
+    return 0;
+}
