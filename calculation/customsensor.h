@@ -1,0 +1,15 @@
+#pragma once
+
+#include "calculation/customsensorinputs.h"
+#include "calculation/customsensorresult.h"
+
+// Pi as the custom-sensor calculator has always used it, for degrees to radians and back.
+inline constexpr double kCustomPi = 3.1415926;
+
+// Angles, per-pixel angles and the measured area at five distances for a sensor and lens
+// that are not in the catalogue. Refuses nothing: zero divisors give non-finite values.
+// A lensChoice other than CustomizedLens is the standard lens. A customized lens with a
+// mode outside the four known ones, or an entered angle of 180 degrees or more, describes
+// no field of view: its angles and every value built on them are NaN (the distances stay
+// as entered).
+CustomSensorResult CalculateCustomSensor(const CustomSensorInputs& inputs);
