@@ -1,0 +1,6 @@
+lumaro_add_test(calculation_tests
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/cataloguefov_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/movingtarget_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/customsensor_test.cpp
+  LIBRARIES lumaro_core)
