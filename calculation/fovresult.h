@@ -41,6 +41,8 @@ struct FovResult
     std::array<DistanceResult, 3> columns{}; // a close-up result fills columns[0] only
     std::vector<DistanceCorrection> corrections; // in the order S1, S2, S3
 
+    // Set only when moving; a stationary result keeps these and the columns' moving
+    // minimum sizes at 0.
     bool moving = false;
     double integrationTime = 0;    // s
     double measuringFrequency = 0; // Hz
