@@ -32,35 +32,36 @@ std::string quoted(std::string_view text, std::size_t limit)
     return shown;
 }
 
+// The numbers of a record in file order, by the names messages give them.
+template <typename Record>
 struct NumberField
 {
     const char* name;
-    float CameraRecord::*cameraField;
-    float LensRecord::*lensField;
+    float Record::*member;
 };
 
-const NumberField kCameraFields[] = {
-    {"pixelsH", &CameraRecord::pixelsH, nullptr},
-    {"pixelsV", &CameraRecord::pixelsV, nullptr},
-    {"pixelSizeH", &CameraRecord::pixelSizeH, nullptr},
-    {"pixelSizeV", &CameraRecord::pixelSizeV, nullptr},
-    {"reserved5", &CameraRecord::reserved5, nullptr},
-    {"reserved6", &CameraRecord::reserved6, nullptr},
-    {"maxFrequency", &CameraRecord::maxFrequency, nullptr},
+const NumberField<CameraRecord> kCameraFields[] = {
+    {"pixelsH", &CameraRecord::pixelsH},
+    {"pixelsV", &CameraRecord::pixelsV},
+    {"pixelSizeH", &CameraRecord::pixelSizeH},
+    {"pixelSizeV", &CameraRecord::pixelSizeV},
+    {"reserved5", &CameraRecord::reserved5},
+    {"reserved6", &CameraRecord::reserved6},
+    {"maxFrequency", &CameraRecord::maxFrequency},
 };
 
-const NumberField kLensFields[] = {
-    {"reserved1", nullptr, &LensRecord::reserved1},
-    {"reserved2", nullptr, &LensRecord::reserved2},
-    {"fNumber", nullptr, &LensRecord::fNumber},
-    {"focalLength", nullptr, &LensRecord::focalLength},
-    {"spectralMin", nullptr, &LensRecord::spectralMin},
-    {"spectralMax", nullptr, &LensRecord::spectralMax},
-    {"reserved7", nullptr, &LensRecord::reserved7},
-    {"minDistance", nullptr, &LensRecord::minDistance},
-    {"reserved9", nullptr, &LensRecord::reserved9},
-    {"fovFactorH", nullptr, &LensRecord::fovFactorH},
-    {"fovFactorV", nullptr, &LensRecord::fovFactorV},
+const NumberField<LensRecord> kLensFields[] = {
+    {"reserved1", &LensRecord::reserved1},
+    {"reserved2", &LensRecord::reserved2},
+    {"fNumber", &LensRecord::fNumber},
+    {"focalLength", &LensRecord::focalLength},
+    {"spectralMin", &LensRecord::spectralMin},
+    {"spectralMax", &LensRecord::spectralMax},
+    {"reserved7", &LensRecord::reserved7},
+    {"minDistance", &LensRecord::minDistance},
+    {"reserved9", &LensRecord::reserved9},
+    {"fovFactorH", &LensRecord::fovFactorH},
+    {"fovFactorV", &LensRecord::fovFactorV},
 };
 
 // One pass over the bytes. Every read checks the end of the buffer; the first problem
@@ -97,8 +98,8 @@ private:
             if (!readNameLine(camera.name))
                 return false;
             m_record += " " + quoted(camera.name, kShownNameLimit);
-            for (const NumberField& field : kCameraFields) {
-                if (!readFloat(camera.*field.cameraField, field.name))
+            for (const NumberField<CameraRecord>& field : kCameraFields) {
+                if (!readFloat(camera.*field.member, field.name))
                     return false;
             }
             // Grows with the codes actually present, whatever the count promises.
@@ -123,8 +124,8 @@ private:
             if (!readNameLine(lens.name))
                 return false;
             m_record += " " + quoted(lens.name, kShownNameLimit);
-            for (const NumberField& field : kLensFields) {
-                if (!readFloat(lens.*field.lensField, field.name))
+            for (const NumberField<LensRecord>& field : kLensFields) {
+                if (!readFloat(lens.*field.member, field.name))
                     return false;
             }
             m_catalogue.addLens(std::move(lens));
@@ -225,7 +226,8 @@ private:
 
     bool fail(std::size_t at, const std::string& what)
     {
-        int line = 1 + static_cast<int>(std::count(m_bytes.begin(), m_bytes.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
+        std::string_view before = m_bytes.substr(0, at);
+        int line = 1 + static_cast<int>(std::count(before.begin(), before.end(), '\n'));
         m_error.kind = CatalogueError::Kind::Malformed;
         m_error.file = m_fileName;
         m_error.line = line;
