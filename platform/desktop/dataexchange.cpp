@@ -1,0 +1,87 @@
+#include "platform/desktop/dataexchange.h"
+
+#include "platform/desktop/desktop.h"
+#include "platform/desktop/templatedialog.h"
+#include "platform/runtime/numberscan.h"
+#include "platform/runtime/textformat.h"
+
+#include <QLineEdit>
+
+DataExchange::DataExchange(TemplateDialog& dialog, Direction direction)
+    : dialog_(dialog)
+    , direction_(direction)
+{
+}
+
+void DataExchange::fail(int id, const char* prompt)
+{
+    failed_ = true;
+    Desktop::services().messageBox(&dialog_, prompt);
+    if (QWidget* field = dialog_.control(id)) {
+        field->setFocus(Qt::OtherFocusReason);
+        if (auto* edit = qobject_cast<QLineEdit*>(field))
+            edit->selectAll();
+    }
+}
+
+void DataExchange::text(int id, std::string& value)
+{
+    if (failed_)
+        return;
+    if (reading())
+        value = dialog_.itemText(id);
+    else
+        dialog_.setItemText(id, value);
+}
+
+void DataExchange::floatNumber(int id, float& value)
+{
+    if (failed_)
+        return;
+    if (!reading()) {
+        dialog_.setItemText(id, FormatText("%.6g", static_cast<double>(value)));
+        return;
+    }
+    if (auto scanned = ScanFloat(dialog_.itemText(id)))
+        value = scanned->value;
+    else
+        fail(id, numberPrompt());
+}
+
+void DataExchange::doubleNumber(int id, double& value)
+{
+    if (failed_)
+        return;
+    if (!reading()) {
+        dialog_.setItemText(id, FormatText("%.15g", value));
+        return;
+    }
+    if (auto scanned = ScanDouble(dialog_.itemText(id)))
+        value = scanned->value;
+    else
+        fail(id, numberPrompt());
+}
+
+void DataExchange::integer(int id, std::int32_t& value)
+{
+    if (failed_)
+        return;
+    if (!reading()) {
+        dialog_.setItemText(id, FormatText("%d", value));
+        return;
+    }
+    if (auto scanned = ScanInt(dialog_.itemText(id)))
+        value = scanned->value;
+    else
+        fail(id, integerPrompt());
+}
+
+void DataExchange::radioGroup(int firstId, std::int32_t& position)
+{
+    if (failed_)
+        return;
+    if (reading())
+        position = dialog_.checkedRadio(firstId);
+    else
+        dialog_.checkRadio(firstId, position);
+}

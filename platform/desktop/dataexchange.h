@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+class TemplateDialog;
+
+// Moves a window's members into its controls or reads them back. Writing shows a float
+// in the shortest general form with 6 significant digits, a double with 15, an integer in
+// decimal. Reading takes the number a field's text begins with and ignores the rest; a
+// field that does not begin with a number stops the read there with the platform's prompt.
+class DataExchange
+{
+public:
+    enum class Direction { ToControls, FromControls };
+
+    DataExchange(TemplateDialog& dialog, Direction direction);
+
+    bool reading() const { return direction_ == Direction::FromControls; }
+    bool failed() const { return failed_; }
+
+    void text(int id, std::string& value);
+    void floatNumber(int id, float& value);
+    void doubleNumber(int id, double& value);
+    void integer(int id, std::int32_t& value);
+    void radioGroup(int firstId, std::int32_t& position);
+
+    static const char* numberPrompt() { return "Please enter a number."; }
+    static const char* integerPrompt() { return "Please enter an integer."; }
+
+private:
+    void fail(int id, const char* prompt);
+
+    TemplateDialog& dialog_;
+    Direction direction_;
+    bool failed_ = false;
+};

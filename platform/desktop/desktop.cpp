@@ -1,0 +1,28 @@
+#include "platform/desktop/desktop.h"
+
+#include "platform/desktop/qtdesktop.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+namespace {
+DesktopServices* installed = nullptr;
+}
+
+DesktopServices& Desktop::services()
+{
+    static QtDesktop real;
+    return installed ? *installed : real;
+}
+
+void Desktop::install(DesktopServices* services)
+{
+    installed = services;
+}
+
+QString Desktop::applicationTitle()
+{
+    QString path = QCoreApplication::applicationFilePath();
+    QString name = path.isEmpty() ? QStringLiteral("lumaro") : QFileInfo(path).completeBaseName();
+    return name.isEmpty() ? QStringLiteral("lumaro") : name;
+}

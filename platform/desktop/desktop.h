@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/desktop/desktopservices.h"
+
+// The process's desktop services: the real desktop unless a test installed its own.
+class Desktop
+{
+public:
+    static DesktopServices& services();
+    // Installs a replacement (not owned); nullptr restores the real desktop.
+    static void install(DesktopServices* services);
+
+    // The title that message boxes and printed pages carry: the program's file name
+    // without its extension.
+    static QString applicationTitle();
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/desktop/desktopservices.h"
+
+// The real desktop, on Qt Widgets.
+class QtDesktop : public DesktopServices
+{
+public:
+    void messageBox(QWidget* parent, const std::string& text) override;
+    int runModal(QDialog& dialog) override;
+    QSize screenSize() override;
+    bool setClipboardText(const std::string& text) override;
+    void exitProcess(int code) override;
+};

@@ -1,0 +1,457 @@
+#include "platform/desktop/templatedialog.h"
+
+#include "platform/desktop/dataexchange.h"
+#include "platform/runtime/codepage.h"
+#include "resources/pictures/appicon.h"
+#include "resources/pictures/illustration.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShortcut>
+
+#include <cmath>
+
+namespace {
+
+// The template fonts name faces of another desktop; these are their metric-compatible
+// free stand-ins, so the dialog-unit layouts keep their proportions.
+QString substituteFamily(const char* family)
+{
+    const QString name = QString::fromUtf8(family);
+    if (name.compare(QLatin1String("Arial"), Qt::CaseInsensitive) == 0
+        || name.compare(QLatin1String("MS Sans Serif"), Qt::CaseInsensitive) == 0
+        || name.compare(QLatin1String("MS Shell Dlg"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("Liberation Sans");
+    if (name.compare(QLatin1String("Courier New"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("Liberation Mono");
+    return name;
+}
+
+QString decode(const std::string& bytes)
+{
+    return QString::fromStdString(CodePage::toUtf8(bytes));
+}
+
+std::string encode(const QString& text)
+{
+    return CodePage::fromUtf8(text.toStdString());
+}
+
+// Static texts and buttons mark a mnemonic with '&' and write a literal one as "&&";
+// Qt labels without a buddy show the ampersand, so translate for display.
+QString mnemonicText(const QString& text, bool noPrefix)
+{
+    if (noPrefix)
+        return text;
+    QString shown;
+    for (int i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&')) {
+            if (i + 1 < text.size() && text[i + 1] == QLatin1Char('&'))
+                shown += QLatin1Char('&'), ++i;
+            continue;
+        }
+        shown += text[i];
+    }
+    return shown;
+}
+
+} // namespace
+
+TemplateDialog::TemplateDialog(const DialogTemplate& dialogTemplate, QWidget* parent)
+    : QDialog(parent)
+    , template_(dialogTemplate)
+{
+    QFont font(substituteFamily(template_.fontFamily));
+    font.setPointSizeF(template_.fontPointSize);
+    setFont(font);
+
+    // Base units as the dialog platform measures them: the average width of the 52 letters,
+    // rounded, and the font's height.
+    QFontMetrics metrics(font);
+    const int letters = metrics.horizontalAdvance(
+        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    baseUnits_ = QSize((letters / 26 + 1) / 2, metrics.height());
+
+    Qt::WindowFlags flags = Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                            | Qt::WindowCloseButtonHint;
+    if (template_.style & DialogTemplate::MinimizeBox)
+        flags |= Qt::WindowMinimizeButtonHint;
+    if (template_.style & DialogTemplate::MaximizeBox)
+        flags |= Qt::WindowMaximizeButtonHint;
+    setWindowFlags(flags);
+    setWindowTitle(QString::fromUtf8(template_.caption));
+
+    const QRect client = toPixels(0, 0, template_.width, template_.height);
+    resize(client.size());
+    if (!(template_.style & DialogTemplate::Sizable))
+        setFixedSize(client.size());
+    setSizeGripEnabled(false);
+
+    // Group boxes first so that they lie below the controls they frame.
+    for (const ControlTemplate& control : template_.controls)
+        if (control.kind == ControlTemplate::Kind::GroupBox)
+            createControl(control);
+    QWidget* previousTabStop = nullptr;
+    for (const ControlTemplate& control : template_.controls) {
+        if (control.kind == ControlTemplate::Kind::GroupBox)
+            continue;
+        createControl(control);
+        QWidget* widget = control.id ? controls_.value(control.id) : nullptr;
+        if (widget && (control.style & ControlTemplate::TabStop)) {
+            if (previousTabStop)
+                QWidget::setTabOrder(previousTabStop, widget);
+            previousTabStop = widget;
+        }
+    }
+}
+
+QRect TemplateDialog::toPixels(int x, int y, int width, int height) const
+{
+    auto horizontal = [this](int units) {
+        return static_cast<int>(std::lround(units * baseUnits_.width() / 4.0));
+    };
+    auto vertical = [this](int units) {
+        return static_cast<int>(std::lround(units * baseUnits_.height() / 8.0));
+    };
+    return QRect(horizontal(x), vertical(y), horizontal(width), vertical(height));
+}
+
+void TemplateDialog::createControl(const ControlTemplate& control)
+{
+    using Kind = ControlTemplate::Kind;
+    const QRect rect = toPixels(control.x, control.y, control.width, control.height);
+    const QString text = QString::fromUtf8(control.text);
+    const bool noPrefix = control.style & ControlTemplate::NoPrefix;
+    QWidget* widget = nullptr;
+
+    switch (control.kind) {
+    case Kind::Label: {
+        auto* label = new QLabel(mnemonicText(text, noPrefix), this);
+        label->setTextFormat(Qt::PlainText);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label->setWordWrap(true);
+        widget = label;
+        break;
+    }
+    case Kind::Edit: {
+        auto* edit = new QLineEdit(text, this);
+        if (control.style & ControlTemplate::RightAligned)
+            edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        if (control.style & ControlTemplate::Masked)
+            edit->setEchoMode(QLineEdit::Password);
+        widget = edit;
+        break;
+    }
+    case Kind::ComboBox: {
+        auto* combo = new QComboBox(this);
+        combo->setEditable(true);
+        combo->setInsertPolicy(QComboBox::NoInsert);
+        combo->setMaxVisibleItems(qMax(4, rect.height() / qMax(1, fontMetrics().height() + 2)));
+        // The template height is the dropped-down height; closed, the box is one line high.
+        const int closedHeight = toPixels(0, 0, 0, 12).height() + 2;
+        combo->setGeometry(rect.x(), rect.y(), rect.width(), closedHeight);
+        controls_.insert(control.id, combo);
+        controlTemplates_.insert(control.id, &control);
+        combo->setFocusPolicy((control.style & ControlTemplate::TabStop) ? Qt::StrongFocus
+                                                                         : Qt::ClickFocus);
+        return;
+    }
+    case Kind::PushButton: {
+        auto* button = new QPushButton(mnemonicText(text, noPrefix), this);
+        button->setAutoDefault(false);
+        button->setDefault(control.style & ControlTemplate::DefaultButton);
+        widget = button;
+        break;
+    }
+    case Kind::RadioButton: {
+        auto* radio = new QRadioButton(mnemonicText(text, noPrefix), this);
+        radio->setAutoExclusive(false);
+        if ((control.style & ControlTemplate::GroupStart) || !currentRadioGroup_) {
+            currentRadioGroup_ = new QButtonGroup(this);
+            currentRadioGroup_->setExclusive(true);
+            radioGroups_.insert(control.id, currentRadioGroup_);
+        }
+        currentRadioGroup_->addButton(radio, currentRadioGroup_->buttons().size());
+        widget = radio;
+        break;
+    }
+    case Kind::GroupBox: {
+        auto* box = new QGroupBox(mnemonicText(text, noPrefix), this);
+        box->setFlat(false);
+        widget = box;
+        break;
+    }
+    case Kind::Grid: {
+        // A place holder; the window binds its grid control here.
+        widget = new QWidget(this);
+        widget->setObjectName(QStringLiteral("gridPlaceholder"));
+        break;
+    }
+    case Kind::Frame: {
+        auto* frame = new QFrame(this);
+        frame->setFrameShape(QFrame::Box);
+        frame->setLineWidth(1);
+        QPalette palette = frame->palette();
+        palette.setColor(QPalette::WindowText, Qt::black);
+        frame->setPalette(palette);
+        widget = frame;
+        break;
+    }
+    case Kind::Icon: {
+        auto* label = new QLabel(this);
+        label->setPixmap(QPixmap::fromImage(AppIcon::render(32)));
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        widget = label;
+        break;
+    }
+    case Kind::Picture: {
+        auto* label = new QLabel(this);
+        label->setPixmap(QPixmap::fromImage(Illustration::load(control.pictureId)));
+        label->setAlignment((control.style & ControlTemplate::Centered) ? Qt::AlignCenter
+                                                                        : Qt::AlignLeft | Qt::AlignTop);
+        widget = label;
+        break;
+    }
+    }
+
+    // A control that starts a group ends the radio group before it.
+    if (control.kind != Kind::RadioButton && (control.style & ControlTemplate::GroupStart))
+        currentRadioGroup_ = nullptr;
+
+    widget->setGeometry(rect);
+    if (control.style & ControlTemplate::Disabled)
+        widget->setEnabled(false);
+    if (control.style & ControlTemplate::Hidden)
+        widget->hide();
+    if (control.kind == Kind::Edit || control.kind == Kind::PushButton)
+        widget->setFocusPolicy((control.style & ControlTemplate::TabStop) ? Qt::StrongFocus
+                                                                          : Qt::ClickFocus);
+    else if (control.kind == Kind::RadioButton)
+        widget->setFocusPolicy(Qt::ClickFocus);
+    else if (control.kind != Kind::Grid)
+        widget->setFocusPolicy(Qt::NoFocus);
+    if (control.id) {
+        controls_.insert(control.id, widget);
+        controlTemplates_.insert(control.id, &control);
+    }
+}
+
+QWidget* TemplateDialog::control(int id) const
+{
+    return controls_.value(id, nullptr);
+}
+
+const ControlTemplate* TemplateDialog::controlTemplate(int id) const
+{
+    return controlTemplates_.value(id, nullptr);
+}
+
+void TemplateDialog::setItemText(int id, const std::string& text)
+{
+    QWidget* widget = control(id);
+    const QString shown = decode(text);
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        edit->setText(shown);
+        edit->setCursorPosition(0);
+    } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+        combo->setEditText(shown);
+    } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+        const ControlTemplate* t = controlTemplate(id);
+        label->setText(mnemonicText(shown, t && (t->style & ControlTemplate::NoPrefix)));
+    } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        button->setText(mnemonicText(shown, false));
+    } else if (auto* box = qobject_cast<QGroupBox*>(widget)) {
+        box->setTitle(mnemonicText(shown, false));
+    }
+}
+
+std::string TemplateDialog::itemText(int id) const
+{
+    QWidget* widget = control(id);
+    if (auto* edit = qobject_cast<QLineEdit*>(widget))
+        return encode(edit->text());
+    if (auto* combo = qobject_cast<QComboBox*>(widget))
+        return encode(combo->currentText());
+    if (auto* label = qobject_cast<QLabel*>(widget))
+        return encode(label->text());
+    if (auto* button = qobject_cast<QAbstractButton*>(widget))
+        return encode(button->text());
+    if (auto* box = qobject_cast<QGroupBox*>(widget))
+        return encode(box->title());
+    return {};
+}
+
+void TemplateDialog::setCaption(const std::string& text)
+{
+    setWindowTitle(decode(text));
+}
+
+std::string TemplateDialog::caption() const
+{
+    return encode(windowTitle());
+}
+
+void TemplateDialog::showItem(int id, bool shown)
+{
+    if (QWidget* widget = control(id))
+        widget->setVisible(shown);
+}
+
+void TemplateDialog::enableItem(int id, bool enabled)
+{
+    if (QWidget* widget = control(id))
+        widget->setEnabled(enabled);
+}
+
+bool TemplateDialog::isItemShown(int id) const
+{
+    QWidget* widget = control(id);
+    return widget && !widget->isHidden();
+}
+
+void TemplateDialog::setChecked(int id, bool checked)
+{
+    auto* button = controlAs<QAbstractButton>(id);
+    if (!button)
+        return;
+    QButtonGroup* group = button->group();
+    // An exclusive group refuses to uncheck its checked button; the platform allows it.
+    if (group && !checked)
+        group->setExclusive(false);
+    button->setChecked(checked);
+    if (group && !checked)
+        group->setExclusive(true);
+}
+
+bool TemplateDialog::isChecked(int id) const
+{
+    auto* button = controlAs<QAbstractButton>(id);
+    return button && button->isChecked();
+}
+
+QButtonGroup* TemplateDialog::radioGroupOf(int firstId) const
+{
+    return radioGroups_.value(firstId, nullptr);
+}
+
+int TemplateDialog::checkedRadio(int firstId) const
+{
+    QButtonGroup* group = radioGroupOf(firstId);
+    return group ? group->checkedId() : -1;
+}
+
+void TemplateDialog::checkRadio(int firstId, int position)
+{
+    QButtonGroup* group = radioGroupOf(firstId);
+    if (!group)
+        return;
+    group->setExclusive(false);
+    const QList<QAbstractButton*> buttons = group->buttons();
+    for (QAbstractButton* button : buttons)
+        button->setChecked(group->id(button) == position);
+    group->setExclusive(true);
+}
+
+bool TemplateDialog::updateData(bool saveAndValidate)
+{
+    DataExchange exchange(*this, saveAndValidate ? DataExchange::Direction::FromControls
+                                                 : DataExchange::Direction::ToControls);
+    exchangeData(exchange);
+    return !exchange.failed();
+}
+
+void TemplateDialog::exchangeData(DataExchange&)
+{
+}
+
+void TemplateDialog::onOk()
+{
+    if (updateData(true))
+        accept();
+}
+
+void TemplateDialog::onCancel()
+{
+    reject();
+}
+
+void TemplateDialog::onSysCommand(int)
+{
+}
+
+void TemplateDialog::addSystemMenuEntry(int commandId, const std::string& text)
+{
+    if (systemMenuEntries_.isEmpty()) {
+        auto* shortcut = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), this);
+        connect(shortcut, &QShortcut::activated, this,
+                [this] { showSystemMenu(mapToGlobal(QPoint(0, 0))); });
+    }
+    systemMenuEntries_.append({commandId, decode(text)});
+}
+
+void TemplateDialog::showSystemMenu(const QPoint& globalPos)
+{
+    QMenu menu(this);
+    for (const auto& [commandId, text] : systemMenuEntries_) {
+        QAction* action = menu.addAction(text);
+        action->setData(commandId);
+    }
+    if (QAction* chosen = menu.exec(globalPos))
+        onSysCommand(chosen->data().toInt());
+}
+
+void TemplateDialog::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (systemMenuEntries_.isEmpty()) {
+        QDialog::contextMenuEvent(event);
+        return;
+    }
+    showSystemMenu(event->globalPos());
+}
+
+void TemplateDialog::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (auto* button = qobject_cast<QPushButton*>(focusWidget())) {
+            button->click();
+        } else {
+            onOk();
+        }
+        event->accept();
+        return;
+    case Qt::Key_Escape:
+        onCancel();
+        event->accept();
+        return;
+    default:
+        QDialog::keyPressEvent(event);
+    }
+}
+
+void TemplateDialog::closeEvent(QCloseEvent* event)
+{
+    // The close box is the dialog's Cancel command. Once onCancel() hid the window,
+    // let the close through.
+    if (isVisible() && !closingByCode_) {
+        closingByCode_ = true;
+        onCancel();
+        closingByCode_ = false;
+        if (isVisible()) {
+            event->ignore();
+            return;
+        }
+    }
+    event->accept();
+}

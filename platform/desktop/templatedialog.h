@@ -1,0 +1,90 @@
+#pragma once
+
+#include "platform/desktop/dialogtemplate.h"
+
+#include <QDialog>
+#include <QHash>
+#include <QList>
+#include <QPair>
+
+#include <string>
+
+class DataExchange;
+class QButtonGroup;
+class QMenu;
+
+// A dialog built from a template: its controls sit at the template's absolute positions,
+// converted from dialog units with the template font's base units. Windows derive from it,
+// find their controls by id, and exchange their members with the controls through
+// exchangeData().
+class TemplateDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TemplateDialog(const DialogTemplate& dialogTemplate, QWidget* parent = nullptr);
+
+    const DialogTemplate& dialogTemplate() const { return template_; }
+
+    QWidget* control(int id) const;
+    template <typename T>
+    T* controlAs(int id) const
+    {
+        return qobject_cast<T*>(control(id));
+    }
+    const ControlTemplate* controlTemplate(int id) const;
+
+    // Texts are bytes in the ANSI code page; the controls show them decoded.
+    void setItemText(int id, const std::string& text);
+    std::string itemText(int id) const;
+    void setCaption(const std::string& text);
+    std::string caption() const;
+
+    void showItem(int id, bool shown);
+    void enableItem(int id, bool enabled);
+    bool isItemShown(int id) const;
+    void setChecked(int id, bool checked);
+    bool isChecked(int id) const;
+    // The position of the checked button in the radio group that starts at firstId, -1 for none.
+    int checkedRadio(int firstId) const;
+    void checkRadio(int firstId, int position);
+
+    // Reads (saveAndValidate) or writes all members through exchangeData(). A read that
+    // meets a field it cannot read prompts, focuses the field and stops; returns false then.
+    bool updateData(bool saveAndValidate = true);
+
+    // Adds an entry to the window's menu of window commands (its system menu). The desktop
+    // draws title bars itself, so the menu opens from a right click on the window's
+    // background or with Alt+Space; a chosen entry reaches onSysCommand().
+    void addSystemMenuEntry(int commandId, const std::string& text);
+
+    // Pixels for a rectangle in dialog units.
+    QRect toPixels(int x, int y, int width, int height) const;
+    QSize baseUnits() const { return baseUnits_; }
+
+protected:
+    virtual void exchangeData(DataExchange& exchange);
+    // Enter outside a push button; the default closes with OK after a successful read.
+    virtual void onOk();
+    // Escape and the close box; the default closes with Cancel without reading.
+    virtual void onCancel();
+    virtual void onSysCommand(int commandId);
+
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    void createControl(const ControlTemplate& control);
+    QButtonGroup* radioGroupOf(int firstId) const;
+    void showSystemMenu(const QPoint& globalPos);
+
+    DialogTemplate template_;
+    QSize baseUnits_;
+    QHash<int, QWidget*> controls_;
+    QHash<int, const ControlTemplate*> controlTemplates_;
+    QHash<int, QButtonGroup*> radioGroups_; // by the id of the group's first button
+    QButtonGroup* currentRadioGroup_ = nullptr;
+    QList<QPair<int, QString>> systemMenuEntries_;
+    bool closingByCode_ = false;
+};

@@ -1,0 +1,121 @@
+#include "ui/grid/flexgridcontrol.h"
+
+#include "platform/runtime/codepage.h"
+
+#include <QHeaderView>
+
+#include <cmath>
+
+namespace {
+constexpr int kBytesRole = Qt::UserRole + 1;
+constexpr int kRowHeightTwips = 240;
+} // namespace
+
+FlexGridControl::FlexGridControl(int rows, int columns, int fixedRows, int fixedColumns, QWidget* parent)
+    : QTableWidget(rows, columns, parent)
+    , fixedRows_(fixedRows)
+    , fixedColumns_(fixedColumns)
+    , widthsTwips_(static_cast<std::size_t>(std::max(columns, 0)), 960)
+{
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setFocusPolicy(Qt::StrongFocus);
+    setWordWrap(false);
+    setTextElideMode(Qt::ElideNone);
+    setShowGrid(true);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    horizontalHeader()->setMinimumSectionSize(0);
+    verticalHeader()->setMinimumSectionSize(0);
+    verticalHeader()->setDefaultSectionSize(
+        std::max(twipsToPixels(kRowHeightTwips), fontMetrics().height() + 3));
+    for (int c = 0; c < columns; ++c)
+        setColumnWidthTwips(c, widthsTwips_[static_cast<std::size_t>(c)]);
+    restyleAll();
+}
+
+int FlexGridControl::twipsToPixels(int twips) const
+{
+    return static_cast<int>(std::lround(twips * logicalDpiX() / 1440.0));
+}
+
+void FlexGridControl::setRows(int rows)
+{
+    setRowCount(std::max(rows, 0));
+    restyleAll();
+}
+
+void FlexGridControl::setColumns(int columns)
+{
+    const int old = columnCount();
+    setColumnCount(std::max(columns, 0));
+    widthsTwips_.resize(static_cast<std::size_t>(std::max(columns, 0)), 960);
+    for (int c = old; c < columns; ++c)
+        setColumnWidthTwips(c, widthsTwips_[static_cast<std::size_t>(c)]);
+    restyleAll();
+}
+
+int FlexGridControl::columnWidthTwips(int column) const
+{
+    if (column < 0 || column >= static_cast<int>(widthsTwips_.size()))
+        return 0;
+    return widthsTwips_[static_cast<std::size_t>(column)];
+}
+
+void FlexGridControl::setColumnWidthTwips(int column, int twips)
+{
+    if (column < 0 || column >= columnCount())
+        return;
+    widthsTwips_[static_cast<std::size_t>(column)] = twips;
+    if (twips <= 0) {
+        setColumnHidden(column, true);
+        return;
+    }
+    setColumnHidden(column, false);
+    setColumnWidth(column, twipsToPixels(twips));
+}
+
+std::string FlexGridControl::cellText(int row, int column) const
+{
+    const QTableWidgetItem* cell = item(row, column);
+    return cell ? cell->data(kBytesRole).toByteArray().toStdString() : std::string();
+}
+
+void FlexGridControl::setCellText(int row, int column, const std::string& text)
+{
+    if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount())
+        return;
+    QTableWidgetItem* cell = itemAt(row, column);
+    cell->setData(kBytesRole, QByteArray::fromStdString(text));
+    cell->setText(QString::fromStdString(CodePage::toUtf8(text)));
+}
+
+QTableWidgetItem* FlexGridControl::itemAt(int row, int column)
+{
+    QTableWidgetItem* cell = item(row, column);
+    if (!cell) {
+        cell = new QTableWidgetItem;
+        styleCell(cell, row, column);
+        setItem(row, column, cell);
+    }
+    return cell;
+}
+
+void FlexGridControl::styleCell(QTableWidgetItem* cell, int row, int column) const
+{
+    const bool fixed = row < fixedRows_ || column < fixedColumns_;
+    cell->setFlags(Qt::ItemIsEnabled);
+    cell->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    cell->setBackground(fixed ? palette().button() : palette().base());
+    cell->setForeground(fixed ? palette().buttonText() : palette().text());
+}
+
+void FlexGridControl::restyleAll()
+{
+    // Every cell gets an item so that fixed cells show their colour even while empty.
+    for (int r = 0; r < rowCount(); ++r)
+        for (int c = 0; c < columnCount(); ++c)
+            styleCell(itemAt(r, c), r, c);
+}
