@@ -1,0 +1,27 @@
+#include "resources/dialogs/controlrow.h"
+#include "resources/dialogs/dialogtemplates.h"
+
+// The About box, opened from the main window's system menu.
+DialogTemplate DialogTemplates::aboutBox()
+{
+    using C = ControlTemplate;
+    using K = ControlTemplate::Kind;
+
+    DialogTemplate dialog;
+    dialog.id = 100;
+    dialog.caption = "Info";
+    dialog.width = 235;
+    dialog.height = 55;
+    dialog.fontFamily = "MS Sans Serif";
+    dialog.fontPointSize = 8;
+    dialog.style = DialogTemplate::None;
+    dialog.controls = {
+        //         kind           id    x    y    w    h  text                           style
+        controlRow(K::Icon,        0,   7,   7,  20,  20, "",                            C::None),
+        // The version line shows any ampersand as it stands, not as a mnemonic.
+        controlRow(K::Label,       0,  40,  10, 119,   8, "Lumaro  Version 1.19",        C::NoPrefix),
+        controlRow(K::Label,       0,  40,  25, 119,   8, "IR field-of-view calculator", C::None),
+        controlRow(K::PushButton,  1, 178,   7,  50,  14, "OK",                          C::TabStop | C::GroupStart | C::DefaultButton),
+    };
+    return dialog;
+}

@@ -1,0 +1,33 @@
+#include "resources/dialogs/controlrow.h"
+#include "resources/dialogs/dialogtemplates.h"
+
+// The results window of the catalogue calculation. The picture frame comes first so that it
+// lies below every other control; the window paints the illustration into it.
+DialogTemplate DialogTemplates::results()
+{
+    using C = ControlTemplate;
+    using K = ControlTemplate::Kind;
+
+    DialogTemplate dialog;
+    dialog.id = 130;
+    dialog.caption = "Ergebnisse";
+    dialog.width = 399;
+    dialog.height = 345;
+    dialog.fontFamily = "Arial";
+    dialog.fontPointSize = 10;
+    dialog.style = DialogTemplate::ScrollBars;
+    dialog.controls = {
+        //         kind           id     x    y    w    h  text         style
+        controlRow(K::Frame,      1032,   7,   7, 331, 125, "",          C::Disabled),
+        //      id     x    y    w    h  rows columns fixed rows, columns  style
+        gridRow(1015,   7, 135, 330,  39,  3,   2,      0,   1,              C::TabStop),
+        gridRow(1016,   7, 180, 330,  57,  6,   2,      0,   1,              C::TabStop),
+        gridRow(1017,   7, 242, 339,  67,  7,   4,      1,   1,              C::TabStop),
+        //         kind           id     x    y    w    h  text         style
+        controlRow(K::PushButton, 1040, 106, 316,  57,  14, "Print",     C::TabStop),
+        controlRow(K::PushButton, 1041, 170, 316,  58,  14, "Clipboard", C::TabStop),
+        // Close; each calculation writes its caption.
+        controlRow(K::PushButton,    1, 235, 316,  56,  14, "Exit",      C::TabStop),
+    };
+    return dialog;
+}

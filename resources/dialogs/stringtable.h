@@ -1,0 +1,10 @@
+#pragma once
+
+// The program's string resources by id.
+class StringTable
+{
+public:
+    // 101 is the About entry of the main window's system menu, "&Info". An unknown id gives
+    // the empty text, never a null pointer, as a missing string resource reads empty.
+    static const char* get(int id);
+};
