@@ -23,6 +23,8 @@
 
 namespace {
 
+constexpr const char* kTemplateWidth = "templateWidth";
+
 // The template fonts name faces of another desktop; these are their metric-compatible
 // free stand-ins, so the dialog-unit layouts keep their proportions.
 QString substituteFamily(const char* family)
@@ -139,7 +141,8 @@ void TemplateDialog::createControl(const ControlTemplate& control)
         auto* label = new QLabel(mnemonicText(text, noPrefix), this);
         label->setTextFormat(Qt::PlainText);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        label->setWordWrap(true);
+        // Labels of several lines wrap; a one-line label keeps its text on its line.
+        label->setWordWrap(control.height >= 16);
         widget = label;
         break;
     }
@@ -216,7 +219,12 @@ void TemplateDialog::createControl(const ControlTemplate& control)
     }
     case Kind::Picture: {
         auto* label = new QLabel(this);
-        label->setPixmap(QPixmap::fromImage(Illustration::load(control.pictureId)));
+        QImage picture = Illustration::load(control.pictureId);
+        // The stand-in font's base units can make a frame a little smaller than the
+        // picture it was laid out for; shrink the picture then rather than cut it.
+        if (picture.width() > rect.width() || picture.height() > rect.height())
+            picture = picture.scaled(rect.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        label->setPixmap(QPixmap::fromImage(picture));
         label->setAlignment((control.style & ControlTemplate::Centered) ? Qt::AlignCenter
                                                                         : Qt::AlignLeft | Qt::AlignTop);
         widget = label;
@@ -229,6 +237,10 @@ void TemplateDialog::createControl(const ControlTemplate& control)
         currentRadioGroup_ = nullptr;
 
     widget->setGeometry(rect);
+    if (auto* label = qobject_cast<QLabel*>(widget); label && control.kind == Kind::Label) {
+        label->setProperty(kTemplateWidth, rect.width());
+        fitLabel(label);
+    }
     if (control.style & ControlTemplate::Disabled)
         widget->setEnabled(false);
     if (control.style & ControlTemplate::Hidden)
@@ -244,6 +256,17 @@ void TemplateDialog::createControl(const ControlTemplate& control)
         controls_.insert(control.id, widget);
         controlTemplates_.insert(control.id, &control);
     }
+}
+
+void TemplateDialog::fitLabel(QLabel* label)
+{
+    // The stand-in font runs a few pixels wider than the one the layouts were made with:
+    // let a one-line label grow to its text instead of cutting the last letters.
+    if (label->wordWrap())
+        return;
+    const int templateWidth = label->property(kTemplateWidth).toInt();
+    const int needed = label->fontMetrics().horizontalAdvance(label->text()) + 2;
+    label->resize(qMax(templateWidth, needed), label->height());
 }
 
 QWidget* TemplateDialog::control(int id) const
@@ -268,6 +291,8 @@ void TemplateDialog::setItemText(int id, const std::string& text)
     } else if (auto* label = qobject_cast<QLabel*>(widget)) {
         const ControlTemplate* t = controlTemplate(id);
         label->setText(mnemonicText(shown, t && (t->style & ControlTemplate::NoPrefix)));
+        if (t && t->kind == ControlTemplate::Kind::Label)
+            fitLabel(label);
     } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
         button->setText(mnemonicText(shown, false));
     } else if (auto* box = qobject_cast<QGroupBox*>(widget)) {

@@ -11,6 +11,7 @@
 
 class DataExchange;
 class QButtonGroup;
+class QLabel;
 class QMenu;
 
 // A dialog built from a template: its controls sit at the template's absolute positions,
@@ -78,6 +79,7 @@ private:
     void createControl(const ControlTemplate& control);
     QButtonGroup* radioGroupOf(int firstId) const;
     void showSystemMenu(const QPoint& globalPos);
+    static void fitLabel(QLabel* label);
 
     DialogTemplate template_;
     QSize baseUnits_;
