@@ -1,0 +1,330 @@
+#include "calculation/calculatesequence.h"
+#include "calculation/clipboardtext.h"
+#include "platform/runtime/codepage.h"
+#include "recordinghost.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+
+namespace {
+
+CameraRecord AreaCamera()
+{
+    CameraRecord camera;
+    camera.name = "TA-384";
+    camera.pixelsH = 384;
+    camera.pixelsV = 288;
+    camera.pixelSizeH = 0.017f;
+    camera.pixelSizeV = 0.017f;
+    camera.maxFrequency = 60;
+    return camera;
+}
+
+// A vertical line: 1 x 256 pixels, portrait.
+CameraRecord LineCamera()
+{
+    CameraRecord camera;
+    camera.name = "TL-256V";
+    camera.pixelsH = 1;
+    camera.pixelsV = 256;
+    camera.pixelSizeH = 0.025f;
+    camera.pixelSizeV = 0.025f;
+    camera.maxFrequency = 1000;
+    return camera;
+}
+
+LensRecord NormalLens(float minDistance = 0.3f)
+{
+    LensRecord lens;
+    lens.name = "LW 24";
+    lens.fNumber = 1;
+    lens.focalLength = 15;
+    lens.minDistance = minDistance;
+    return lens;
+}
+
+// Magnification 0.5 at a fixed 0.2 m.
+LensRecord CloseUpLens()
+{
+    LensRecord lens;
+    lens.name = "Close-up";
+    lens.fNumber = 0.5f;
+    lens.focalLength = 0.034f;
+    lens.minDistance = 0.2f;
+    return lens;
+}
+
+CalculateRequest Request(const CameraRecord& camera, const LensRecord& lens, LensFit fit,
+                         Language language = Language::English)
+{
+    CalculateRequest request;
+    request.camera = camera;
+    request.lens = lens;
+    request.fit = fit;
+    request.hasLens = true;
+    request.cameraText = camera.name;
+    request.lensText = fit == LensFit::Standard ? "* " + lens.name : lens.name;
+    request.language = language;
+    request.multibyteCodePage = 0;
+    return request;
+}
+
+std::string Clipboard(const RecordingHost& host)
+{
+    return BuildClipboardText(host.setup, host.angle, host.distance);
+}
+
+class CalculateSequence : public ::testing::Test
+{
+protected:
+    void SetUp() override { CodePage::setAnsi(1252); }
+};
+
+} // namespace
+
+TEST_F(CalculateSequence, StationaryWritesInTheWindowsOrder)
+{
+    RecordingHost host;
+    ASSERT_TRUE(RunCalculateSequence(Request(AreaCamera(), NormalLens(), LensFit::Standard), host));
+
+    const std::vector<std::string> head{
+        "cell S 0 0 Camera ",
+        "cell S 1 0 Optics ",
+        "cell S 2 0 Target ",
+        "cell S 2 1 Stationary ",
+        "cell A 0 0 Horizontal Field of View ",
+        "cell A 1 0 Vertical Field of View ",
+        "cell A 2 0 Instantaneous Horizontal FOV ",
+        "cell A 3 0 Instantaneous Vertical FOV ",
+        "cell A 4 0 Horizontal FOV of Resolution ",
+        "cell A 5 0 Vertical FOV of Resolution ",
+        "cell D 0 0 Distance ",
+        "cell D 1 0 Target Width B ",
+        "cell D 2 0 Target Height H ",
+        "cell D 3 0 Pixel Width b ",
+        "cell D 4 0 Pixel Height h ",
+        "cell D 5 0 Minimum Target Width ",
+        "cell D 6 0 Minimum Target Height ",
+        "caption 1 Close",
+        "caption 1040 Print",
+        "caption 1041 Clipboard",
+        "cell S 0 1 TA-384",
+        "picture 2",
+        "cell S 1 1 * LW 24",
+        "cell A 0 1 24.55 \xB0        ",
+        "cell A 1 1 18.54 \xB0        ",
+        "cell A 2 1 0.06 \xB0        ",
+        "cell A 3 1 0.06 \xB0        ",
+        "cell A 4 1 0.19 \xB0        ",
+        "cell A 5 1 0.19 \xB0        ",
+        "read",
+        "cell D 0 1 1.00 m    ",
+        "cell D 0 2 2.00 m    ",
+        "cell D 0 3 3.00 m    ",
+    };
+    ASSERT_GE(host.log.size(), head.size());
+    EXPECT_EQ(std::vector<std::string>(host.log.begin(), host.log.begin() + static_cast<long>(head.size())), head);
+
+    // Column 1 in full; columns 2 and 3 repeat the pattern.
+    const std::vector<std::string> column1{
+        "width D 2 1500",        "width D 3 1500",        "cell D 1 1 435.2 mm    ", "cell D 2 1 326.4 mm    ",
+        "cell D 3 1 1.1 mm    ", "cell D 4 1 1.1 mm    ", "rows S 3",                "cell D 5 1 3.4 mm    ",
+        "cell D 6 1 3.4 mm    ",
+    };
+    EXPECT_EQ(std::vector<std::string>(host.log.begin() + static_cast<long>(head.size()),
+                                       host.log.begin() + static_cast<long>(head.size() + column1.size())),
+              column1);
+    EXPECT_EQ(host.linesStartingWith("rows S").size(), 3u);
+    EXPECT_EQ(host.distance.text(1, 3), "1305.6 mm    ");
+    EXPECT_EQ(host.distance.text(6, 3), "10.2 mm    ");
+    EXPECT_EQ(host.log.back(), "show");
+    EXPECT_EQ(host.find("message"), -1);
+
+    const std::string clipboard = Clipboard(host);
+    EXPECT_EQ(std::count(clipboard.begin(), clipboard.end(), '\n'), 18);
+    EXPECT_EQ(clipboard.substr(0, 16), "Camera \tTA-384\t\n");
+}
+
+TEST_F(CalculateSequence, MovingRowsThenAStationaryCalculationLeavesNoTrace)
+{
+    RecordingHost host;
+    host.fields.speed = 2.0f;
+    host.fields.averaging = 4;
+    host.fields.movingSelected = true;
+    const auto outcome = RunCalculateSequence(Request(LineCamera(), NormalLens(), LensFit::Standard, Language::German), host);
+    ASSERT_TRUE(outcome);
+    EXPECT_TRUE(outcome->result.moving);
+
+    // Per column: row count, the two values, the setup rows, then the moving labels.
+    const int first = host.find("rows S 4");
+    ASSERT_GE(first, 0);
+    const std::vector<std::string> movingRows{
+        "rows S 4",
+        "cell D 5 1 21.0 mm    ",
+        "cell D 6 1 5.0 mm    ",
+        "cell S 2 1 Bewegt mit 2.0 m/s ",
+        "cell S 3 0 Messfrequenz ",
+        "cell S 3 1  250.0 Hz (1000.0 Hz bei 4 Akkumulation(en))",
+        "cell D 5 0 Minimale Messfeldbreite (bewegt)",
+        "cell D 6 0 Minimale Messfeldh\xF6he (bewegt)",
+    };
+    EXPECT_EQ(std::vector<std::string>(host.log.begin() + first, host.log.begin() + first + static_cast<long>(movingRows.size())),
+              movingRows);
+    EXPECT_EQ(host.linesStartingWith("rows S 4").size(), 3u);
+    EXPECT_EQ(host.distance.text(5, 3), "31.0 mm    ");
+    EXPECT_EQ(host.setup.rowCount(), 4);
+    EXPECT_EQ(host.find("message"), -1) << "a line camera draws no speed warning";
+    const std::string movingText = Clipboard(host);
+    EXPECT_EQ(std::count(movingText.begin(), movingText.end(), '\n'), 19);
+    EXPECT_EQ(movingText.substr(0, 9), "Kamera \tT");
+
+    host.log.clear();
+    host.fields.movingSelected = false;
+    ASSERT_TRUE(RunCalculateSequence(Request(LineCamera(), NormalLens(), LensFit::Standard, Language::English), host));
+    EXPECT_EQ(host.setup.rowCount(), 3);
+    EXPECT_EQ(host.setup.text(2, 1), "Stationary ");
+    EXPECT_EQ(host.distance.text(5, 0), "Minimum Target Width ");
+    EXPECT_EQ(host.distance.text(6, 0), "Minimum Target Height ");
+    EXPECT_EQ(host.distance.text(5, 1), "5.0 mm    ");
+    EXPECT_EQ(host.find("rows S 4"), -1);
+    // Speed 0 with the moving button checked is stationary too.
+    host.fields.speed = 0.0f;
+    host.fields.movingSelected = true;
+    ASSERT_TRUE(RunCalculateSequence(Request(LineCamera(), NormalLens(), LensFit::Standard), host));
+    EXPECT_EQ(host.setup.rowCount(), 3);
+}
+
+TEST_F(CalculateSequence, CloseUpShowsOneColumnAndClearsTheHiddenOnes)
+{
+    RecordingHost host;
+    ASSERT_TRUE(RunCalculateSequence(Request(AreaCamera(), NormalLens(), LensFit::Standard), host));
+    ASSERT_EQ(host.distance.text(1, 2), "870.4 mm    ");
+
+    host.log.clear();
+    host.fields.s1 = 0.05f; // below the lens minimum, but a close-up lens ignores the distances
+    ASSERT_TRUE(RunCalculateSequence(Request(AreaCamera(), CloseUpLens(), LensFit::CloseUp), host));
+    for (int row = 0; row < 6; ++row)
+        EXPECT_EQ(host.angle.text(row, 1), "       ");
+    EXPECT_EQ(host.distance.text(0, 1), "200.0 mm    ");
+    EXPECT_EQ(host.distance.text(1, 1), "13.06 mm    ");
+    EXPECT_EQ(host.distance.text(2, 1), "9.79 mm    ");
+    EXPECT_EQ(host.distance.text(3, 1), "0.03 mm    ");
+    EXPECT_EQ(host.distance.text(5, 1), "0.10 mm    ");
+    EXPECT_EQ(host.distance.columnWidth(2), 0);
+    EXPECT_EQ(host.distance.columnWidth(3), 0);
+    for (int row = 0; row < 7; ++row) {
+        EXPECT_EQ(host.distance.text(row, 2), "") << row;
+        EXPECT_EQ(host.distance.text(row, 3), "") << row;
+    }
+    EXPECT_EQ(host.find("message"), -1);
+    EXPECT_EQ(host.find("field"), -1);
+    EXPECT_EQ(host.linesStartingWith("read").size(), 1u);
+    EXPECT_EQ(host.find("width D 2 1500"), -1);
+    // Width 0 comes after the column's sizes and before the target rows.
+    EXPECT_LT(host.find("cell D 4 1"), host.find("width D 2 0"));
+    EXPECT_LT(host.find("width D 3 0"), host.find("rows S 3"));
+    const std::string clipboard = Clipboard(host);
+    EXPECT_NE(clipboard.find("Distance \t200.0 mm    \t\t\t\n"), std::string::npos);
+
+    host.fields.s1 = 1.0f;
+    host.log.clear();
+    ASSERT_TRUE(RunCalculateSequence(Request(AreaCamera(), NormalLens(), LensFit::Standard), host));
+    EXPECT_EQ(host.distance.columnWidth(2), 1500);
+    EXPECT_EQ(host.distance.columnWidth(3), 1500);
+    EXPECT_EQ(host.distance.text(1, 2), "870.4 mm    ");
+    EXPECT_EQ(host.angle.text(0, 1), "24.55 \xB0        ");
+}
+
+TEST_F(CalculateSequence, CloseUpMovingTargetAddsTheBlurWithTwoDecimals)
+{
+    RecordingHost host;
+    host.fields.speed = 2.0f;
+    host.fields.averaging = 4;
+    host.fields.movingSelected = true;
+    ASSERT_TRUE(RunCalculateSequence(Request(LineCamera(), CloseUpLens(), LensFit::CloseUp), host));
+    // 1 x 256 pixels of 0.025 mm at magnification 0.5: pixel footprint 0.05 mm, three of them
+    // 0.15 mm, plus 16 mm of blur in the width row.
+    EXPECT_EQ(host.distance.text(5, 1), "16.15 mm    ");
+    EXPECT_EQ(host.distance.text(6, 1), "0.15 mm    ");
+    EXPECT_EQ(host.linesStartingWith("rows S 4").size(), 1u);
+}
+
+TEST_F(CalculateSequence, CorrectionsComeBeforeAnyDistanceAndReReadTheFields)
+{
+    RecordingHost host;
+    host.fields.s1 = 0.2f;
+    host.fields.s2 = 1.0f;
+    host.fields.s3 = 0.1f;
+    const auto outcome = RunCalculateSequence(Request(AreaCamera(), NormalLens(0.3f), LensFit::Optional), host);
+    ASSERT_TRUE(outcome);
+
+    const int read = host.find("read");
+    const std::vector<std::string> corrections{
+        "read",
+        "message Object distance range begins at  0.3 m !",
+        "field 1 0.3",
+        "read",
+        "message Object distance range begins at  0.3 m !",
+        "field 3 0.3",
+        "read",
+        "cell D 0 1 0.30 m    ",
+        "cell D 0 2 1.00 m    ",
+        "cell D 0 3 0.30 m    ",
+    };
+    EXPECT_EQ(std::vector<std::string>(host.log.begin() + read, host.log.begin() + read + static_cast<long>(corrections.size())),
+              corrections);
+    EXPECT_FLOAT_EQ(host.fields.s1, 0.3f);
+    EXPECT_FLOAT_EQ(host.fields.s3, 0.3f);
+    EXPECT_EQ(host.distance.text(1, 1), host.distance.text(1, 3));
+
+    // The field gets the rounded text, the calculation keeps the lens minimum itself.
+    RecordingHost rounded;
+    rounded.fields.s1 = 0.1f;
+    rounded.fields.s2 = 0.24f; // equal to the minimum: no message
+    ASSERT_TRUE(RunCalculateSequence(Request(AreaCamera(), NormalLens(0.24f), LensFit::Optional, Language::German), rounded));
+    EXPECT_EQ(rounded.linesStartingWith("message"),
+              std::vector<std::string>{"message Die minimale Objektentfernung betr\xE4gt 0.2 m !"});
+    EXPECT_EQ(rounded.linesStartingWith("field"), std::vector<std::string>{"field 1 0.2"});
+    EXPECT_FLOAT_EQ(rounded.fields.s1, 0.2f);
+    EXPECT_EQ(rounded.distance.text(0, 1), "0.24 m    ");
+    EXPECT_EQ(rounded.distance.text(0, 2), "0.24 m    ");
+}
+
+TEST_F(CalculateSequence, SpeedWarningForAnAreaCameraStillGivesMovingRows)
+{
+    RecordingHost host;
+    host.fields.s1 = 0.2f;
+    host.fields.speed = 1.0f;
+    host.fields.movingSelected = true;
+    ASSERT_TRUE(RunCalculateSequence(Request(AreaCamera(), NormalLens(), LensFit::Standard), host));
+    const std::vector<std::string> messages = host.linesStartingWith("message");
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[0], "message Input of speed is suitable for line camera only !");
+    EXPECT_EQ(messages[1], "message Object distance range begins at  0.3 m !");
+    EXPECT_EQ(host.find("read") + 1, host.find("message Input of speed"));
+    EXPECT_EQ(host.setup.rowCount(), 4);
+    EXPECT_EQ(host.setup.text(2, 1), "Moving with 1.0 m/s ");
+}
+
+TEST_F(CalculateSequence, CameraWithoutALensOnlyShowsAMessage)
+{
+    RecordingHost host;
+    CalculateRequest request = Request(AreaCamera(), NormalLens(), LensFit::NotOffered);
+    request.hasLens = false;
+    EXPECT_FALSE(RunCalculateSequence(request, host));
+    EXPECT_EQ(host.log, std::vector<std::string>{"message No lens is offered for this camera."});
+
+    request.language = Language::German;
+    host.log.clear();
+    RunCalculateSequence(request, host);
+    EXPECT_EQ(host.log, std::vector<std::string>{"message F\xFCr diese Kamera ist kein Objektiv lieferbar."});
+}
+
+TEST_F(CalculateSequence, FarEastCodePageChangesTheAngleCells)
+{
+    RecordingHost host;
+    CalculateRequest request = Request(AreaCamera(), NormalLens(), LensFit::Standard);
+    request.multibyteCodePage = 950;
+    ASSERT_TRUE(RunCalculateSequence(request, host));
+    EXPECT_EQ(host.angle.text(0, 1), "24.55 \xA2\x58        ");
+}

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "calculation/calculatesequence.h"
+#include "calculation/resultgrids.h"
+#include "calculation/texttable.h"
+#include "platform/runtime/numberscan.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+// A host that keeps the grids as text tables and logs every call in order, one short
+// line each: "cell D 5 1 3.4 mm    ", "rows S 4", "width D 2 0", "caption 1 Close",
+// "picture 2", "read", "message ...", "field 1 0.3", "show".
+class RecordingHost : public CalculateHost
+{
+public:
+    TextTable setup = kSetupGridLayout.makeTable();
+    TextTable angle = kAngleGridLayout.makeTable();
+    TextTable distance = kDistanceGridLayout.makeTable();
+    MainWindowInputs fields;
+    std::vector<std::string> log;
+
+    void setCellText(ResultGrid grid, int row, int column, const std::string& text) override
+    {
+        table(grid).setText(row, column, text);
+        log.push_back("cell " + name(grid) + " " + std::to_string(row) + " " + std::to_string(column) + " " + text);
+    }
+    void setRowCount(ResultGrid grid, int rows) override
+    {
+        table(grid).setRowCount(rows);
+        log.push_back("rows " + name(grid) + " " + std::to_string(rows));
+    }
+    void setColumnWidth(ResultGrid grid, int column, int twips) override
+    {
+        table(grid).setColumnWidth(column, twips);
+        log.push_back("width " + name(grid) + " " + std::to_string(column) + " " + std::to_string(twips));
+    }
+    void setButtonCaption(int buttonId, const std::string& text) override
+    {
+        log.push_back("caption " + std::to_string(buttonId) + " " + text);
+    }
+    void preparePicture(CameraShape shape) override
+    {
+        log.push_back("picture " + std::to_string(static_cast<int>(shape)));
+    }
+    MainWindowInputs readInputs() override
+    {
+        log.push_back("read");
+        return fields;
+    }
+    void showMessage(const std::string& text) override { log.push_back("message " + text); }
+    void writeDistanceField(int index, const std::string& text) override
+    {
+        log.push_back("field " + std::to_string(index) + " " + text);
+        float* targets[] = {&fields.s1, &fields.s2, &fields.s3};
+        if (auto scanned = ScanFloat(text); scanned && index >= 1 && index <= 3)
+            *targets[index - 1] = scanned->value;
+    }
+    void showResults() override { log.push_back("show"); }
+
+    // Position of the first log line starting with the prefix, or -1.
+    int find(const std::string& prefix) const
+    {
+        auto found = std::find_if(log.begin(), log.end(),
+                                  [&](const std::string& line) { return line.rfind(prefix, 0) == 0; });
+        return found == log.end() ? -1 : static_cast<int>(found - log.begin());
+    }
+    int findLast(const std::string& prefix) const
+    {
+        for (int i = static_cast<int>(log.size()) - 1; i >= 0; --i)
+            if (log[static_cast<std::size_t>(i)].rfind(prefix, 0) == 0)
+                return i;
+        return -1;
+    }
+    std::vector<std::string> linesStartingWith(const std::string& prefix) const
+    {
+        std::vector<std::string> lines;
+        for (const std::string& line : log)
+            if (line.rfind(prefix, 0) == 0)
+                lines.push_back(line);
+        return lines;
+    }
+
+private:
+    TextTable& table(ResultGrid grid)
+    {
+        return grid == ResultGrid::Setup ? setup : grid == ResultGrid::Angle ? angle : distance;
+    }
+    static std::string name(ResultGrid grid)
+    {
+        return grid == ResultGrid::Setup ? "S" : grid == ResultGrid::Angle ? "A" : "D";
+    }
+};
