@@ -1,0 +1,283 @@
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ProcessRun
+{
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string ReadFile(const fs::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+class TempDirectory
+{
+public:
+    TempDirectory()
+    {
+        std::string pattern = (fs::temp_directory_path() / "lumaro-calc-test-XXXXXX").string();
+        path_ = mkdtemp(pattern.data()) ? fs::path(pattern) : fs::path();
+    }
+    ~TempDirectory()
+    {
+        std::error_code ignored;
+        fs::remove_all(path_, ignored);
+    }
+    const fs::path& path() const { return path_; }
+    fs::path write(const std::string& name, const std::string& bytes) const
+    {
+        std::ofstream(path_ / name, std::ios::binary) << bytes;
+        return path_ / name;
+    }
+
+private:
+    fs::path path_;
+};
+
+// Runs the built lumaro-calc with the arguments, in the given working directory.
+ProcessRun RunCalc(const std::vector<std::string>& arguments, const fs::path& workingDirectory = LUMARO_SOURCE_DIR "/sample")
+{
+    TempDirectory capture;
+    const std::string outPath = (capture.path() / "out").string();
+    const std::string errPath = (capture.path() / "err").string();
+    const std::string program = LUMARO_BINARY_DIR "/lumaro-calc";
+
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
+    for (const std::string& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addchdir_np(&actions, workingDirectory.c_str());
+    ProcessRun run;
+    pid_t pid = 0;
+    if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ) == 0) {
+        int status = 0;
+        if (waitpid(pid, &status, 0) == pid && WIFEXITED(status))
+            run.status = WEXITSTATUS(status);
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    run.out = ReadFile(outPath);
+    run.err = ReadFile(errPath);
+    return run;
+}
+
+bool Contains(const std::string& text, const std::string& part)
+{
+    return text.find(part) != std::string::npos;
+}
+
+} // namespace
+
+// Camera 0 of the sample: 384 x 288 pixels of 0.017 mm, lens 0: 15 mm, no lens factor.
+// Sensor 6.528 x 4.896 mm; HFOV 2 atan(3.264 / 15) = 0.42854 rad = 24.55 deg (factor 180 / 3.1415);
+// at 1 m the area is 2000 x 0.2176 = 435.2 mm wide and 326.4 mm high, a pixel 1.13 mm;
+// three pixel angles of 0.00113 rad give 3.4 mm.
+TEST(LumaroCalc, StationaryClipboardTextOfTheSampleCatalogue)
+{
+    const ProcessRun run = RunCalc({});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out,
+              "Camera \tLumaro TA-384\t\n"
+              "Optics \t* LW 24\xC2\xB0\t\n"
+              "Target \tStationary \t\n"
+              "\n"
+              "Horizontal Field of View \t24.55 \xC2\xB0        \t\n"
+              "Vertical Field of View \t18.54 \xC2\xB0        \t\n"
+              "Instantaneous Horizontal FOV \t0.06 \xC2\xB0        \t\n"
+              "Instantaneous Vertical FOV \t0.06 \xC2\xB0        \t\n"
+              "Horizontal FOV of Resolution \t0.19 \xC2\xB0        \t\n"
+              "Vertical FOV of Resolution \t0.19 \xC2\xB0        \t\n"
+              "\n"
+              "Distance \t1.00 m    \t2.00 m    \t3.00 m    \t\n"
+              "Target Width B \t435.2 mm    \t870.4 mm    \t1305.6 mm    \t\n"
+              "Target Height H \t326.4 mm    \t652.8 mm    \t979.2 mm    \t\n"
+              "Pixel Width b \t1.1 mm    \t2.3 mm    \t3.4 mm    \t\n"
+              "Pixel Height h \t1.1 mm    \t2.3 mm    \t3.4 mm    \t\n"
+              "Minimum Target Width \t3.4 mm    \t6.8 mm    \t10.2 mm    \t\n"
+              "Minimum Target Height \t3.4 mm    \t6.8 mm    \t10.2 mm    \t\n");
+}
+
+// Camera 6: a vertical line of 512 pixels of 0.025 mm at 2000 Hz, lens 9: 6.4 mm.
+// Averaging 4 gives 0.002 s and 500 Hz; the blur is 2 x 0.002 x 2 m/s = 8 mm. The target
+// height at 1 m is 2000 x 6.4 / 6.4 = 2000 mm; the minimum width 2000 x tan(3 atan(0.0125 / 6.4))
+// = 11.72 mm, moving 19.7 mm.
+TEST(LumaroCalc, MovingLineCamera)
+{
+    const ProcessRun run = RunCalc({"--camera", "6", "--moving", "--speed", "2", "--averaging", "4"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_TRUE(Contains(run.out, "Target \tMoving with 2.0 m/s \t\n"
+                                  "Frequency \t 500.0 Hz (2000.0 Hz at 4 Averaging Rate)   \t\n\n"));
+    EXPECT_TRUE(Contains(run.out, "Vertical Field of View \t90.00 \xC2\xB0        \t\n"));
+    EXPECT_TRUE(Contains(run.out, "Target Height H \t2000.0 mm    \t4000.0 mm    \t6000.0 mm    \t\n"));
+    EXPECT_TRUE(Contains(run.out, "Minimum Target Width (moving)\t19.7 mm    \t"));
+    EXPECT_TRUE(Contains(run.out, "Minimum Target Height (moving)\t11.7 mm    \t"));
+
+    const ProcessRun noAveraging = RunCalc({"--camera", "6", "--moving", "--speed", "2", "--averaging", "0"});
+    ASSERT_EQ(noAveraging.status, 0);
+    EXPECT_TRUE(Contains(noAveraging.out, "Frequency \t --- Hz (2000.0 Hz at 0 Averaging Rate)   \t\n"));
+}
+
+TEST(LumaroCalc, MessagesGoToStandardErrorInOrder)
+{
+    const ProcessRun corrected = RunCalc({"--s1", "0.2", "--s3", "0.1", "--language", "de"});
+    ASSERT_EQ(corrected.status, 0);
+    EXPECT_EQ(corrected.err, "Die minimale Objektentfernung betr\xC3\xA4gt 0.3 m !\n"
+                             "Die minimale Objektentfernung betr\xC3\xA4gt 0.3 m !\n");
+    EXPECT_TRUE(Contains(corrected.out, "Messabstand \t0.30 m    \t2.00 m    \t0.30 m    \t\n"
+                                        "Messfeldbreite B \t130.6 mm    \t870.4 mm    \t130.6 mm    \t\n"
+                                        "Messfeldh\xC3\xB6he H \t"));
+
+    const ProcessRun warned = RunCalc({"--moving", "--speed", "1", "--s2", "0.1"});
+    ASSERT_EQ(warned.status, 0);
+    EXPECT_EQ(warned.err, "Input of speed is suitable for line camera only !\n"
+                          "Object distance range begins at  0.3 m !\n");
+    EXPECT_TRUE(Contains(warned.out, "Frequency \t 60.0 Hz (60.0 Hz at 1 Averaging Rate)   \t\n"));
+}
+
+TEST(LumaroCalc, CloseUpAndCodePages)
+{
+    // Lens entry 5 of camera 0: magnification 0.5 at 0.2 m, 6.528 mm / 0.5 = 13.06 mm.
+    const ProcessRun closeUp = RunCalc({"--lens", "5"});
+    ASSERT_EQ(closeUp.status, 0);
+    EXPECT_TRUE(Contains(closeUp.out, "Horizontal Field of View \t       \t\n"));
+    EXPECT_TRUE(Contains(closeUp.out, "Distance \t200.0 mm    \t\t\t\nTarget Width B \t13.06 mm    \t\t\t\n"));
+
+    const ProcessRun japanese = RunCalc({"--codepage", "932"});
+    ASSERT_EQ(japanese.status, 0);
+    EXPECT_TRUE(Contains(japanese.out, "Optics \t* LW 24\xC2\xB0\t\n"));
+    EXPECT_TRUE(Contains(japanese.out, "\t24.55 \xC2\xB0        \t\n"));
+
+    // Johab has no degree sign: the lens name loses its 0xB0, the angle keeps its blanks.
+    const ProcessRun johab = RunCalc({"--codepage", "1361"});
+    ASSERT_EQ(johab.status, 0);
+    EXPECT_TRUE(Contains(johab.out, "Optics \t* LW 24\t\n"));
+    EXPECT_TRUE(Contains(johab.out, "\t24.55         \t\n"));
+}
+
+TEST(LumaroCalc, JsonRecord)
+{
+    const ProcessRun run = RunCalc({"--camera", "6", "--moving", "--speed", "2", "--averaging", "0", "--s1", "0.1", "--json"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(Contains(run.out, "\"degrees\": 90.00265"));
+    EXPECT_TRUE(Contains(run.out, "\"measuringFrequency\": null"));
+    EXPECT_TRUE(Contains(run.out, "\"corrections\": [\n    {\n      \"index\": 1,\n      \"minDistance\": 0.2"));
+    EXPECT_TRUE(Contains(run.out, "\"messages\": [\n    \"Object distance range begins at  0.2 m !\"\n  ]"));
+    EXPECT_EQ(run.out.back(), '\n');
+}
+
+TEST(LumaroCalc, CustomForm)
+{
+    const ProcessRun run = RunCalc({"custom"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out,
+              "Horizontal FOV\t 29.9 deg\n"
+              "Vertical FOV\t 22.6 deg\n"
+              "Diagonal FOV\t 36.9 deg\n"
+              "Instantenous HFOV \t1.4 mrad\n"
+              "Instantenous VFOV\t1.4 mrad\n"
+              "\n"
+              "Distance\t   1.00 m\t   2.00 m\t   3.00 m\t   4.00 m\t   5.00 m\t\n"
+              "Spotwidth B\t    0.53 m\t    1.07 m\t    1.60 m\t    2.13 m\t    2.67 m\t\n"
+              "Spotheight H\t    0.40 m\t    0.80 m\t    1.20 m\t    1.60 m\t    2.00 m\t\n"
+              "Pixelwidth b\t       1 mm\t       3 mm\t       4 mm\t       6 mm\t       7 mm\t\n"
+              "Pixelheight h\t       1 mm\t       3 mm\t       4 mm\t       6 mm\t       7 mm\t\n");
+
+    const ProcessRun longer = RunCalc({"custom", "--customized", "--mode", "0"});
+    ASSERT_EQ(longer.status, 0);
+    EXPECT_TRUE(Contains(longer.out, "\nDistance\t  10.00 m\t\nSpotwidth B\t    1.00 m\t\n"));
+
+    const ProcessRun zero = RunCalc({"custom", "--focal-length", "0"});
+    ASSERT_EQ(zero.status, 0);
+    EXPECT_TRUE(Contains(zero.out, "Horizontal FOV\t180.0 deg\n"));
+    EXPECT_TRUE(Contains(zero.out, "Spotwidth B\t     --- m\t"));
+}
+
+TEST(LumaroCalc, UsageErrorsExitWithTwoAndSayWhy)
+{
+    struct Case { std::vector<std::string> arguments; const char* message; };
+    const Case cases[] = {
+        {{"--bogus"}, "unknown option \"--bogus\""},
+        {{"--s1", "abc"}, "--s1: \"abc\" is not a number"},
+        {{"--s1", "1.5m"}, "--s1: \"1.5m\" is not a number"},
+        {{"--s1", ""}, "--s1: \"\" is not a number"},
+        {{"--speed", "inf"}, "--speed: \"inf\" is not a number"},
+        {{"--averaging", "1.5"}, "--averaging: \"1.5\" is not an integer"},
+        {{"--s2"}, "--s2 needs a value"},
+        {{"stray"}, "unexpected argument \"stray\""},
+        {{"--language", "fr"}, "--language: \"fr\" is not one of en, de"},
+        {{"--codepage", "12345"}, "--codepage: \"12345\" is not a code page"},
+        {{"--camera", "8"}, "--camera 8 is outside the catalogue (cameras 0 to 7)"},
+        {{"--camera", "-1"}, "(cameras 0 to 7)"},
+        {{"--camera", "6", "--lens", "2"}, "--lens 2 is outside the lens list of camera 6 (entries 0 to 1)"},
+        {{"custom", "--mode", "4"}, "--mode: 4 is not one of 0, 1, 2, 3"},
+        {{"custom", "--pixels-h", "99999999999"}, "--pixels-h: \"99999999999\" is not an integer"},
+        {{"custom", "--codepage", "932"}, "unknown option \"--codepage\""},
+    };
+    for (const Case& c : cases) {
+        const ProcessRun run = RunCalc(c.arguments);
+        EXPECT_EQ(run.status, 2) << c.message;
+        EXPECT_TRUE(Contains(run.err, c.message)) << run.err;
+        EXPECT_EQ(run.out, "") << c.message;
+    }
+
+    const ProcessRun help = RunCalc({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_TRUE(Contains(help.out, "lumaro-calc custom [--pixels-h N]"));
+}
+
+TEST(LumaroCalc, UnreadableCataloguesExitWithOne)
+{
+    TempDirectory empty;
+    const ProcessRun missing = RunCalc({}, empty.path());
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_TRUE(Contains(missing.err, "data.txt: cannot open the file: No such file or directory")) << missing.err;
+    EXPECT_EQ(missing.out, "");
+
+    TempDirectory files;
+    const fs::path malformed = files.write("bad.txt", "1 1\nCam\n384 288 0,017 0.017 0 0 60\n1\n1\nLens\n0 0 1 15 8 14 0 0.3 0 0 0\n");
+    const ProcessRun bad = RunCalc({"--catalogue", malformed.string()});
+    EXPECT_EQ(bad.status, 1);
+    EXPECT_TRUE(Contains(bad.err, "bad.txt:3:")) << bad.err;
+    EXPECT_EQ(bad.out, "");
+}
+
+TEST(LumaroCalc, CameraWithoutAnOfferedLens)
+{
+    TempDirectory files;
+    const fs::path catalogue =
+        files.write("data.txt", "2 1\nNo lens\n384 288 0.017 0.017 0 0 60\n0\nOne lens\n384 288 0.017 0.017 0 0 60\n1\n"
+                                "1\nLens\n0 0 1 15 8 14 0 0.3 0 0 0\n");
+    const ProcessRun none = RunCalc({"--camera", "0"}, files.path());
+    EXPECT_EQ(none.status, 2);
+    EXPECT_EQ(none.err, "No lens is offered for this camera.\n");
+    EXPECT_EQ(none.out, "");
+
+    const ProcessRun one = RunCalc({"--camera", "1", "--language", "de"}, files.path());
+    EXPECT_EQ(one.status, 0) << one.err;
+    EXPECT_TRUE(Contains(one.out, "Kamera \tOne lens\t\nObjektiv \t* Lens\t\n"));
+}
