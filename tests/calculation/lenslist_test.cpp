@@ -81,6 +81,7 @@ TEST(LensList, DegreeSignOfTheCodePageReplacesATrailingB0Only)
         // 0xB0 as the second byte of a double-byte character belongs to that character.
         {"Lens \xB0\xB0", LensFit::Optional, 936, "Lens \xB0\xB0"},
         {"Lens \x88\xB0", LensFit::Optional, 932, "Lens \x88\xB0"},
+        {"LW 24\xC2\xB0", LensFit::Optional, 65001, "LW 24\xC2\xB0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.codePage);
