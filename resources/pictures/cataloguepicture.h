@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QImage>
+
+// The illustrations of the results window: on the left the camera with its horizontal and
+// vertical fields of view, on the right the same camera above the thermal image it takes,
+// with the measured area and one pixel's footprint marked for the shape of its sensor.
+class CataloguePicture
+{
+public:
+    enum class Sensor { Line, Rectangle, Square };
+
+    static constexpr int width = 565;
+    static constexpr int height = 243;
+
+    // The picture for this sensor shape, ARGB32 premultiplied on white.
+    static QImage draw(Sensor sensor);
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QImage>
+
+// The illustration of the custom-sensor results: the camera's field of view widening
+// towards a grid of pixel cells, the area marked B and H, one pixel marked b and h.
+class CustomSensorPicture
+{
+public:
+    static constexpr int width = 580;
+    static constexpr int height = 338;
+
+    // ARGB32 premultiplied on white.
+    static QImage draw();
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QImage>
+#include <QSize>
+
+// The illustrations of the measuring geometry, by the resource ids the windows use.
+// They are drawn on first use (a QGuiApplication must exist, for the fonts) and kept for
+// the process, so loading one at every paint only copies a shared image.
+class Illustration
+{
+public:
+    enum Id {
+        AreaSensor = 134,    // rectangular area sensor
+        CustomSensor = 141,  // custom-sensor calculator
+        LineCamera = 153,
+        SquareSensor = 155,
+    };
+
+    // The picture as a 24-bit image (QImage::Format_RGB888) of its fixed size;
+    // a null image for an unknown id.
+    static QImage load(int resourceId);
+    // The fixed size of the picture; an invalid size for an unknown id.
+    static QSize size(int resourceId);
+};

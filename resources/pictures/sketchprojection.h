@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QList>
+#include <QPointF>
+#include <QPolygonF>
+#include <QRectF>
+#include <QVector3D>
+
+// A perspective view of the small scenes in the illustrations.
+// Scene axes: x along the camera's optical axis, y to the camera's left, z up through the
+// camera's top. The camera may be pitched; level points (mapLevel) have a vertical z.
+class SketchProjection
+{
+public:
+    // azimuth: where the eye stands around the vertical axis, in degrees from the optical
+    // axis (negative: on the camera's right); elevation: degrees above the horizon;
+    // eyeDistance: from the world origin, in world units; pitch: how far the whole scene is
+    // tilted nose down about the y axis, in degrees. The origin lands on (0, 0) and one world
+    // unit at the origin's depth is one pixel until fitted.
+    SketchProjection(double azimuthDegrees, double elevationDegrees, double eyeDistance, double pitchDegrees = 0);
+
+    QPointF map(const QVector3D& point) const;
+    QPolygonF map(const QList<QVector3D>& points) const;
+    // A point given in level axes: x forward and horizontal, z vertical.
+    QPointF mapLevel(const QVector3D& point) const;
+    // The scene point that lies at this level point.
+    QVector3D fromLevel(const QVector3D& point) const;
+    // True when a face with this outward normal, through this point, is turned to the eye.
+    bool facesEye(const QVector3D& point, const QVector3D& normal) const;
+
+    // Scales and shifts the view so that what is at `source` now lands on `target`.
+    void fit(const QRectF& source, const QRectF& target);
+    // Scales the view about the origin, then moves it by the offset (pixels).
+    void place(double scale, QPointF offset);
+    double scale() const { return m_scale; }
+
+private:
+    QVector3D tilted(const QVector3D& point) const;
+    QPointF project(const QVector3D& levelPoint) const;
+
+    double m_pitchCos = 1;
+    double m_pitchSin = 0;
+    QVector3D m_eye;
+    QVector3D m_right;
+    QVector3D m_up;
+    QVector3D m_forward;
+    double m_eyeDistance;
+    double m_scale = 1.0;
+    QPointF m_offset;
+};
