@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Builds the Debian package into build/: scripts/package.sh
+# The package installs under /usr, so build/ is configured with that prefix (the
+# programs compile in the settings folder that follows from it, /etc).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh
+jobs=$(nproc 2>/dev/null || echo 2)
+cmake -S . -B build -G Ninja -DCMAKE_INSTALL_PREFIX=/usr >/dev/null
+cmake --build build -j "$jobs"
+rm -f build/lumaro_*.deb
+(cd build && cpack -G DEB)
+ls -1 build/lumaro_*.deb
