@@ -11,6 +11,7 @@ packages=(
   fonts-liberation2 fontconfig
   clang libclang-rt-14-dev
   xvfb xauth x11-utils xdotool xclip imagemagick poppler-utils
+  libxdamage-dev
 )
 
 missing=()

@@ -1,0 +1,126 @@
+// How the cost of loading a catalogue grows with its size: generated catalogues of 50, 500
+// and 5000 cameras are written to files and loaded the way the program loads data.txt.
+//   lumaro-bench-catalogue [--lenses N] [--seconds S]
+#include "catalogue/catalogueloader.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// A catalogue in the layout of the sample, with every camera offering a few lenses.
+std::string GeneratedCatalogue(int cameras, int lenses)
+{
+    std::string text = std::to_string(cameras) + " " + std::to_string(lenses) + "\r\n";
+    char line[160];
+    for (int c = 0; c < cameras; ++c) {
+        const bool lineCamera = c % 7 == 6;
+        std::snprintf(line, sizeof line, "Bench %s-%05d\r\n%d %d 0.%03d 0.%03d 0 0 %d\r\n",
+                      lineCamera ? "TL" : "TA", c, lineCamera ? 1 : 320 + c % 5 * 64, 240 + c % 3 * 48,
+                      12 + c % 40, 12 + c % 40, lineCamera ? 1000 : 30 + c % 5 * 10);
+        text += line;
+        for (int l = 0; l < lenses; ++l) {
+            const int code = l == c % lenses ? 1 : (l + c) % 4 == 0 ? 2 : (l + c) % 9 == 0 ? 3 : 0;
+            text += std::to_string(code);
+            text += l + 1 < lenses ? " " : "\r\n";
+        }
+    }
+    text += std::to_string(lenses) + "\r\n";
+    for (int l = 0; l < lenses; ++l) {
+        std::snprintf(line, sizeof line, "LW %dM-%d\r\n0 0 1.%d %d.%d 8.0 14.0 0 0.%d 0 0.0%d 0.0%d\r\n",
+                      5 + l * 3, l, l % 10, 5 + l * 2, l % 10, 1 + l % 9, l % 10, l % 10);
+        text += line;
+    }
+    return text;
+}
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+struct Measurement
+{
+    int cameras = 0;
+    std::size_t bytes = 0;
+    int loads = 0;
+    double medianMs = 0;
+    double bestMs = 0;
+};
+
+// Loads the file repeatedly for about the given time (at least five times).
+Measurement Measure(const std::string& path, int cameras, std::size_t bytes, double seconds)
+{
+    std::vector<double> times;
+    const Clock::time_point start = Clock::now();
+    while (times.size() < 5 || std::chrono::duration<double>(Clock::now() - start).count() < seconds) {
+        const Clock::time_point before = Clock::now();
+        const CatalogueLoadResult loaded = LoadCatalogue(path);
+        const Clock::time_point after = Clock::now();
+        if (!loaded.catalogue || loaded.catalogue->cameraCount() != cameras) {
+            std::fprintf(stderr, "lumaro-bench-catalogue: %s did not load: %s\n", path.c_str(),
+                         loaded.error ? loaded.error->message.c_str() : "wrong camera count");
+            std::exit(1);
+        }
+        times.push_back(std::chrono::duration<double, std::milli>(after - before).count());
+    }
+    Measurement measurement;
+    measurement.cameras = cameras;
+    measurement.bytes = bytes;
+    measurement.loads = static_cast<int>(times.size());
+    measurement.medianMs = Median(times);
+    measurement.bestMs = *std::min_element(times.begin(), times.end());
+    return measurement;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    int lenses = 20;
+    double seconds = 1.0;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string option = argv[i];
+        if (option == "--lenses")
+            lenses = std::max(1, std::atoi(argv[i + 1]));
+        else if (option == "--seconds")
+            seconds = std::max(0.0, std::atof(argv[i + 1]));
+    }
+
+    char folder[] = "/tmp/lumaro-bench-catalogue-XXXXXX";
+    if (!mkdtemp(folder)) {
+        std::perror("lumaro-bench-catalogue: mkdtemp");
+        return 1;
+    }
+
+    std::vector<Measurement> measurements;
+    for (int cameras : {50, 500, 5000}) {
+        const std::string path = std::string(folder) + "/data-" + std::to_string(cameras) + ".txt";
+        const std::string text = GeneratedCatalogue(cameras, lenses);
+        std::ofstream(path, std::ios::binary) << text;
+        measurements.push_back(Measure(path, cameras, text.size(), seconds));
+        std::remove(path.c_str());
+    }
+    rmdir(folder);
+
+    std::printf("Catalogue loading (LoadCatalogue from a file, %d lenses, median of repeated loads)\n", lenses);
+    std::printf("%8s %10s %7s %11s %11s %13s %10s %10s\n", "cameras", "bytes", "loads", "median ms", "best ms",
+                "us per camera", "x time", "x cameras");
+    const Measurement& base = measurements.front();
+    for (const Measurement& m : measurements) {
+        std::printf("%8d %10zu %7d %11.3f %11.3f %13.2f %10.1f %10.1f\n", m.cameras, m.bytes, m.loads, m.medianMs,
+                    m.bestMs, m.medianMs * 1000.0 / m.cameras, m.medianMs / base.medianMs,
+                    static_cast<double>(m.cameras) / base.cameras);
+    }
+    return 0;
+}
