@@ -8,7 +8,7 @@
 #include "resources/pictures/thermogram.h"
 
 #include <QPainter>
-#include <QPainterPath>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -16,23 +16,26 @@ namespace {
 
 // Both halves look at their scene from the same place, so the two cameras are alike.
 constexpr double kAzimuth = -38;
-constexpr double kElevation = 14;
+constexpr double kElevation = 10;
 constexpr double kEyeDistance = 16;
-constexpr double kPitch = 14;  // both cameras look a little downwards
+constexpr double kPitch = 20;  // both cameras look a little downwards
 
-constexpr QRectF kLeftPanel{8, 6, 266, 231};
-constexpr QRectF kRightPanel{300, 6, 234, 218};  // room on the right and below for H and B
+constexpr QRectF kLeftPanel{10, 10, 266, 224};
+constexpr QRectF kRightPanel{290, 10, 266, 224};  // the same height as the left one
+constexpr float kLabelRoom = 0.42f;  // beyond the dimension lines, for the letters
 
 // Left half: the two fields of view (half angles in degrees, reach in world units).
 constexpr double kHalfHfov = 25;
 constexpr double kHalfVfov = 17;
-constexpr float kHfovReach = 3.8f;
-constexpr float kVfovReach = 3.3f;
-constexpr float kHfovArcRadius = 2.1f;
-constexpr float kVfovArcRadius = 1.5f;
+constexpr float kHfovReach = 4.3f;
+constexpr float kVfovReach = 3.8f;
+constexpr float kHfovArcRadius = 2.3f;
+constexpr float kVfovArcRadius = 1.7f;
 constexpr int kLabelPixels = 15;
 constexpr int kFovFillAlpha = 40;
 constexpr int kDimensionPixels = 14;
+constexpr double kArcArrowLength = 5;
+constexpr double kFovLabelGap = 6;  // between an arc's end and its label
 
 // Right half: the target in front of the lens, in world units.
 constexpr float kTargetDistance = 3.4f;
@@ -125,19 +128,19 @@ void drawFieldsOfView(QPainter& painter, const SketchProjection& view)
     painter.setPen(QPen(PictureStyle::hfovLine, PictureStyle::dimensionWidth * 1.2));
     const QPolygonF hfovArc = view.map(arc(kHfovArcRadius, radians(kHalfHfov), true));
     painter.drawPolyline(hfovArc);
-    DimensionMark::arrowHead(painter, hfovArc.first(), hfovArc[3], 5);
-    DimensionMark::arrowHead(painter, hfovArc.last(), hfovArc[hfovArc.size() - 4], 5);
+    DimensionMark::arrowHead(painter, hfovArc.first(), hfovArc[3], kArcArrowLength);
+    DimensionMark::arrowHead(painter, hfovArc.last(), hfovArc[hfovArc.size() - 4], kArcArrowLength);
     painter.setPen(QPen(PictureStyle::vfovLine, PictureStyle::dimensionWidth * 1.2));
     const QPolygonF vfovArc = view.map(arc(kVfovArcRadius, radians(kHalfVfov), false));
     painter.drawPolyline(vfovArc);
-    DimensionMark::arrowHead(painter, vfovArc.first(), vfovArc[3], 5);
-    DimensionMark::arrowHead(painter, vfovArc.last(), vfovArc[vfovArc.size() - 4], 5);
+    DimensionMark::arrowHead(painter, vfovArc.first(), vfovArc[3], kArcArrowLength);
+    DimensionMark::arrowHead(painter, vfovArc.last(), vfovArc[vfovArc.size() - 4], kArcArrowLength);
 
     const QFont font = PictureStyle::labelFont(kLabelPixels);
     const QPointF hfovNear = firstIsNear ? hfovArc.first() : hfovArc.last();
-    DimensionMark::label(painter, hfovNear, {-0.3, 1}, QStringLiteral("HFOV"), font, PictureStyle::hfovLabel, 5);
+    DimensionMark::label(painter, hfovNear, {-1, 0.15}, QStringLiteral("HFOV"), font, PictureStyle::hfovLabel, kFovLabelGap);
     const QPointF vfovTop = vfovArc.last().y() < vfovArc.first().y() ? vfovArc.last() : vfovArc.first();
-    DimensionMark::label(painter, vfovTop, {0.2, -1}, QStringLiteral("VFOV"), font, PictureStyle::vfovLabel, 5);
+    DimensionMark::label(painter, vfovTop, {0.2, -1}, QStringLiteral("VFOV"), font, PictureStyle::vfovLabel, kFovLabelGap);
 }
 
 QList<QVector3D> leftScene()
@@ -156,44 +159,49 @@ QList<QVector3D> rightScene(const SketchProjection& view)
 {
     QList<QVector3D> points = CameraSketch::hull();
     for (const TargetSketch::Shape& target : {kRectangleTarget, kSquareTarget, kLineTarget})
-        points += TargetSketch::extent(view, kTargetPlacement, target, kDimensionOffset);
+        points += TargetSketch::extent(view, kTargetPlacement, target, kDimensionOffset + kLabelRoom);
     return points;
 }
 
-void drawTarget(QPainter& painter, const SketchProjection& view, const TargetSketch::Shape& shape,
-                CataloguePicture::Sensor sensor)
+// A single column of pixels: each cell in the colour of the scene's middle column.
+void drawLineTarget(QPainter& painter, const TargetSketch& target)
 {
-    const TargetSketch target(view, kTargetPlacement, shape);
-    target.drawSightLines(painter);
-    const QFont font = PictureStyle::labelFont(kDimensionPixels);
-    const float d = kDimensionOffset;
-    const float c = kCellMarkOffset;
-
-    if (sensor == CataloguePicture::Sensor::Line) {
-        // One column through the middle of the scene, the warm object included.
-        const double sceneAspect = double(kRectangleTarget.width) / kRectangleTarget.height;
-        for (int row = 0; row < shape.rows; ++row)
-            target.fillCell(painter, 0, row, Thermogram::colour(Thermogram::heat(0.5, (row + 0.5) / shape.rows, sceneAspect)));
-        target.drawOutline(painter);
-        target.markCell(painter, 0, kMarkedLineCell);
-
-        // The pixel's height between the strip and its total height, clear of the sight lines.
-        const float top = float(kMarkedLineCell) / shape.rows;
-        const float bottom = float(kMarkedLineCell + 1) / shape.rows;
-        DimensionMark::draw(painter, target.point(1, top), target.point(1, bottom), target.beside(1, top, -c, 0),
-                            target.beside(1, bottom, -c, 0), QStringLiteral("h"), font);
-        DimensionMark::draw(painter, target.point(1, 0), target.point(1, 1), target.beside(1, 0, -kLineHeightOffset, 0),
-                            target.beside(1, 1, -kLineHeightOffset, 0), QStringLiteral("H"), font);
-        DimensionMark::draw(painter, target.point(0, 1), target.point(1, 1), target.beside(0, 1, 0, -c),
-                            target.beside(1, 1, 0, -c), QStringLiteral("B = b"), font);
-        return;
+    const TargetSketch::Shape& shape = target.shape();
+    const double sceneAspect = double(kRectangleTarget.width) / kRectangleTarget.height;
+    for (int row = 0; row < shape.rows; ++row) {
+        const double heat = Thermogram::heat(0.5, (row + 0.5) / shape.rows, sceneAspect);
+        target.fillCell(painter, 0, row, Thermogram::colour(heat));
     }
+    target.drawOutline(painter);
+    target.markCell(painter, 0, kMarkedLineCell);
 
+    // The pixel's height stands between the strip and its total height, clear of the
+    // sight lines on the left.
+    const QFont font = PictureStyle::labelFont(kDimensionPixels);
+    const float c = kCellMarkOffset;
+    const float h = kLineHeightOffset;
+    const float top = float(kMarkedLineCell) / shape.rows;
+    const float bottom = float(kMarkedLineCell + 1) / shape.rows;
+    DimensionMark::draw(painter, target.point(1, top), target.point(1, bottom), target.beside(1, top, -c, 0),
+                        target.beside(1, bottom, -c, 0), QStringLiteral("h"), font);
+    DimensionMark::draw(painter, target.point(1, 0), target.point(1, 1), target.beside(1, 0, -h, 0),
+                        target.beside(1, 1, -h, 0), QStringLiteral("H"), font);
+    DimensionMark::draw(painter, target.point(0, 1), target.point(1, 1), target.beside(0, 1, 0, -c),
+                        target.beside(1, 1, 0, -c), QStringLiteral("B = b"), font);
+}
+
+// An area image with its top left pixel marked.
+void drawAreaTarget(QPainter& painter, const TargetSketch& target)
+{
     target.drawThermalImage(painter);
     target.drawOutline(painter);
     target.markCell(painter, 0, 0);
-    const float cellRight = 1.0f / shape.columns;
-    const float cellBottom = 1.0f / shape.rows;
+
+    const QFont font = PictureStyle::labelFont(kDimensionPixels);
+    const float d = kDimensionOffset;
+    const float c = kCellMarkOffset;
+    const float cellRight = 1.0f / target.shape().columns;
+    const float cellBottom = 1.0f / target.shape().rows;
     DimensionMark::draw(painter, target.point(0, 0), target.point(cellRight, 0), target.beside(0, 0, 0, c),
                         target.beside(cellRight, 0, 0, c), QStringLiteral("b"), font);
     DimensionMark::draw(painter, target.point(0, 0), target.point(0, cellBottom), target.beside(0, 0, c, 0),
@@ -226,20 +234,28 @@ QImage CataloguePicture::draw(Sensor sensor)
     QPainter painter(&image);
     PictureStyle::prepare(painter);
 
-    // One scale for both halves keeps the two cameras the same size.
     SketchProjection left(kAzimuth, kElevation, kEyeDistance, kPitch);
     SketchProjection right = left;
     const QRectF leftBounds = bounds(left, leftScene());
     const QRectF rightBounds = bounds(right, rightScene(right));
-    const double scale = std::min({kLeftPanel.width() / leftBounds.width(), kLeftPanel.height() / leftBounds.height(),
-                                   kRightPanel.width() / rightBounds.width(), kRightPanel.height() / rightBounds.height()});
-    left.place(scale, kLeftPanel.center() - leftBounds.center() * scale);
-    right.place(scale, kRightPanel.center() - rightBounds.center() * scale);
+    // One scale for both halves and the cameras at one height: what both halves hold
+    // together is centred vertically.
+    const QRectF both = leftBounds.united(rightBounds);
+    const double scale = std::min({kLeftPanel.width() / leftBounds.width(), kRightPanel.width() / rightBounds.width(),
+                                   kLeftPanel.height() / both.height()});
+    const double y = kLeftPanel.center().y() - both.center().y() * scale;
+    left.place(scale, {kLeftPanel.center().x() - leftBounds.center().x() * scale, y});
+    right.place(scale, {kRightPanel.center().x() - rightBounds.center().x() * scale, y});
 
     CameraSketch::draw(painter, left);
     drawFieldsOfView(painter, left);
     CameraSketch::draw(painter, right);
-    drawTarget(painter, right, targetOf(sensor), sensor);
+    const TargetSketch target(right, kTargetPlacement, targetOf(sensor));
+    target.drawSightLines(painter);
+    if (sensor == Sensor::Line)
+        drawLineTarget(painter, target);
+    else
+        drawAreaTarget(painter, target);
     painter.end();
     return image;
 }

@@ -10,11 +10,17 @@
 
 namespace {
 
+// In pixels, except where said.
 constexpr double kArrowLength = 6.0;
-constexpr double kArrowHalfWidth = 0.36;   // of the length
-constexpr double kExtensionOvershoot = 3.0; // extension lines run a little past the line
+constexpr double kArrowHalfWidth = 0.36;        // of the arrow's length
+constexpr double kLongestArrowShare = 0.34;     // of a dimension line with arrows inside
 constexpr double kShortestInsideArrows = 10.0;  // shorter lines get their arrows outside
-constexpr double kLabelGap = 2.0;
+constexpr double kOutsideArrowLength = 4.8;
+constexpr double kOutsideLineReach = 9.6;       // how far the line runs on past each end
+constexpr double kExtensionGap = 2.0;           // between the object and an extension line
+constexpr double kExtensionOvershoot = 3.0;     // extension lines run a little past the line
+constexpr double kExtensionWeight = 0.8;        // of the dimension line's weight
+constexpr double kLabelGap = 3.0;
 constexpr double kHaloWidth = 3.0;
 
 QPointF unit(QPointF vector)
@@ -29,32 +35,31 @@ void DimensionMark::draw(QPainter& painter, QPointF edgeStart, QPointF edgeEnd, 
                          QPointF lineEnd, const QString& text, const QFont& font)
 {
     painter.save();
-    painter.setPen(QPen(PictureStyle::ink, PictureStyle::dimensionWidth * 0.8, Qt::SolidLine, Qt::FlatCap));
+    painter.setPen(QPen(PictureStyle::ink, PictureStyle::dimensionWidth * kExtensionWeight, Qt::SolidLine, Qt::FlatCap));
     const QPointF outStart = unit(lineStart - edgeStart);
     const QPointF outEnd = unit(lineEnd - edgeEnd);
-    painter.drawLine(QLineF(edgeStart + outStart * 2.0, lineStart + outStart * kExtensionOvershoot));
-    painter.drawLine(QLineF(edgeEnd + outEnd * 2.0, lineEnd + outEnd * kExtensionOvershoot));
+    painter.drawLine(QLineF(edgeStart + outStart * kExtensionGap, lineStart + outStart * kExtensionOvershoot));
+    painter.drawLine(QLineF(edgeEnd + outEnd * kExtensionGap, lineEnd + outEnd * kExtensionOvershoot));
 
     painter.setPen(QPen(PictureStyle::ink, PictureStyle::dimensionWidth, Qt::SolidLine, Qt::FlatCap));
     const QPointF along = unit(lineEnd - lineStart);
     const double length = QLineF(lineStart, lineEnd).length();
     if (length >= kShortestInsideArrows) {
-        const double arrowLength = std::min(kArrowLength, length * 0.34);
+        const double arrowLength = std::min(kArrowLength, length * kLongestArrowShare);
         painter.drawLine(QLineF(lineStart + along * arrowLength * 0.5, lineEnd - along * arrowLength * 0.5));
         arrowHead(painter, lineStart, lineEnd, arrowLength);
         arrowHead(painter, lineEnd, lineStart, arrowLength);
     } else {
         // Too short for arrows inside: they point inwards from outside, as on a drawing.
-        const double reach = kArrowLength * 1.6;
-        painter.drawLine(QLineF(lineStart - along * reach, lineEnd + along * reach));
-        arrowHead(painter, lineStart, lineStart - along, kArrowLength * 0.8);
-        arrowHead(painter, lineEnd, lineEnd + along, kArrowLength * 0.8);
+        painter.drawLine(QLineF(lineStart - along * kOutsideLineReach, lineEnd + along * kOutsideLineReach));
+        arrowHead(painter, lineStart, lineStart - along, kOutsideArrowLength);
+        arrowHead(painter, lineEnd, lineEnd + along, kOutsideArrowLength);
     }
     painter.restore();
 
     const QPointF middle = (lineStart + lineEnd) / 2;
     const QPointF away = unit(outStart + outEnd);
-    label(painter, middle, away, text, font, PictureStyle::ink, kLabelGap + 1.0);
+    label(painter, middle, away, text, font, PictureStyle::ink, kLabelGap);
 }
 
 void DimensionMark::arrowHead(QPainter& painter, QPointF tip, QPointF from, double length)

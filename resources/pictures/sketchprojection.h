@@ -32,7 +32,6 @@ public:
     void fit(const QRectF& source, const QRectF& target);
     // Scales the view about the origin, then moves it by the offset (pixels).
     void place(double scale, QPointF offset);
-    double scale() const { return m_scale; }
 
 private:
     QVector3D tilted(const QVector3D& point) const;
