@@ -3,7 +3,8 @@
 #include <QIcon>
 #include <QImage>
 
-// The application icon: an infrared lens whose glass shows a warm thermal spot.
+// The application icon: an infrared lens whose glass shows a warm thermal spot under a
+// measuring crosshair. Drawn on request; icon() needs a QGuiApplication.
 class AppIcon
 {
 public:

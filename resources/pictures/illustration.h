@@ -5,7 +5,8 @@
 
 // The illustrations of the measuring geometry, by the resource ids the windows use.
 // They are drawn on first use (a QGuiApplication must exist, for the fonts) and kept for
-// the process, so loading one at every paint only copies a shared image.
+// the process, so loading one at every paint only copies a shared image. Call from the
+// user-interface thread.
 class Illustration
 {
 public:
