@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/desktop/printdialogservice.h"
+
+// The process's print dialog: the real one unless a test installed its own.
+class PrintDialogs
+{
+public:
+    static PrintDialogService& service();
+    // Installs a replacement (not owned); nullptr restores the real dialog.
+    static void install(PrintDialogService* service);
+};

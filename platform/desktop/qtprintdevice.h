@@ -1,0 +1,68 @@
+#pragma once
+
+#include "platform/desktop/printdevice.h"
+
+#include <QFont>
+#include <QPainter>
+
+#include <memory>
+#include <vector>
+
+class QPrinter;
+
+// A printer on Qt: a QPrinter (a CUPS printer or a PDF file) drawn with QPainter at the
+// printer's resolution. The document begins with its first page and ends with
+// endDocument(), so a document without pages leaves no output.
+class QtPrintDevice : public PrintDevice
+{
+public:
+    explicit QtPrintDevice(std::unique_ptr<QPrinter> printer);
+    ~QtPrintDevice() override;
+    QtPrintDevice(const QtPrintDevice&) = delete;
+    QtPrintDevice& operator=(const QtPrintDevice&) = delete;
+
+    int horizontalResolution() const override;
+    int verticalResolution() const override;
+    int printableWidth() const override;
+    int printableHeight() const override;
+
+    QSize textExtent(const std::string& text) const override;
+    void textOut(int x, int y, const std::string& text) override;
+    void setTextColour(QRgb colour) override;
+    void selectFixedPitchFont() override;
+
+    void selectSolidPen(QRgb colour, int width) override;
+    void drawLine(int x1, int y1, int x2, int y2) override;
+
+    void saveState() override;
+    void restoreState() override;
+
+    void stretchBitmap(const QRect& target, const QRect& source,
+                       const DeviceIndependentBitmap::Header& header, const std::uint8_t* bits) override;
+
+    bool startDocument(const std::string& name) override;
+    void endDocument() override;
+    void startPage() override;
+    void endPage() override;
+
+    // The size the fixed-pitch font prints at.
+    static constexpr double kFixedFontPointSize = 10;
+
+private:
+    struct State
+    {
+        QFont font;
+        QRgb textColour = qRgb(0, 0, 0);
+        QRgb penColour = qRgb(0, 0, 0);
+        int penWidth = 0;
+    };
+
+    bool drawing() const { return painter_.isActive() && !pageEnded_; }
+
+    std::unique_ptr<QPrinter> printer_;
+    QPainter painter_;
+    State state_;
+    std::vector<State> savedStates_;
+    bool begun_ = false;
+    bool pageEnded_ = false;
+};
