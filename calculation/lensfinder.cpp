@@ -1,0 +1,359 @@
+#include "calculation/lensfinder.h"
+
+#include "calculation/bilingualtext.h"
+#include "calculation/cataloguefov.h"
+#include "calculation/lenslist.h"
+#include "catalogue/catalogue.h"
+#include "platform/runtime/textformat.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr double kMillimetresPerMetre = 1000;
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+
+// The catalogue holds single-precision numbers (0.012 is 0.0120000001), good to about seven
+// digits: a target exactly as wide as the area, a detail exactly the smallest target, or
+// 500 pixels that come out as 499.999996 must still count as what they are.
+constexpr double kEdgeTolerance = 1e-6;
+
+bool AtMost(double value, double limit)
+{
+    return value <= limit + std::fabs(limit) * kEdgeTolerance;
+}
+
+// Whole pixels; a count that is whole but for rounding stays whole.
+double WholePixels(double count)
+{
+    return std::floor(count * (1 + kEdgeTolerance));
+}
+
+// The distance (mm) at which a size that grows linearly with the distance reaches the
+// value, from its sizes at two distances. NaN when it does not grow.
+double DistanceWhere(double value, double sizeNear, double sizeFar, double near, double far)
+{
+    const double growth = (sizeFar - sizeNear) / (far - near);
+    if (!(growth > 0) || !std::isfinite(growth))
+        return std::numeric_limits<double>::quiet_NaN();
+    return near + (value - sizeNear) / growth;
+}
+
+struct Mounting
+{
+    CameraOrientation orientation;
+    bool covers = false;
+    double pixelsAcrossWidth = 0;
+    double pixelsAcrossHeight = 0;
+};
+
+// The measured area laid along the target one way. A line camera watching a moving target
+// needs its line across the width only: the motion sweeps the target's height past it.
+Mounting Mount(CameraOrientation orientation, const DistanceResult& at, const LensTask& task, bool sweeps)
+{
+    const bool normal = orientation == CameraOrientation::Normal;
+    const double alongWidth = normal ? at.targetWidth : at.targetHeight;
+    const double alongHeight = normal ? at.targetHeight : at.targetWidth;
+    Mounting mounting{orientation};
+    mounting.covers = AtMost(task.targetWidth, alongWidth) && (sweeps || AtMost(task.targetHeight, alongHeight));
+    mounting.pixelsAcrossWidth = WholePixels(task.targetWidth / (normal ? at.pixelWidth : at.pixelHeight));
+    mounting.pixelsAcrossHeight = WholePixels(task.targetHeight / (normal ? at.pixelHeight : at.pixelWidth));
+    return mounting;
+}
+
+// More pixels across the width first; a NaN count sorts last.
+double RankingCount(double count)
+{
+    return std::isnan(count) ? -kInfinity : count;
+}
+
+double LargerSmallestSide(const LensMatch& match)
+{
+    const double larger = std::max(match.smallestTargetWidth, match.smallestTargetHeight);
+    return std::isnan(match.smallestTargetWidth) || std::isnan(match.smallestTargetHeight) ? kInfinity : larger;
+}
+
+bool RanksBefore(const LensMatch& a, const LensMatch& b)
+{
+    if (RankingCount(a.pixelsAcrossWidth) != RankingCount(b.pixelsAcrossWidth))
+        return RankingCount(a.pixelsAcrossWidth) > RankingCount(b.pixelsAcrossWidth);
+    if (LargerSmallestSide(a) != LargerSmallestSide(b))
+        return LargerSmallestSide(a) < LargerSmallestSide(b);
+    return RankingCount(a.pixelsAcrossHeight) > RankingCount(b.pixelsAcrossHeight);
+}
+
+// The nearest and farthest distances (m) of a pair that fits at the task's distance.
+// Column 0 holds the sizes at the distance, column 1 at twice it: area and minimum sizes
+// grow linearly, the motion blur stays, so two columns give every bound.
+void FillDistanceRange(const FovResult& result, const LensRecord& lens, const LensTask& task, bool sweeps,
+                       LensMatch& match)
+{
+    if (match.closeUp()) {
+        match.nearestDistance = lens.minDistance;
+        match.farthestDistance = lens.minDistance;
+        return;
+    }
+    const DistanceResult& near = result.columns[0];
+    const DistanceResult& far = result.columns[1];
+    const bool normal = match.orientation == CameraOrientation::Normal;
+    auto distanceOf = [&](double value, double DistanceResult::*size) {
+        return DistanceWhere(value, near.*size, far.*size, near.distanceMm, far.distanceMm);
+    };
+
+    double nearest = static_cast<double>(lens.minDistance) * kMillimetresPerMetre;
+    const double widthReached =
+        distanceOf(task.targetWidth, normal ? &DistanceResult::targetWidth : &DistanceResult::targetHeight);
+    nearest = std::max(nearest, std::isnan(widthReached) ? 0.0 : widthReached);
+    if (!sweeps) {
+        const double heightReached =
+            distanceOf(task.targetHeight, normal ? &DistanceResult::targetHeight : &DistanceResult::targetWidth);
+        nearest = std::max(nearest, std::isnan(heightReached) ? 0.0 : heightReached);
+    }
+
+    double farthest = kInfinity;
+    if (task.detail) {
+        const auto widthRow = result.moving ? &DistanceResult::movingMinTargetWidth : &DistanceResult::minTargetWidth;
+        const auto heightRow = result.moving ? &DistanceResult::movingMinTargetHeight : &DistanceResult::minTargetHeight;
+        for (double limit : {distanceOf(*task.detail, widthRow), distanceOf(*task.detail, heightRow)})
+            if (!std::isnan(limit))
+                farthest = std::min(farthest, limit);
+    }
+    // The pair fits at the distance itself, if only within the edge tolerance.
+    match.nearestDistance = std::min(nearest, static_cast<double>(near.distanceMm)) / kMillimetresPerMetre;
+    match.farthestDistance = std::max(farthest, static_cast<double>(near.distanceMm)) / kMillimetresPerMetre;
+}
+
+bool AtWorkingDistance(float distance, float workingDistance)
+{
+    return std::fabs(static_cast<double>(distance) - workingDistance)
+        <= kWorkingDistanceTolerance * std::fabs(static_cast<double>(workingDistance));
+}
+
+// One camera with one lens; adds to the miss what stopped it, or returns the match.
+std::optional<LensMatch> TryLens(const Catalogue& catalogue, int camera, const LensListEntry& entry,
+                                 const LensTask& task, CameraMiss& miss)
+{
+    FovInputs inputs;
+    inputs.camera = catalogue.camera(camera);
+    inputs.lens = catalogue.lens(entry.lensIndex);
+    inputs.fit = entry.fit;
+    inputs.s1 = task.distance;
+    inputs.s2 = 2 * task.distance;
+    inputs.s3 = task.distance;
+    inputs.speed = task.speed;
+    inputs.averaging = task.averaging;
+    inputs.movingSelected = task.moving;
+
+    if (entry.fit == LensFit::CloseUp && !AtWorkingDistance(task.distance, inputs.lens.minDistance)) {
+        miss.offWorkingDistance = true;
+        return std::nullopt;
+    }
+    const FovResult result = CalculateCatalogueFov(inputs);
+    // The calculation raises a distance below the lens's minimum; such a lens is not offered
+    // at this distance at all.
+    if (!result.corrections.empty()) {
+        ++miss.tooCloseLenses;
+        return std::nullopt;
+    }
+
+    const DistanceResult& at = result.columns[0];
+    const bool sweeps = result.moving && inputs.camera.isLineCamera();
+    const Mounting normal = Mount(CameraOrientation::Normal, at, task, sweeps);
+    const Mounting rotated = Mount(CameraOrientation::Rotated, at, task, sweeps);
+    const bool rotatedIsBetter = rotated.covers && (!normal.covers || rotated.pixelsAcrossWidth > normal.pixelsAcrossWidth);
+    const Mounting& mounting = rotatedIsBetter ? rotated : normal;
+
+    LensMatch match;
+    match.smallestTargetWidth = result.moving ? at.movingMinTargetWidth : at.minTargetWidth;
+    match.smallestTargetHeight = result.moving ? at.movingMinTargetHeight : at.minTargetHeight;
+    const bool resolves =
+        !task.detail || (AtMost(match.smallestTargetWidth, *task.detail) && AtMost(match.smallestTargetHeight, *task.detail));
+    if (!mounting.covers)
+        miss.areaTooSmall = true;
+    if (!resolves)
+        miss.detailTooCoarse = true;
+    if (!mounting.covers || !resolves)
+        return std::nullopt;
+
+    match.camera = camera;
+    match.lens = entry.lensIndex;
+    match.fit = entry.fit;
+    match.cameraText = inputs.camera.name;
+    match.lensText = entry.text;
+    match.orientation = mounting.orientation;
+    match.moving = result.moving;
+    match.distanceMm = at.distanceMm;
+    match.areaWidth = at.targetWidth;
+    match.areaHeight = at.targetHeight;
+    match.pixelWidth = at.pixelWidth;
+    match.pixelHeight = at.pixelHeight;
+    match.pixelsAcrossWidth = mounting.pixelsAcrossWidth;
+    match.pixelsAcrossHeight = mounting.pixelsAcrossHeight;
+    match.distanceToSpot = at.distanceMm / std::max(match.smallestTargetWidth, match.smallestTargetHeight);
+    FillDistanceRange(result, inputs.lens, task, sweeps, match);
+    return match;
+}
+
+// The texts of the report, German beside English. "%s" takes a number already formatted.
+constexpr BilingualText kTaskFormat{"Messobjekt %s x %s mm bei %s m", "Target %s x %s mm at %s m"};
+constexpr BilingualText kDetailFormat{", Detail %s mm", ", detail %s mm"};
+constexpr BilingualText kStationaryText{", ruhend", ", stationary"};
+constexpr BilingualText kMovingFormat{", bewegt mit %s m/s, %d Akkumulation(en)", ", moving with %s m/s, averaging %d"};
+
+constexpr BilingualText kNormalText{"normal", "normal"};
+constexpr BilingualText kRotatedText{"gedreht", "rotated"};
+constexpr BilingualText kAreaFormat{"Messfeld %s x %s mm", "area %s x %s mm"};
+constexpr BilingualText kPixelFormat{"Pixel %s x %s mm", "pixel %s x %s mm"};
+constexpr BilingualText kSmallestFormat{"kleinstes Messfeld %s x %s mm", "smallest target %s x %s mm"};
+constexpr BilingualText kSmallestMovingFormat{"kleinstes Messfeld (bewegt) %s x %s mm",
+                                              "smallest target (moving) %s x %s mm"};
+constexpr BilingualText kPixelsFormat{"%s x %s Pixel auf dem Messobjekt", "%s x %s pixels on target"};
+constexpr BilingualText kRatioFormat{"Abstandsverhältnis %s:1", "distance to spot %s:1"};
+constexpr BilingualText kRangeFormat{"passt bei %s bis %s m", "fits at %s to %s m"};
+constexpr BilingualText kOpenRangeFormat{"passt ab %s m", "fits from %s m on"};
+constexpr BilingualText kWorkingDistanceFormat{"passt nur bei %s m", "fits at %s m only"};
+
+constexpr BilingualText kMissFormat{"%s | kein passendes Objektiv: %s", "%s | no fitting lens: %s"};
+constexpr BilingualText kNoLensText{"kein Objektiv lieferbar", "no lens offered"};
+constexpr BilingualText kAreaTooSmallText{"Messfeld zu klein", "area too small"};
+constexpr BilingualText kDetailTooCoarseText{"Detail zu grob", "detail too coarse"};
+constexpr BilingualText kTooCloseForEveryText{"zu nah für jedes Objektiv", "too close for every lens"};
+constexpr BilingualText kTooCloseForSomeFormat{"zu nah für %d von %d Objektiven", "too close for %d of %d lenses"};
+constexpr BilingualText kOffWorkingDistanceText{"nicht im Arbeitsabstand der Nahlinse",
+                                                "not at the close-up working distance"};
+
+constexpr const char* kFieldSeparator = " | ";
+
+// Sizes with one decimal, two for a close-up lens, as the results window shows them.
+std::string Size(double millimetres, bool closeUp)
+{
+    return FormatMeasure(closeUp ? "%.2f" : "%.1f", millimetres);
+}
+
+// A bound of the distance range in centimetres, rounded inwards so that the range shown
+// never promises a fit the pair does not give; a bound on the centimetre stays.
+std::string Bound(double metres, bool upper)
+{
+    const double centimetres = metres * 100;
+    const double nearest = std::round(centimetres);
+    double shown = upper ? std::floor(centimetres) : std::ceil(centimetres);
+    if (std::fabs(centimetres - nearest) <= kEdgeTolerance * std::max(1.0, std::fabs(centimetres)))
+        shown = nearest;
+    return FormatMeasure("%.2f", shown / 100);
+}
+
+std::string Formatted(const BilingualText& format, Language language, const std::string& first,
+                      const std::string& second = std::string())
+{
+    return FormatText(format.ansi(language).c_str(), first.c_str(), second.c_str());
+}
+
+std::string RangeText(const LensMatch& match, Language language)
+{
+    if (match.closeUp())
+        return Formatted(kWorkingDistanceFormat, language, FormatMeasure("%.2f", match.nearestDistance));
+    if (std::isinf(match.farthestDistance))
+        return Formatted(kOpenRangeFormat, language, Bound(match.nearestDistance, false));
+    return Formatted(kRangeFormat, language, Bound(match.nearestDistance, false), Bound(match.farthestDistance, true));
+}
+
+} // namespace
+
+LensFinderResult FindLenses(const Catalogue& catalogue, const LensTask& task, int multibyteCodePage)
+{
+    LensFinderResult found;
+    for (int camera = 0; camera < catalogue.cameraCount(); ++camera) {
+        CameraMiss miss;
+        miss.camera = camera;
+        miss.cameraText = catalogue.camera(camera).name;
+        const std::vector<LensListEntry> entries = BuildLensListEntries(catalogue, camera, multibyteCodePage);
+        miss.noLensOffered = entries.empty();
+        miss.offeredLenses = static_cast<int>(entries.size());
+        bool matched = false;
+        for (const LensListEntry& entry : entries) {
+            if (std::optional<LensMatch> match = TryLens(catalogue, camera, entry, task, miss)) {
+                found.matches.push_back(std::move(*match));
+                matched = true;
+            }
+        }
+        if (!matched)
+            found.misses.push_back(std::move(miss));
+    }
+    // Stable: equal pairs keep catalogue order.
+    std::stable_sort(found.matches.begin(), found.matches.end(), RanksBefore);
+    return found;
+}
+
+std::string LensTaskText(const LensTask& task, Language language)
+{
+    // The task as it was given, not rounded to the precision of the results.
+    std::string text = FormatText(kTaskFormat.ansi(language).c_str(), FormatMeasure("%g", task.targetWidth).c_str(),
+                                  FormatMeasure("%g", task.targetHeight).c_str(),
+                                  FormatMeasure("%g", task.distance).c_str());
+    if (task.detail)
+        text += Formatted(kDetailFormat, language, FormatMeasure("%g", *task.detail));
+    if (task.moving)
+        text += FormatText(kMovingFormat.ansi(language).c_str(), FormatMeasure("%g", task.speed).c_str(),
+                           static_cast<int>(task.averaging));
+    else
+        text += kStationaryText.ansi(language);
+    return text;
+}
+
+std::string LensMatchText(const LensMatch& match, int rank, Language language)
+{
+    const bool closeUp = match.closeUp();
+    const std::string fields[] = {
+        FormatText("%d. %s", rank, match.cameraText.c_str()),
+        match.lensText,
+        (match.orientation == CameraOrientation::Normal ? kNormalText : kRotatedText).ansi(language),
+        Formatted(kAreaFormat, language, Size(match.areaWidth, closeUp), Size(match.areaHeight, closeUp)),
+        Formatted(kPixelFormat, language, Size(match.pixelWidth, closeUp), Size(match.pixelHeight, closeUp)),
+        Formatted(match.moving ? kSmallestMovingFormat : kSmallestFormat, language,
+                  Size(match.smallestTargetWidth, closeUp), Size(match.smallestTargetHeight, closeUp)),
+        Formatted(kPixelsFormat, language, FormatMeasure("%.0f", match.pixelsAcrossWidth),
+                  FormatMeasure("%.0f", match.pixelsAcrossHeight)),
+        Formatted(kRatioFormat, language, FormatMeasure("%.0f", match.distanceToSpot)),
+        RangeText(match, language),
+    };
+    std::string text;
+    for (const std::string& field : fields)
+        text += (text.empty() ? "" : kFieldSeparator) + field;
+    return text;
+}
+
+std::string CameraMissText(const CameraMiss& miss, Language language)
+{
+    std::vector<std::string> reasons;
+    if (miss.noLensOffered)
+        reasons.push_back(kNoLensText.ansi(language));
+    if (miss.areaTooSmall)
+        reasons.push_back(kAreaTooSmallText.ansi(language));
+    if (miss.detailTooCoarse)
+        reasons.push_back(kDetailTooCoarseText.ansi(language));
+    if (miss.tooCloseLenses > 0 && miss.tooCloseLenses == miss.offeredLenses)
+        reasons.push_back(kTooCloseForEveryText.ansi(language));
+    else if (miss.tooCloseLenses > 0)
+        reasons.push_back(FormatText(kTooCloseForSomeFormat.ansi(language).c_str(), miss.tooCloseLenses,
+                                     miss.offeredLenses));
+    if (miss.offWorkingDistance)
+        reasons.push_back(kOffWorkingDistanceText.ansi(language));
+
+    std::string list;
+    for (const std::string& reason : reasons)
+        list += (list.empty() ? "" : ", ") + reason;
+    return Formatted(kMissFormat, language, miss.cameraText, list);
+}
+
+std::vector<std::string> LensFinderLines(const LensTask& task, const LensFinderResult& result, Language language)
+{
+    std::vector<std::string> lines{LensTaskText(task, language)};
+    int rank = 0;
+    for (const LensMatch& match : result.matches)
+        lines.push_back(LensMatchText(match, ++rank, language));
+    for (const CameraMiss& miss : result.misses)
+        lines.push_back(CameraMissText(miss, language));
+    return lines;
+}

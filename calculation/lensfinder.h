@@ -1,0 +1,101 @@
+#pragma once
+
+#include "calculation/language.h"
+#include "catalogue/lensfit.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+class Catalogue;
+
+// A measuring task: a target of a given size at a given distance, the finest detail that
+// must still be measured and, for a target moving past the camera, its speed. A moving
+// target travels along its height, so a line camera must lay its line across the width.
+struct LensTask
+{
+    double targetWidth = 0;  // mm
+    double targetHeight = 0; // mm
+    float distance = 0;      // m
+    std::optional<double> detail; // mm; without it any resolution will do
+    bool moving = false;
+    float speed = 0;            // m/s
+    std::int32_t averaging = 1; // readings per measured value
+};
+
+// How the camera is mounted: rotated by 90 degrees, its B covers the target's height.
+enum class CameraOrientation {
+    Normal,
+    Rotated,
+};
+
+// A camera and lens that fit the task, with the numbers of the catalogue calculation at
+// the distance (a close-up lens: at its working distance). Sizes as the results window
+// gives them, B before H of the camera; the pixel counts lie along the target.
+struct LensMatch
+{
+    int camera = 0;
+    int lens = 0; // catalogue lens number
+    LensFit fit = LensFit::NotOffered;
+    std::string cameraText; // ANSI bytes, as the camera list shows it
+    std::string lensText;   // ANSI bytes, as the lens list shows it
+    CameraOrientation orientation = CameraOrientation::Normal;
+    bool moving = false;
+    float distanceMm = 0;
+    double areaWidth = 0;
+    double areaHeight = 0;
+    double pixelWidth = 0;
+    double pixelHeight = 0;
+    // The moving minimum sizes when the target moves.
+    double smallestTargetWidth = 0;
+    double smallestTargetHeight = 0;
+    // Whole pixels across the target's width and height.
+    double pixelsAcrossWidth = 0;
+    double pixelsAcrossHeight = 0;
+    // The distance over the larger side of the smallest measurable target.
+    double distanceToSpot = 0;
+    // The distances between which the pair, mounted this way, still fits; m. Without a
+    // detail the farthest is infinite; a close-up lens fits at its working distance only.
+    double nearestDistance = 0;
+    double farthestDistance = 0;
+
+    bool closeUp() const { return fit == LensFit::CloseUp; }
+};
+
+// Why a camera has no fitting lens. Each lens adds what stopped it.
+struct CameraMiss
+{
+    int camera = 0;
+    std::string cameraText; // ANSI bytes
+    bool noLensOffered = false;
+    bool areaTooSmall = false;       // a lens covers the target in neither orientation
+    bool detailTooCoarse = false;    // a lens cannot measure a target as small as the detail
+    int offeredLenses = 0;
+    int tooCloseLenses = 0;          // lenses whose minimum distance lies beyond the distance
+    bool offWorkingDistance = false; // a close-up lens works at another distance
+};
+
+struct LensFinderResult
+{
+    std::vector<LensMatch> matches; // best first
+    std::vector<CameraMiss> misses; // in catalogue order
+};
+
+// A close-up lens is taken when the distance lies within this share of its working distance.
+inline constexpr double kWorkingDistanceTolerance = 0.01;
+
+// Every camera with every lens offered for it, computed by the catalogue calculation at the
+// task's distance. A pair fits when its measured area covers the target in one of the two
+// orientations and, with a detail, both sides of its smallest measurable target are no
+// larger than the detail. Ranked by the most whole pixels across the target's width, then
+// the smaller larger side of the smallest measurable target, then the most pixels across
+// its height, then catalogue order. No input is checked.
+LensFinderResult FindLenses(const Catalogue& catalogue, const LensTask& task, int multibyteCodePage);
+
+// The report as lines of ANSI text: the task, one line per match best first, then one line
+// per camera without a match.
+std::vector<std::string> LensFinderLines(const LensTask& task, const LensFinderResult& result, Language language);
+std::string LensTaskText(const LensTask& task, Language language);
+std::string LensMatchText(const LensMatch& match, int rank, Language language);
+std::string CameraMissText(const CameraMiss& miss, Language language);
