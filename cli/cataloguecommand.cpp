@@ -11,6 +11,7 @@
 #include "platform/runtime/codepage.h"
 
 #include <ostream>
+#include <utility>
 
 namespace {
 
@@ -124,6 +125,16 @@ std::string JsonText(const std::string& cataloguePath, int camera, int lensEntry
 
 } // namespace
 
+std::optional<Catalogue> LoadCommandCatalogue(const std::string& path, std::ostream& err)
+{
+    CatalogueLoadResult loaded = LoadCatalogue(path);
+    if (!loaded.catalogue) {
+        const std::string message = loaded.error ? loaded.error->message : path + ": cannot be read";
+        err << "lumaro-calc: " << CodePage::toUtf8(message) << '\n';
+    }
+    return std::move(loaded.catalogue);
+}
+
 int RunCatalogueCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err)
 {
     const CommandLine options(arguments, kOptions);
@@ -140,9 +151,7 @@ int RunCatalogueCommand(const std::vector<std::string>& arguments, std::ostream&
     fields.averaging = options.integerValue("averaging", 1);
     fields.movingSelected = options.has("moving");
 
-    const std::string language = options.text("language", "en");
-    if (language != "en" && language != "de")
-        throw UsageError("--language: \"" + language + "\" is not one of en, de");
+    const Language language = LanguageOption(options);
     if (options.has("codepage")) {
         const std::string given = options.text("codepage", "");
         const int codePage = CodePage::parse(given);
@@ -152,13 +161,10 @@ int RunCatalogueCommand(const std::vector<std::string>& arguments, std::ostream&
         CodePage::setAnsi(codePage);
     }
 
-    CatalogueLoadResult loaded = LoadCatalogue(cataloguePath);
-    if (!loaded.catalogue) {
-        const std::string message = loaded.error ? loaded.error->message : cataloguePath + ": cannot be read";
-        err << "lumaro-calc: " << CodePage::toUtf8(message) << '\n';
+    const std::optional<Catalogue> loaded = LoadCommandCatalogue(cataloguePath, err);
+    if (!loaded)
         return 1;
-    }
-    const Catalogue& catalogue = *loaded.catalogue;
+    const Catalogue& catalogue = *loaded;
 
     if (catalogue.cameraCount() == 0)
         throw UsageError(cataloguePath + " holds no camera");
@@ -175,7 +181,7 @@ int RunCatalogueCommand(const std::vector<std::string>& arguments, std::ostream&
     CalculateRequest request;
     request.camera = catalogue.camera(camera);
     request.cameraText = request.camera.name;
-    request.language = language == "de" ? Language::German : Language::English;
+    request.language = language;
     request.multibyteCodePage = multibyteCodePage;
     LensListEntry entry;
     if (!entries.empty()) {

@@ -107,6 +107,14 @@ std::int32_t CommandLine::integerValue(const std::string& name, std::int32_t fal
     return number;
 }
 
+Language LanguageOption(const CommandLine& options)
+{
+    const std::string language = options.text("language", "en");
+    if (language != "en" && language != "de")
+        throw UsageError("--language: \"" + language + "\" is not one of en, de");
+    return language == "de" ? Language::German : Language::English;
+}
+
 const char* UsageText()
 {
     return R"(Usage:
@@ -115,6 +123,8 @@ const char* UsageText()
   lumaro-calc custom [--pixels-h N] [--pixels-v N] [--pitch-h UM] [--pitch-v UM]
               [--focal-length MM] [--s1 M] ... [--s5 M] [--customized] [--mode 0|1|2|3]
               [--target-distance M] [--longer-dimension M] [--hfov DEG] [--vfov DEG] [--dfov DEG] [--json]
+  lumaro-calc find --width MM --height MM --distance M [--detail MM]
+              [--moving --speed V [--averaging N]] [--catalogue FILE] [--language en|de] [--json]
 
 Runs one calculation without a window and prints what the results window holds.
 
@@ -129,6 +139,13 @@ Custom form: the free calculator with the dialog's starting values (384 x 288 pi
 50 deg); --customized chooses the customized lens, described by --mode: 0 longer target
 dimension, 1 horizontal, 2 vertical, 3 diagonal field of view. Prints the five result
 fields and the results table.
+
+Find form: every camera with every lens offered for it, for a target of the given width
+and height (mm) at the distance (m); with --detail (mm) the smallest measurable target
+must be no larger on either side. The camera may be rotated by 90 degrees. A moving
+target travels along its height at V m/s; a line camera then lays its line across the
+width. Prints the fitting pairs, most whole pixels across the width first, then each
+camera without a fitting lens and why.
 
 --json prints the result record instead, every number at full precision.
 

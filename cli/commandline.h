@@ -1,5 +1,7 @@
 #pragma once
 
+#include "calculation/language.h"
+
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -41,6 +43,9 @@ private:
 
     std::map<std::string, std::string> values_;
 };
+
+// --language en|de of the catalogue commands; English when it is not given.
+Language LanguageOption(const CommandLine& options);
 
 // The usage text printed by --help.
 const char* UsageText();

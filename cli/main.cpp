@@ -1,6 +1,7 @@
 #include "cli/cataloguecommand.h"
 #include "cli/commandline.h"
 #include "cli/customcommand.h"
+#include "cli/findcommand.h"
 
 #include <exception>
 #include <iostream>
@@ -20,6 +21,7 @@ struct Subcommand
 
 const Subcommand kSubcommands[] = {
     {"custom", RunCustomCommand},
+    {"find", RunFindCommand},
 };
 
 bool asksForHelp(const std::vector<std::string>& arguments)
