@@ -1,0 +1,374 @@
+#include "calculation/customsensor.h"
+#include "calculation/customsensortexts.h"
+#include "support/fakedesktop.h"
+#include "ui/custom/ccamera.h"
+#include "ui/custom/crezultcamera.h"
+#include "ui/grid/cmsflexgrid.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kCalculate = 1012;
+constexpr int kExit = 1036;
+constexpr int kStandardLens = 1000;
+constexpr int kCustomizedLens = 1002;
+constexpr std::array<int, 4> kModeButtons{1019, 1020, 1021, 1022};
+constexpr std::array<int, 5> kResultFields{1025, 1026, 1027, 1032, 1033};
+
+// The values the main window writes before every opening.
+void writeStartingValues(CCamera& calculator)
+{
+    calculator.pixelsH = 384;
+    calculator.pixelsV = 288;
+    calculator.pixelWidthUm = 25;
+    calculator.pixelHeightUm = 25;
+    calculator.pitchH = 25;
+    calculator.pitchV = 25;
+    calculator.focalLength = 18;
+    calculator.distances = {1, 2, 3, 4, 5};
+    calculator.lensChoice = 0;
+    calculator.mode = 0;
+    calculator.targetDistance = 10;
+    calculator.longerDimension = 1;
+    calculator.hfovDeg = 40;
+    calculator.vfovDeg = 20;
+    calculator.dfovDeg = 50;
+}
+
+void type(TemplateDialog& dialog, int id, const QString& text)
+{
+    auto* edit = dialog.controlAs<QLineEdit>(id);
+    ASSERT_NE(edit, nullptr) << id;
+    edit->clear();
+    QTest::keyClicks(edit, text);
+}
+
+void click(TemplateDialog& dialog, int id)
+{
+    QWidget* widget = dialog.control(id);
+    ASSERT_NE(widget, nullptr) << id;
+    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+}
+
+// A click as the window system delivers it, so a window blocked by a modal one ignores it.
+void clickThroughWindow(QWidget* widget)
+{
+    QWidget* top = widget->window();
+    QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, widget->mapTo(top, widget->rect().center()));
+}
+
+std::vector<std::string> resultFieldTexts(CRezultCamera& results)
+{
+    std::vector<std::string> texts;
+    for (int id : kResultFields)
+        texts.push_back(results.itemText(id));
+    return texts;
+}
+
+TextMatrix gridTexts(const CMSFlexGrid& grid)
+{
+    TextMatrix cells(static_cast<std::size_t>(grid.GetRows()));
+    for (int row = 0; row < grid.GetRows(); ++row)
+        for (int column = 0; column < grid.GetCols(); ++column)
+            cells[static_cast<std::size_t>(row)].push_back(grid.GetTextMatrix(row, column));
+    return cells;
+}
+
+std::vector<std::string> row(const CMSFlexGrid& grid, int rowIndex)
+{
+    std::vector<std::string> cells;
+    for (int column = 0; column < grid.GetCols(); ++column)
+        cells.push_back(grid.GetTextMatrix(rowIndex, column));
+    return cells;
+}
+
+class CustomSensorWindow : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        writeStartingValues(calculator);
+        calculator.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&calculator));
+    }
+
+    CRezultCamera& results() { return calculator.resultsWindow; }
+    const CMSFlexGrid& grid() { return calculator.resultsWindow.resultGrid; }
+
+    FakeDesktop desktop;
+    CCamera calculator;
+};
+
+} // namespace
+
+TEST_F(CustomSensorWindow, OpeningShowsTheMembersAndResetsWhatWasTyped)
+{
+    const std::vector<std::pair<int, const char*>> shown = {
+        {1004, "384"}, {1005, "288"}, {1006, "25"}, {1007, "25"}, {1008, "25"}, {1009, "25"},
+        {1010, "18"}, {1014, "1"}, {1015, "2"}, {1016, "3"}, {1017, "4"}, {1018, "5"},
+        {1023, "10"}, {1024, "1"}, {1025, "40"}, {1026, "20"}, {1027, "50"},
+    };
+    for (int opening = 0; opening < 2; ++opening) {
+        for (const auto& [id, text] : shown)
+            EXPECT_EQ(calculator.itemText(id), text) << "field " << id << ", opening " << opening;
+        EXPECT_TRUE(calculator.isChecked(kStandardLens));
+        EXPECT_FALSE(calculator.isChecked(kCustomizedLens));
+        EXPECT_TRUE(calculator.isChecked(kModeButtons[0]));
+        for (int id : {kModeButtons[1], kModeButtons[2], kModeButtons[3]})
+            EXPECT_FALSE(calculator.isChecked(id));
+
+        // What is typed and read at Exit is not what the next opening shows.
+        type(calculator, 1004, "640");
+        click(calculator, kCustomizedLens);
+        click(calculator, kExit);
+        EXPECT_EQ(calculator.result(), QDialog::Accepted);
+        EXPECT_FALSE(calculator.isVisible());
+        EXPECT_EQ(calculator.pixelsH, 640);
+        EXPECT_EQ(calculator.lensChoice, 1);
+        writeStartingValues(calculator);
+        calculator.show();
+    }
+    EXPECT_TRUE(desktop.messages.empty());
+}
+
+TEST_F(CustomSensorWindow, CalculateShowsTheStartingValuesResults)
+{
+    click(calculator, kCalculate);
+
+    EXPECT_TRUE(results().isVisible());
+    EXPECT_TRUE(results().isWindow());
+    EXPECT_EQ(results().parentWidget(), nullptr);
+    EXPECT_EQ(results().windowHandle()->transientParent(), nullptr);
+    EXPECT_EQ(resultFieldTexts(results()),
+              (std::vector<std::string>{" 29.9 deg", " 22.6 deg", " 36.9 deg", "1.4 mrad", "1.4 mrad"}));
+
+    ASSERT_EQ(grid().GetCols(), 6);
+    EXPECT_EQ(grid().GetColWidth(0), 1850);
+    TextMatrix cells = gridTexts(grid());
+    std::vector<std::string> first, last;
+    for (const auto& line : cells) {
+        first.push_back(line[1]);
+        last.push_back(line[5]);
+    }
+    EXPECT_EQ(cells[0][0], "Distance");
+    EXPECT_EQ(cells[4][0], "Pixelheight h");
+    EXPECT_EQ(first, (std::vector<std::string>{"   1.00 m", "    0.53 m", "    0.40 m", "       1 mm", "       1 mm"}));
+    EXPECT_EQ(last, (std::vector<std::string>{"   5.00 m", "    2.67 m", "    2.00 m", "       7 mm", "       7 mm"}));
+    // Every cell is the core's text for the inputs shown, distance c in column c.
+    EXPECT_EQ(cells, CustomSensorTableTexts(CalculateCustomSensor(CustomSensorInputs{})));
+    // Nothing is written back into the calculator's fields.
+    EXPECT_EQ(calculator.itemText(1014), "1");
+    EXPECT_TRUE(desktop.messages.empty());
+}
+
+TEST_F(CustomSensorWindow, CustomizedLensModesChosenByTheirButtons)
+{
+    struct Case {
+        int mode;
+        std::vector<std::string> fields;
+        int columns;
+        std::vector<std::string> firstColumn;
+    };
+    const std::vector<Case> cases = {
+        {0, {"  5.7 deg", "  4.3 deg", "  7.2 deg", "0.3 mrad", "0.3 mrad"}, 2,
+         {"Distance", "  10.00 m", "Spotwidth B", "    1.00 m", "Spotheight H", "    0.75 m",
+          "Pixelwidth b", "       3 mm", "Pixelheight h", "       3 mm"}},
+        {1, {" 40.0 deg", " 30.5 deg", " 48.9 deg", "1.8 mrad", "1.8 mrad"}, 6, {}},
+        {2, {" 26.5 deg", " 20.0 deg", " 32.8 deg", "1.2 mrad", "1.2 mrad"}, 6, {}},
+        {3, {" 40.9 deg", " 31.3 deg", " 50.0 deg", "1.9 mrad", "1.9 mrad"}, 6, {}},
+    };
+    click(calculator, kCustomizedLens);
+    // The focal length does not count for a customized lens.
+    type(calculator, 1010, "50");
+    for (const Case& c : cases) {
+        click(calculator, kModeButtons[static_cast<std::size_t>(c.mode)]);
+        click(calculator, kCalculate);
+        EXPECT_EQ(resultFieldTexts(results()), c.fields) << "mode " << c.mode;
+        EXPECT_EQ(grid().GetCols(), c.columns) << "mode " << c.mode;
+        if (!c.firstColumn.empty()) {
+            std::vector<std::string> shown;
+            for (int r = 0; r < 5; ++r)
+                for (int column = 0; column < 2; ++column)
+                    shown.push_back(grid().GetTextMatrix(r, column));
+            EXPECT_EQ(shown, c.firstColumn);
+        }
+    }
+    EXPECT_EQ(calculator.mode, 3);
+    EXPECT_EQ(calculator.lensChoice, 1);
+    EXPECT_TRUE(desktop.messages.empty());
+}
+
+TEST_F(CustomSensorWindow, SixColumnsAfterTwoShowAllDistancesAgain)
+{
+    click(calculator, kCustomizedLens);
+    click(calculator, kCalculate);
+    ASSERT_EQ(grid().GetCols(), 2);
+
+    click(calculator, kStandardLens);
+    click(calculator, kCalculate);
+    ASSERT_EQ(grid().GetCols(), 6);
+    EXPECT_EQ(grid().GetColWidth(0), 1850);
+    EXPECT_EQ(row(grid(), 0),
+              (std::vector<std::string>{"Distance", "   1.00 m", "   2.00 m", "   3.00 m", "   4.00 m", "   5.00 m"}));
+    EXPECT_EQ(row(grid(), 4)[5], "       7 mm");
+}
+
+TEST_F(CustomSensorWindow, FieldThatDoesNotReadIsPromptedAndTheHeldValuesCount)
+{
+    struct Case {
+        int field;
+        const char* prompt;
+        CustomSensorInputs usedInputs; // what the results must be computed from
+    };
+    // Typed everywhere: 768 pixels (read first), pitch 50 (read before 1009) and S1 7 m
+    // (read after every field but 1023 and 1024).
+    CustomSensorInputs afterPitchV;
+    afterPitchV.pixelsH = 768;
+    afterPitchV.pitchH = 50;
+    CustomSensorInputs atPixels; // nothing read: all held values
+    const std::vector<Case> cases = {
+        {1009, "Please enter a number.", afterPitchV},
+        {1004, "Please enter an integer.", atPixels},
+    };
+    for (const Case& c : cases) {
+        writeStartingValues(calculator);
+        calculator.updateData(false);
+        type(calculator, 1004, "768");
+        type(calculator, 1008, "50");
+        type(calculator, 1014, "7");
+        type(calculator, c.field, "x1");
+        desktop.messages.clear();
+        results().hide();
+
+        click(calculator, kCalculate);
+
+        EXPECT_EQ(desktop.messages, std::vector<std::string>{c.prompt}) << c.field;
+        EXPECT_EQ(calculator.focusWidget(), calculator.control(c.field));
+        EXPECT_TRUE(results().isVisible()) << c.field;
+        const CustomSensorResult expected = CalculateCustomSensor(c.usedInputs);
+        std::vector<std::string> expectedFields;
+        for (const CustomFieldText& field : CustomSensorFieldTexts(expected))
+            expectedFields.push_back(field.text);
+        EXPECT_EQ(resultFieldTexts(results()), expectedFields) << c.field;
+        EXPECT_EQ(gridTexts(grid()), CustomSensorTableTexts(expected)) << c.field;
+        // The field keeps what was typed.
+        EXPECT_EQ(calculator.itemText(c.field), "x1");
+    }
+}
+
+TEST_F(CustomSensorWindow, TypedResultTextStaysUntilTheNextCalculate)
+{
+    click(calculator, kCalculate);
+    type(results(), 1025, "my note");
+    type(calculator, 1010, "36");
+
+    // Closing the calculator leaves its results; the next opening resets only the fields.
+    QTest::keyClick(&calculator, Qt::Key_Escape);
+    ASSERT_FALSE(calculator.isVisible());
+    EXPECT_TRUE(results().isVisible());
+    EXPECT_EQ(results().itemText(1025), "my note");
+    EXPECT_EQ(results().itemText(1026), " 22.6 deg");
+    writeStartingValues(calculator);
+    calculator.show();
+    EXPECT_EQ(calculator.itemText(1010), "18");
+    EXPECT_EQ(results().itemText(1025), "my note");
+    EXPECT_EQ(grid().GetTextMatrix(1, 1), "    0.53 m");
+
+    click(calculator, kCalculate);
+    EXPECT_EQ(results().itemText(1025), " 29.9 deg");
+}
+
+TEST_F(CustomSensorWindow, EnterDoesNothingEscapeClosesWithoutReadingExitReadsFirst)
+{
+    type(calculator, 1005, "oops");
+    calculator.control(1005)->setFocus();
+    QTest::keyClick(calculator.control(1005), Qt::Key_Return);
+    EXPECT_TRUE(calculator.isVisible());
+    EXPECT_TRUE(desktop.messages.empty());
+    EXPECT_FALSE(results().isVisible());
+
+    click(calculator, kExit);
+    EXPECT_TRUE(calculator.isVisible());
+    EXPECT_EQ(desktop.messages, std::vector<std::string>{"Please enter an integer."});
+    EXPECT_EQ(calculator.focusWidget(), calculator.control(1005));
+
+    desktop.messages.clear();
+    QTest::keyClick(calculator.control(1005), Qt::Key_Escape);
+    EXPECT_FALSE(calculator.isVisible());
+    EXPECT_EQ(calculator.result(), QDialog::Rejected);
+    EXPECT_TRUE(desktop.messages.empty());
+    EXPECT_EQ(calculator.pixelsV, 288);
+}
+
+TEST_F(CustomSensorWindow, ResultsWindowHidesOnCloseEscapeAndCloseBox)
+{
+    enum class Ending { CloseButton, Escape, Enter, CloseBox };
+    for (Ending ending : {Ending::CloseButton, Ending::Escape, Ending::Enter, Ending::CloseBox}) {
+        click(calculator, kCalculate);
+        ASSERT_TRUE(results().isVisible());
+        switch (ending) {
+        case Ending::CloseButton:
+            click(results(), 2);
+            break;
+        case Ending::Escape:
+            QTest::keyClick(&results(), Qt::Key_Escape);
+            break;
+        case Ending::Enter:
+            QTest::keyClick(results().control(1025), Qt::Key_Return);
+            break;
+        case Ending::CloseBox:
+            results().close();
+            break;
+        }
+        EXPECT_FALSE(results().isVisible()) << static_cast<int>(ending);
+        EXPECT_EQ(results().itemText(1027), " 36.9 deg");
+    }
+    EXPECT_TRUE(calculator.isVisible());
+}
+
+// Run modally, the calculator blocks the window that opened it, but not its results window.
+TEST(CustomSensorModalRun, ResultsWindowStaysUsableBesideTheModalCalculator)
+{
+    FakeDesktop desktop;
+    QDialog owner;
+    auto* ownerButton = new QPushButton(QStringLiteral("owner"), &owner);
+    ownerButton->setGeometry(10, 10, 80, 24);
+    owner.resize(200, 100);
+    owner.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
+    int ownerClicks = 0;
+    QObject::connect(ownerButton, &QPushButton::clicked, [&] { ++ownerClicks; });
+
+    CCamera calculator;
+    writeStartingValues(calculator);
+    calculator.setOwnerWindow(&owner);
+    desktop.modalScripts.push_back([&](QDialog&) {
+        click(calculator, kCalculate);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&calculator.resultsWindow));
+        clickThroughWindow(ownerButton);
+        EXPECT_EQ(ownerClicks, 0);
+        type(calculator.resultsWindow, 1026, "typed beside");
+        clickThroughWindow(calculator.resultsWindow.control(2));
+        EXPECT_FALSE(calculator.resultsWindow.isVisible());
+        click(calculator, kCalculate);
+    });
+    desktop.runModal(calculator);
+
+    EXPECT_FALSE(calculator.isVisible());
+    EXPECT_TRUE(calculator.resultsWindow.isVisible());
+    // After the calculator closed, the owner takes clicks again.
+    clickThroughWindow(ownerButton);
+    EXPECT_EQ(ownerClicks, 1);
+    clickThroughWindow(calculator.resultsWindow.control(2));
+    EXPECT_FALSE(calculator.resultsWindow.isVisible());
+}

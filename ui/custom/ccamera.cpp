@@ -1,0 +1,152 @@
+#include "ui/custom/ccamera.h"
+
+#include "calculation/customsensor.h"
+#include "calculation/customsensortexts.h"
+#include "platform/desktop/dataexchange.h"
+#include "platform/desktop/desktop.h"
+#include "resources/dialogs/dialogtemplates.h"
+
+#include <QPushButton>
+#include <QShowEvent>
+#include <QWindow>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kCalculatorDialog = 136;
+constexpr int kCalculateButton = 1012;
+constexpr int kExitButton = 1036;
+constexpr int kFirstColumnTwips = 1850;
+constexpr int kWindowGap = 8; // pixels between the calculator and its results
+
+// Right of the calculator where the screen has room, else left of it, else as far right as
+// the screen allows; never above or left of the screen's corner.
+QPoint besideCalculator(const QRect& calculator, const QSize& window, const QSize& screen)
+{
+    int x = calculator.right() + 1 + kWindowGap;
+    if (x + window.width() > screen.width()) {
+        const int left = calculator.left() - kWindowGap - window.width();
+        x = left >= 0 ? left : screen.width() - window.width();
+    }
+    const int y = std::min(calculator.top(), screen.height() - window.height());
+    return QPoint(std::max(0, x), std::max(0, y));
+}
+
+} // namespace
+
+CCamera::CCamera()
+    : TemplateDialog(DialogTemplates::get(kCalculatorDialog), nullptr)
+{
+    // Application-modal would also block the results window; window-modal blocks only the
+    // owner chain set by setOwnerWindow().
+    setWindowModality(Qt::WindowModal);
+    if (auto* calculate = controlAs<QPushButton>(kCalculateButton))
+        connect(calculate, &QPushButton::clicked, this, &CCamera::OnCalculate);
+    if (auto* exit = controlAs<QPushButton>(kExitButton))
+        connect(exit, &QPushButton::clicked, this, &CCamera::OnExit);
+}
+
+void CCamera::setOwnerWindow(QWidget* owner)
+{
+    winId();
+    QWindow* ownerWindow = owner ? owner->window()->windowHandle() : nullptr;
+    windowHandle()->setTransientParent(ownerWindow);
+}
+
+void CCamera::exchangeData(DataExchange& exchange)
+{
+    exchange.integer(1004, pixelsH);
+    exchange.integer(1005, pixelsV);
+    exchange.doubleNumber(1010, focalLength);
+    exchange.doubleNumber(1027, dfovDeg);
+    exchange.doubleNumber(1025, hfovDeg);
+    exchange.doubleNumber(1026, vfovDeg);
+    exchange.doubleNumber(1008, pitchH);
+    exchange.doubleNumber(1009, pitchV);
+    exchange.doubleNumber(1006, pixelWidthUm);
+    exchange.doubleNumber(1007, pixelHeightUm);
+    exchange.radioGroup(1000, lensChoice);
+    exchange.radioGroup(1019, mode);
+    for (std::size_t i = 0; i < distances.size(); ++i)
+        exchange.doubleNumber(1014 + static_cast<int>(i), distances[i]);
+    exchange.doubleNumber(1024, longerDimension);
+    exchange.doubleNumber(1023, targetDistance);
+}
+
+void CCamera::showEvent(QShowEvent* event)
+{
+    // Each opening starts from the members, not from what was typed at the last one.
+    if (!event->spontaneous())
+        updateData(false);
+    TemplateDialog::showEvent(event);
+}
+
+void CCamera::onOk()
+{
+    OnOK();
+}
+
+void CCamera::OnOK()
+{
+    // Enter in a field must not close the calculator.
+}
+
+void CCamera::OnExit()
+{
+    // Reads all fields; a field that does not read keeps the dialog open with its prompt.
+    TemplateDialog::onOk();
+}
+
+void CCamera::OnCalculate()
+{
+    // A field that does not read has shown its prompt; the members keep their values and
+    // the results are computed from them.
+    updateData(true);
+
+    CustomSensorInputs inputs;
+    inputs.pixelsH = pixelsH;
+    inputs.pixelsV = pixelsV;
+    inputs.pitchH = pitchH;
+    inputs.pitchV = pitchV;
+    inputs.focalLength = focalLength;
+    inputs.distances = distances;
+    inputs.lensChoice = lensChoice;
+    inputs.mode = mode;
+    inputs.targetDistance = targetDistance;
+    inputs.longerDimension = longerDimension;
+    inputs.hfovDeg = hfovDeg;
+    inputs.vfovDeg = vfovDeg;
+    inputs.dfovDeg = dfovDeg;
+    const CustomSensorResult result = CalculateCustomSensor(inputs);
+
+    for (const CustomFieldText& field : CustomSensorFieldTexts(result))
+        if (std::string* text = resultsWindow.resultText(field.controlId))
+            *text = field.text;
+
+    const TextMatrix cells = CustomSensorTableTexts(result);
+    const int columns = cells.empty() ? 0 : static_cast<int>(cells.front().size());
+    CMSFlexGrid& grid = resultsWindow.resultGrid;
+    grid.SetCols(columns);
+    grid.SetColWidth(0, kFirstColumnTwips);
+    for (std::size_t row = 0; row < cells.size(); ++row)
+        grid.SetTextMatrix(static_cast<int>(row), 0, cells[row][0]);
+    for (std::size_t row = 0; row < cells.size(); ++row)
+        for (int column = 1; column < columns; ++column)
+            grid.SetTextMatrix(static_cast<int>(row), column, cells[row][static_cast<std::size_t>(column)]);
+
+    resultsWindow.updateData(false);
+    showResultsWindow();
+}
+
+void CCamera::showResultsWindow()
+{
+    if (!resultsWindow.isVisible()) {
+        const QRect calculator = isVisible() ? frameGeometry() : geometry();
+        resultsWindow.move(besideCalculator(calculator, resultsWindow.frameGeometry().size(),
+                                            Desktop::services().screenSize()));
+        resultsWindow.show();
+    }
+    resultsWindow.raise();
+    resultsWindow.repaint();
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/desktop/templatedialog.h"
+#include "ui/grid/cmsflexgrid.h"
+
+#include <string>
+
+// The results window of the custom-sensor calculator (dialog 137): the illustration, five
+// result fields and the distance table. A modeless top-level window with no owner, so it
+// stays usable beside the calculator and on the screen after it closed; Close, Escape and
+// the close box only hide it. The calculator writes its members and shows it.
+class CRezultCamera : public TemplateDialog
+{
+    Q_OBJECT
+
+public:
+    CRezultCamera();
+
+    // The member behind a result field (1025, 1026, 1027, 1032, 1033); nullptr for any other id.
+    std::string* resultText(int controlId);
+
+    std::string dfovText;
+    std::string hfovText;
+    std::string vfovText;
+    std::string ifovHText;
+    std::string ifovVText;
+    CMSFlexGrid resultGrid;
+
+protected:
+    void exchangeData(DataExchange& exchange) override;
+    // Enter goes to the default button, Close.
+    void onOk() override;
+};
