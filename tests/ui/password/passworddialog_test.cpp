@@ -1,0 +1,351 @@
+#include "support/fakedesktop.h"
+#include "ui/custom/ccamera.h"
+#include "ui/main/customsensorrequest.h"
+#include "ui/password/masterpasswordsetting.h"
+#include "ui/password/password.h"
+#include "ui/password/passwordhash.h"
+#include "ui/password/passwordstore.h"
+
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+constexpr int kOk = 1;
+constexpr int kCancel = 2;
+constexpr int kNewPasswordButton = 1019;
+constexpr int kEntered = 1020;
+constexpr int kLine1 = 1021;
+constexpr int kNewPassword = 1022;
+constexpr int kConfirm = 1023;
+constexpr int kLine2 = 1026;
+constexpr const char* kWrong = "Fehlerhaft Kennword";
+constexpr const char* kDiffer = "Unterschiedlich Kennword";
+const std::string kMaster = "Meister Pass 9";
+
+std::string contentOf(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// What an old installation wrote for a password.
+std::string legacyForm(std::string password)
+{
+    for (char& byte : password)
+        byte = static_cast<char>(static_cast<unsigned char>(byte) ^ PasswordStore::legacyMask);
+    return password;
+}
+
+void type(TemplateDialog& dialog, int id, const std::string& text)
+{
+    auto* edit = dialog.controlAs<QLineEdit>(id);
+    ASSERT_NE(edit, nullptr) << id;
+    edit->clear();
+    QTest::keyClicks(edit, QString::fromStdString(text));
+}
+
+void click(TemplateDialog& dialog, int id)
+{
+    QWidget* widget = dialog.control(id);
+    ASSERT_NE(widget, nullptr) << id;
+    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+}
+
+void enterPasswords(TemplateDialog& dialog, const std::string& entered, const std::string& newPassword = {},
+                    const std::string& confirmation = {})
+{
+    type(dialog, kEntered, entered);
+    type(dialog, kNewPassword, newPassword);
+    type(dialog, kConfirm, confirmation);
+}
+
+// Lets the next writes to regular files fail past a few bytes, as on a full disk. It holds
+// for root too, where a read-only folder would not stop the write.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &saved);
+        previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit limited = saved;
+        limited.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, previousHandler);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    struct rlimit saved {};
+    void (*previousHandler)(int) = nullptr;
+};
+
+std::string makeTempFolder()
+{
+    std::string pattern = (std::filesystem::temp_directory_path() / "lumaro-road-XXXXXX").string();
+    return ::mkdtemp(pattern.data()) ? pattern : std::string();
+}
+
+// Each test runs in a working folder of its own; the master password is set once for the
+// suite, since every hash costs a tenth of a second.
+class PasswordRoad : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        suiteFolder = makeTempFolder();
+        masterFile = suiteFolder + "/master-password";
+        ASSERT_TRUE(MasterPasswordSetting(masterFile).store(kMaster));
+    }
+
+    static void TearDownTestSuite()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(suiteFolder, ignored);
+    }
+
+    void SetUp() override
+    {
+        folder = makeTempFolder();
+        ASSERT_FALSE(folder.empty());
+        savedFolder = std::filesystem::current_path();
+        std::filesystem::current_path(folder);
+        if (const char* value = std::getenv(MasterPasswordSetting::pathVariable))
+            savedVariable = value;
+        ::setenv(MasterPasswordSetting::pathVariable, masterFile.c_str(), 1);
+    }
+
+    void TearDown() override
+    {
+        std::filesystem::current_path(savedFolder);
+        if (savedVariable)
+            ::setenv(MasterPasswordSetting::pathVariable, savedVariable->c_str(), 1);
+        else
+            ::unsetenv(MasterPasswordSetting::pathVariable);
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+
+    static void writePasswordFile(const std::string& content)
+    {
+        std::ofstream("password.txt", std::ios::binary) << content;
+    }
+
+    std::vector<std::string> namesInFolder() const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            names.push_back(entry.path().filename().string());
+        return names;
+    }
+
+    // The password dialog as the script sees it.
+    static Password& passwordOf(QDialog& dialog) { return static_cast<Password&>(dialog); }
+
+    static inline std::string suiteFolder;
+    static inline std::string masterFile;
+    std::string folder;
+    std::filesystem::path savedFolder;
+    std::optional<std::string> savedVariable;
+    FakeDesktop desktop;
+    CustomSensorRequest request{nullptr};
+};
+
+} // namespace
+
+TEST_F(PasswordRoad, CancelOpensNothingAndTheNextOpeningShowsEmptyFields)
+{
+    desktop.modalScripts.push_back([](QDialog& shown) {
+        Password& dialog = passwordOf(shown);
+        enterPasswords(dialog, "nope", "new1", "new2");
+        click(dialog, kOk);
+        EXPECT_EQ(dialog.itemText(kLine1), kWrong);
+        click(dialog, kCancel);
+        EXPECT_FALSE(dialog.isVisible());
+    });
+    request.run();
+    EXPECT_EQ(desktop.modalRuns, 1);
+    EXPECT_FALSE(request.calculator().isVisible());
+
+    desktop.modalScripts.push_back([](QDialog& shown) {
+        Password& dialog = passwordOf(shown);
+        for (int id : {kEntered, kNewPassword, kConfirm, kLine1, kLine2})
+            EXPECT_EQ(dialog.itemText(id), "") << id;
+    });
+    request.run();
+    EXPECT_EQ(desktop.modalRuns, 2);
+    EXPECT_TRUE(desktop.messages.empty());
+    EXPECT_FALSE(std::filesystem::exists("password.txt"));
+}
+
+TEST_F(PasswordRoad, MasterPasswordOpensTheCalculatorWithTheStartingValues)
+{
+    // The master password opens whatever the file holds.
+    writePasswordFile(legacyForm("someone else's"));
+    // Left over from an earlier opening; the request writes the starting values anew.
+    request.calculator().pixelsH = 1;
+    request.calculator().lensChoice = 1;
+    request.calculator().mode = 3;
+
+    desktop.modalScripts.push_back([](QDialog& shown) {
+        Password& dialog = passwordOf(shown);
+        type(dialog, kEntered, kMaster);
+        QTest::keyClick(dialog.control(kEntered), Qt::Key_Return);
+        EXPECT_FALSE(dialog.isVisible());
+    });
+    desktop.modalScripts.push_back([this](QDialog& shown) {
+        ASSERT_EQ(&shown, &request.calculator());
+        CCamera& calculator = request.calculator();
+        const std::vector<std::pair<int, const char*>> fields = {
+            {1004, "384"}, {1005, "288"}, {1006, "25"}, {1007, "25"}, {1008, "25"}, {1009, "25"},
+            {1010, "18"}, {1014, "1"}, {1015, "2"}, {1016, "3"}, {1017, "4"}, {1018, "5"},
+            {1023, "10"}, {1024, "1"}, {1025, "40"}, {1026, "20"}, {1027, "50"},
+        };
+        for (const auto& [id, text] : fields)
+            EXPECT_EQ(calculator.itemText(id), text) << id;
+        EXPECT_EQ(calculator.checkedRadio(1000), 0);
+        EXPECT_TRUE(calculator.isChecked(1000)); // "Standard Lens"
+        EXPECT_EQ(calculator.checkedRadio(1019), 0);
+        EXPECT_TRUE(calculator.isChecked(1019)); // "1 - Longer Targetdimension"
+    });
+    request.run();
+
+    EXPECT_EQ(desktop.modalRuns, 2);
+    EXPECT_TRUE(desktop.messages.empty());
+    EXPECT_EQ(contentOf("password.txt"), legacyForm("someone else's"));
+}
+
+TEST_F(PasswordRoad, MessageLinesFollowTheSequences)
+{
+    enum Action { Ok, NewPassword };
+    struct Step {
+        Action action;
+        std::string entered;
+        std::string newPassword;
+        std::string confirmation;
+        std::string line1;
+        std::string line2;
+    };
+    const std::vector<Step> steps = {
+        {Ok, "", "", "", kWrong, ""},
+        {NewPassword, kMaster, "abc", "ABC", "", kDiffer},      // differs only in case
+        {Ok, "wrong", "", "", kWrong, kDiffer},                 // line 2 keeps its message
+        {NewPassword, "wrong", "abc", "abc", kWrong, ""},
+        {NewPassword, kMaster, "", "", "", kDiffer},            // no new password
+        {NewPassword, kMaster, "abc", "abc ", "", kDiffer},
+        {Ok, kMaster + " ", "", "", kWrong, kDiffer},           // a blank counts
+    };
+    desktop.modalScripts.push_back([&](QDialog& shown) {
+        Password& dialog = passwordOf(shown);
+        for (std::size_t i = 0; i < steps.size(); ++i) {
+            const Step& step = steps[i];
+            enterPasswords(dialog, step.entered, step.newPassword, step.confirmation);
+            click(dialog, step.action == Ok ? kOk : kNewPasswordButton);
+            EXPECT_TRUE(dialog.isVisible()) << "step " << i;
+            EXPECT_EQ(dialog.itemText(kLine1), step.line1) << "step " << i;
+            EXPECT_EQ(dialog.itemText(kLine2), step.line2) << "step " << i;
+        }
+    });
+    request.run();
+
+    EXPECT_EQ(desktop.modalRuns, 1);
+    EXPECT_TRUE(desktop.messages.empty());
+    EXPECT_FALSE(std::filesystem::exists("password.txt"));
+}
+
+TEST_F(PasswordRoad, WithoutMasterSettingOrFileNothingOpens)
+{
+    ::setenv(MasterPasswordSetting::pathVariable, (folder + "/no-such-setting").c_str(), 1);
+    desktop.modalScripts.push_back([](QDialog& shown) {
+        Password& dialog = passwordOf(shown);
+        enterPasswords(dialog, kMaster, "abc", "abc");
+        click(dialog, kOk);
+        EXPECT_EQ(dialog.itemText(kLine1), kWrong);
+        click(dialog, kNewPasswordButton);
+        EXPECT_EQ(dialog.itemText(kLine1), kWrong);
+        EXPECT_TRUE(dialog.isVisible());
+    });
+    request.run();
+    EXPECT_EQ(desktop.modalRuns, 1);
+    EXPECT_EQ(namesInFolder(), std::vector<std::string>{});
+}
+
+TEST_F(PasswordRoad, NewPasswordReplacesALegacyFileAndOnlyItOpensFromThenOn)
+{
+    writePasswordFile(legacyForm("old1"));
+    // Far past the eleven characters the old file form kept.
+    const std::string longPassword = "correct horse battery staple 42 and more";
+
+    desktop.modalScripts.push_back([&](QDialog& shown) {
+        Password& dialog = passwordOf(shown);
+        enterPasswords(dialog, "old1", longPassword, longPassword);
+        click(dialog, kNewPasswordButton);
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    });
+    request.run();
+    ASSERT_EQ(desktop.modalRuns, 2) << "the calculator opens at once";
+
+    const std::string content = contentOf("password.txt");
+    EXPECT_TRUE(content.starts_with(PasswordHash::prefix)) << "a hash, not the masked password";
+    EXPECT_EQ(content.find("old1"), std::string::npos);
+    EXPECT_EQ(content.find(longPassword.substr(0, 8)), std::string::npos);
+    EXPECT_EQ(content.find(legacyForm(longPassword.substr(0, 8))), std::string::npos);
+    struct stat info {};
+    ASSERT_EQ(::stat("password.txt", &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    EXPECT_EQ(namesInFolder(), std::vector<std::string>{"password.txt"});
+
+    desktop.modalScripts.push_back([&](QDialog& shown) {
+        Password& dialog = passwordOf(shown);
+        for (const std::string& refused : {std::string("old1"), longPassword.substr(0, 11)}) {
+            type(dialog, kEntered, refused);
+            click(dialog, kOk);
+            EXPECT_EQ(dialog.itemText(kLine1), kWrong) << refused;
+        }
+        type(dialog, kEntered, longPassword);
+        click(dialog, kOk);
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    });
+    request.run();
+    EXPECT_EQ(desktop.modalRuns, 4);
+    EXPECT_TRUE(desktop.messages.empty());
+}
+
+TEST_F(PasswordRoad, FailedWriteShowsGreshenPathEndsWithOneAndKeepsTheOldFile)
+{
+    writePasswordFile(legacyForm("old1"));
+    desktop.modalScripts.push_back([](QDialog& shown) {
+        Password& dialog = passwordOf(shown);
+        enterPasswords(dialog, "old1", "neu1", "neu1");
+        FileSizeLimit fullDisk(8);
+        click(dialog, kNewPasswordButton);
+    });
+    request.run();
+
+    EXPECT_EQ(desktop.messages, std::vector<std::string>{"Greshen path"});
+    EXPECT_EQ(desktop.exitCode, 1);
+    EXPECT_EQ(desktop.modalRuns, 1) << "the calculator must not open";
+    EXPECT_EQ(contentOf("password.txt"), legacyForm("old1"));
+    EXPECT_TRUE(PasswordStore().accepts("old1"));
+    EXPECT_EQ(namesInFolder(), std::vector<std::string>{"password.txt"});
+}

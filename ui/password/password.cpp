@@ -1,0 +1,122 @@
+#include "ui/password/password.h"
+
+#include "platform/desktop/dataexchange.h"
+#include "platform/desktop/desktop.h"
+#include "resources/dialogs/dialogtemplates.h"
+#include "ui/password/passwordcheck.h"
+#include "ui/password/passwordstore.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+
+#include <sodium.h>
+
+namespace {
+
+constexpr int kPasswordDialog = 135;
+constexpr int kOkButton = 1;
+constexpr int kCancelButton = 2;
+constexpr int kNewPasswordButton = 1019;
+constexpr const char* kWrongPassword = "Fehlerhaft Kennword";
+constexpr const char* kPasswordsDiffer = "Unterschiedlich Kennword";
+constexpr const char* kCannotWrite = "Greshen path";
+
+void wipe(std::string& secret)
+{
+    if (!secret.empty())
+        sodium_memzero(secret.data(), secret.size());
+    secret.clear();
+}
+
+} // namespace
+
+Password::Password(QWidget* parent)
+    : TemplateDialog(DialogTemplates::get(kPasswordDialog), parent)
+{
+    if (auto* ok = controlAs<QPushButton>(kOkButton))
+        connect(ok, &QPushButton::clicked, this, &Password::OnOK);
+    if (auto* cancel = controlAs<QPushButton>(kCancelButton))
+        connect(cancel, &QPushButton::clicked, this, [this] { onCancel(); });
+    if (auto* newPassword = controlAs<QPushButton>(kNewPasswordButton))
+        connect(newPassword, &QPushButton::clicked, this, &Password::OnNewPassword);
+}
+
+bool Password::IsAccepted(std::string_view password)
+{
+    // Built at each check, so the setting and the file are those of this moment.
+    return PasswordCheck().isAccepted(password);
+}
+
+void Password::exchangeData(DataExchange& exchange)
+{
+    exchange.text(1023, confirmPassword);
+    exchange.text(1022, newPassword);
+    exchange.text(1021, messageLine1);
+    exchange.text(1026, messageLine2);
+    exchange.text(1020, enteredPassword);
+}
+
+void Password::showEvent(QShowEvent* event)
+{
+    if (!event->spontaneous())
+        updateData(false);
+    TemplateDialog::showEvent(event);
+}
+
+void Password::onOk()
+{
+    OnOK();
+}
+
+void Password::OnOK()
+{
+    updateData(true);
+    if (IsAccepted(enteredPassword)) {
+        TemplateDialog::onOk();
+        return;
+    }
+    messageLine1 = kWrongPassword;
+    updateData(false);
+}
+
+void Password::OnNewPassword()
+{
+    updateData(true);
+    if (!IsAccepted(enteredPassword)) {
+        messageLine1 = kWrongPassword;
+        messageLine2.clear();
+        updateData(false);
+        return;
+    }
+    if (newPassword.empty() || newPassword != confirmPassword) {
+        messageLine1.clear();
+        messageLine2 = kPasswordsDiffer;
+        updateData(false);
+        return;
+    }
+    // Stored whole, as a hash, replacing the old file in one step: a failed write keeps the
+    // old password, and the process still ends as it always has on this failure.
+    if (!PasswordStore().store(newPassword)) {
+        Desktop::services().messageBox(this, kCannotWrite);
+        Desktop::services().exitProcess(1);
+        return;
+    }
+    TemplateDialog::onOk();
+}
+
+void Password::done(int result)
+{
+    TemplateDialog::done(result);
+    forgetPasswords();
+}
+
+void Password::forgetPasswords()
+{
+    wipe(enteredPassword);
+    wipe(newPassword);
+    wipe(confirmPassword);
+    for (int field : {1020, 1022, 1023})
+        if (auto* edit = controlAs<QLineEdit>(field))
+            edit->clear();
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/desktop/templatedialog.h"
+
+#include <string>
+#include <string_view>
+
+class QShowEvent;
+
+// The password dialog (dialog 135) that guards the custom-sensor calculator. It ends with
+// OK when the entered password is accepted, or when a new password has been set with it.
+// The caller empties the texts before each opening; the opening shows them.
+//
+// No password is kept here beyond the dialog's run: both passwords that open it are checked
+// against their stored hashes, read afresh at every check (see PasswordCheck).
+class Password : public TemplateDialog
+{
+    Q_OBJECT
+
+public:
+    explicit Password(QWidget* parent = nullptr);
+
+    // True for the installation's master password and for the password last stored with
+    // "New Password"; exact, every byte counts, never for an empty one.
+    static bool IsAccepted(std::string_view password);
+
+    // Bytes in the ANSI code page, as the controls hold them.
+    std::string confirmPassword;
+    std::string newPassword;
+    std::string messageLine1;
+    std::string messageLine2;
+    std::string enteredPassword;
+
+    void done(int result) override;
+
+protected:
+    void exchangeData(DataExchange& exchange) override;
+    void onOk() override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void OnOK();
+    void OnNewPassword();
+    void forgetPasswords();
+};
