@@ -281,3 +281,95 @@ TEST(LumaroCalc, CameraWithoutAnOfferedLens)
     EXPECT_EQ(one.status, 0) << one.err;
     EXPECT_TRUE(Contains(one.out, "Kamera \tOne lens\t\nObjektiv \t* Lens\t\n"));
 }
+
+// TA-640 behind LW 24 deg (15 mm): 640 pixels of 0.012 mm give 512 mm at 1 m, 0.8 mm a pixel,
+// 500 across 400 mm; the smallest target 2000 x tan(3 atan(0.0004)) = 2.4 mm reaches 5 mm at
+// 2.083 m, the area covers 400 x 300 mm from 400 / 0.512 = 781 mm (shown 0.79, rounded inwards).
+TEST(LumaroCalcFind, RanksTheSampleCatalogue)
+{
+    const ProcessRun run = RunCalc({"find", "--width", "400", "--height", "300", "--distance", "1", "--detail", "5"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out,
+              "Target 400 x 300 mm at 1 m, detail 5 mm, stationary\n"
+              "1. Lumaro TA-640 | * LW 24\xC2\xB0 | normal | area 512.0 x 384.0 mm | pixel 0.8 x 0.8 mm | "
+              "smallest target 2.4 x 2.4 mm | 500 x 375 pixels on target | distance to spot 417:1 | fits at 0.79 to 2.08 m\n"
+              "2. Lumaro TA-384 | * LW 24\xC2\xB0 | normal | area 435.2 x 326.4 mm | pixel 1.1 x 1.1 mm | "
+              "smallest target 3.4 x 3.4 mm | 352 x 264 pixels on target | distance to spot 294:1 | fits at 0.92 to 1.47 m\n"
+              "3. Lumaro TA-640 | LW 45\xC2\xB0 | normal | area 984.6 x 738.5 mm | pixel 1.5 x 1.5 mm | "
+              "smallest target 4.8 x 4.8 mm | 260 x 195 pixels on target | distance to spot 208:1 | fits at 0.41 to 1.04 m\n"
+              "Lumaro TS-256 | no fitting lens: area too small, detail too coarse\n"
+              "Lumaro TP-240 | no fitting lens: area too small, detail too coarse\n"
+              "Lumaro TA-160 | no fitting lens: detail too coarse\n"
+              "Lumaro TM-320 MW | no fitting lens: area too small\n"
+              "Lumaro TL-512V | no fitting lens: area too small, detail too coarse\n"
+              "Lumaro TL-256H | no fitting lens: area too small, detail too coarse\n");
+}
+
+// The vertical line TL-512V behind LW line 45 deg (15.5 mm), turned so that its 825.8 mm line
+// lies across the 600 mm width; 4 readings at 2000 Hz and 2 m/s blur the target by 8 mm.
+TEST(LumaroCalcFind, MovingTargetInGermanAndAsJson)
+{
+    const std::vector<std::string> task{"find", "--width", "600", "--height", "20", "--distance", "1", "--detail",
+                                        "30", "--moving", "--speed", "2", "--averaging", "4"};
+    std::vector<std::string> german = task;
+    german.insert(german.end(), {"--language", "de"});
+    const ProcessRun run = RunCalc(german);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(Contains(run.out, "Messobjekt 600 x 20 mm bei 1 m, Detail 30 mm, bewegt mit 2 m/s, 4 Akkumulation(en)\n"
+                                  "1. Lumaro TL-512V | LW line 45\xC2\xB0 | gedreht | Messfeld 1.6 x 825.8 mm | "
+                                  "Pixel 1.6 x 1.6 mm | kleinstes Messfeld (bewegt) 12.8 x 4.8 mm | "
+                                  "372 x 12 Pixel auf dem Messobjekt | Abstandsverh\xC3\xA4ltnis 78:1 | passt bei 0.73 bis 4.54 m\n"))
+        << run.out;
+
+    std::vector<std::string> json = task;
+    json.push_back("--json");
+    const ProcessRun record = RunCalc(json);
+    ASSERT_EQ(record.status, 0) << record.err;
+    EXPECT_TRUE(Contains(record.out, "\"rank\": 1,\n      \"camera\": 6,\n      \"cameraName\": \"Lumaro TL-512V\",\n"
+                                     "      \"lens\": 10,\n      \"lensText\": \"LW line 45\xC2\xB0\",\n"
+                                     "      \"fit\": 2,\n      \"orientation\": \"rotated\",\n      \"moving\": true,"))
+        << record.out;
+    EXPECT_TRUE(Contains(record.out, "\"pixelsAcrossWidth\": 372,"));
+    EXPECT_TRUE(Contains(record.out, "\"reasons\": [\n        \"areaTooSmall\",\n        \"detailTooCoarse\",\n"
+                                     "        \"offWorkingDistance\"\n      ],"));
+
+    // Without a detail nothing bounds the distance.
+    const ProcessRun open = RunCalc({"find", "--width", "400", "--height", "300", "--distance", "1", "--json"});
+    ASSERT_EQ(open.status, 0);
+    EXPECT_TRUE(Contains(open.out, "\"detail\": null,"));
+    EXPECT_TRUE(Contains(open.out, "\"farthestDistance\": null,"));
+}
+
+TEST(LumaroCalcFind, BadArgumentsExitWithTwoAndSayWhy)
+{
+    const std::vector<std::string> task{"find", "--width", "400", "--height", "300", "--distance", "1"};
+    struct Case { std::vector<std::string> extra; const char* message; };
+    const Case cases[] = {
+        {{"--width", "0"}, "--width: \"0\" is not above 0"},
+        {{"--distance", "-1"}, "--distance: \"-1\" is not above 0"},
+        {{"--detail", "fine"}, "--detail: \"fine\" is not a number"},
+        {{"--moving"}, "--moving needs --speed"},
+        {{"--moving", "--speed", "0"}, "--speed: \"0\" is not above 0"},
+        {{"--speed", "2"}, "--speed and --averaging describe a moving target: give --moving too"},
+        {{"--moving", "--speed", "2", "--averaging", "0"}, "--averaging: 0 is not at least 1"},
+        {{"--language", "fr"}, "--language: \"fr\" is not one of en, de"},
+        {{"--camera", "1"}, "unknown option \"--camera\""},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> arguments = task;
+        arguments.insert(arguments.end(), c.extra.begin(), c.extra.end());
+        const ProcessRun run = RunCalc(arguments);
+        EXPECT_EQ(run.status, 2) << c.message;
+        EXPECT_TRUE(Contains(run.err, c.message)) << run.err;
+        EXPECT_EQ(run.out, "") << c.message;
+    }
+    const ProcessRun missing = RunCalc({"find", "--width", "400", "--distance", "1"});
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_TRUE(Contains(missing.err, "find needs --height")) << missing.err;
+
+    TempDirectory empty;
+    const ProcessRun noCatalogue = RunCalc(task, empty.path());
+    EXPECT_EQ(noCatalogue.status, 1);
+    EXPECT_TRUE(Contains(noCatalogue.err, "data.txt: cannot open the file")) << noCatalogue.err;
+}
