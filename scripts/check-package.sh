@@ -102,7 +102,7 @@ while [ -e "/tmp/.X$number-lock" ] || [ -e "$tree/tmp/.X$number-lock" ]; do
     number=$((number + 1))
 done
 display=:$number
-chroot "$tree" /usr/bin/Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+chroot "$tree" /usr/bin/Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
 xvfb_pid=$!
 home=/tmp/lumaro-check-home
 rm -rf "${tree:?}$home"
