@@ -1,0 +1,539 @@
+#include "ui/main/ccamerasdlg.h"
+
+#include "calculation/cataloguefov.h"
+#include "calculation/resulttexts.h"
+#include "catalogue/catalogueloader.h"
+#include "platform/runtime/codepage.h"
+#include "support/fakedesktop.h"
+#include "ui/grid/flexgridcontrol.h"
+#include "ui/main/caboutdlg.h"
+#include "ui/main/uilanguage.h"
+#include "ui/results/crezult.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+// Four cameras: two line cameras, an area camera whose lenses have mixed fit codes
+// (2 standard, 5 optional, 6 an unknown code, 7 close-up) and an area camera without any lens.
+const char* const kCatalogue =
+    "4 8\n"
+    "Line A\n"
+    "1 512 0.025 0.025 0 0 2000\n"
+    "1 2 0 0 0 0 0 0\n"
+    "Line C\n"
+    "256 1 0.05 0.05 0 0 1000\n"
+    "2 1 0 0 0 0 0 0\n"
+    "Area B\n"
+    "320 240 0.025 0.025 0 0 50\n"
+    "0 0 1 0 0 2 4 3\n"
+    "Area D\n"
+    "160 120 0.05 0.05 0 0 9\n"
+    "0 0 0 0 0 0 0 0\n"
+    "8\n"
+    "L0\n0 0 1.0 15.0 8.0 14.0 0 0.3 0 0 0\n"
+    "L1\n0 0 1.0 7.5 8.0 14.0 0 0.2 0 0 0\n"
+    "L2\n0 0 1.2 30.0 8.0 14.0 0 0.8 0 0 0\n"
+    "L3\n0 0 1.0 60.0 8.0 14.0 0 1.0 0 0 0\n"
+    "L4\n0 0 1.0 5.0 8.0 14.0 0 0.2 0 0 0\n"
+    "L5\n0 0 2.0 25.0 3.0 5.0 0 0.5 0 0 0\n"
+    "L6\n0 0 2.0 50.0 3.0 5.0 0 1.0 0 0 0\n"
+    "L7\n0 0 0.5 0.034 8.0 14.0 0 0.2 0 0 0\n";
+
+constexpr int kCameraLine = 0;
+constexpr int kCameraOtherLine = 1;
+constexpr int kCameraMixed = 2;
+constexpr int kCameraWithoutLens = 3;
+constexpr int kCustomSensorEntry = 4;
+
+// Makes the About command and the custom-sensor hook reachable, and counts the hook.
+class TestWindow : public CCamerasDlg
+{
+public:
+    using CCamerasDlg::onSysCommand;
+    int customSensorRequests = 0;
+
+protected:
+    void customSensorRequested() override { ++customSensorRequests; }
+};
+
+std::string utf8(const std::string& ansi)
+{
+    return CodePage::toUtf8(ansi);
+}
+
+class MainWindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(workDir.isValid());
+        previousDir = QDir::currentPath();
+        ASSERT_TRUE(QDir::setCurrent(workDir.path()));
+        UiLanguage = 1;
+    }
+
+    void TearDown() override
+    {
+        window.reset();
+        QDir::setCurrent(previousDir);
+        UiLanguage = 1;
+    }
+
+    void writeCatalogue(const std::string& bytes)
+    {
+        QFile file(workDir.filePath(QStringLiteral("data.txt")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    }
+
+    // Initialises and shows the main window on the test catalogue.
+    TestWindow& start(const std::string& catalogue = kCatalogue)
+    {
+        writeCatalogue(catalogue);
+        window = std::make_unique<TestWindow>();
+        EXPECT_TRUE(window->OnInitDialog());
+        window->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        return *window;
+    }
+
+    QComboBox* cameraList() const { return window->controlAs<QComboBox>(1000); }
+    QComboBox* lensList() const { return window->controlAs<QComboBox>(1003); }
+
+    std::string cell(int gridId, int row, int column) const
+    {
+        auto* grid = window->control(gridId)->findChild<FlexGridControl*>();
+        return grid ? utf8(grid->cellText(row, column)) : "<no grid>";
+    }
+    std::string text(int id) const { return utf8(window->itemText(id)); }
+
+    void click(int id)
+    {
+        QWidget* control = window->control(id);
+        QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(6, control->height() / 2));
+    }
+
+    // Chooses an entry from the dropped-down list: the entry under the pointer, then Enter.
+    static void choose(QComboBox* list, int position)
+    {
+        list->showPopup();
+        QAbstractItemView* view = list->view();
+        view->setCurrentIndex(list->model()->index(position, list->modelColumn()));
+        QTest::keyClick(view, Qt::Key_Return);
+    }
+
+    void chooseCamera(int position) { choose(cameraList(), position); }
+
+    void type(int id, const QString& typed)
+    {
+        auto* edit = window->controlAs<QLineEdit>(id);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, typed);
+    }
+
+    FakeDesktop desktop;
+    QTemporaryDir workDir;
+    QString previousDir;
+    std::unique_ptr<TestWindow> window;
+};
+
+TEST_F(MainWindowTest, StartsInEnglishOnTheFirstCameraAndItsFirstLens)
+{
+    TestWindow& w = start();
+    EXPECT_EQ(utf8(w.caption()), "Input IR-System");
+    EXPECT_EQ(text(1013), "Deutsch");
+    EXPECT_EQ(text(1001), "Camera:");
+    EXPECT_EQ(text(1002), "Optics:");
+    EXPECT_EQ(text(1012), "Calculate");
+    EXPECT_EQ(text(1033), "Stationary Target");
+    EXPECT_EQ(utf8(w.resultsWindow().caption()), "Results");
+    EXPECT_FALSE(w.resultsWindow().isVisible());
+
+    EXPECT_EQ(text(1006), "1");
+    EXPECT_EQ(text(1007), "2");
+    EXPECT_EQ(text(1008), "3");
+    EXPECT_EQ(text(1015), "0");
+
+    ASSERT_EQ(cameraList()->count(), 5);
+    EXPECT_EQ(cameraList()->itemText(0), QStringLiteral("Line A"));
+    EXPECT_EQ(cameraList()->itemText(3), QStringLiteral("Area D"));
+    EXPECT_EQ(cameraList()->currentIndex(), 0);
+    EXPECT_EQ(lensList()->count(), 2);
+    EXPECT_EQ(lensList()->currentText(), QStringLiteral("* L0"));
+
+    EXPECT_EQ(cell(1004, 0, 0), "Pixel Number horizontal");
+    EXPECT_EQ(cell(1004, 0, 1), "1  ");
+    EXPECT_EQ(cell(1004, 1, 1), "512  ");
+    EXPECT_EQ(cell(1005, 0, 1), "      Standard Lens");
+    EXPECT_EQ(cell(1005, 1, 1), "8.0 - 14.0 micron");
+    EXPECT_EQ(cell(1005, 2, 0), "Min. Target Distance");
+    EXPECT_EQ(cell(1005, 2, 1), "0.30 m ");
+    EXPECT_EQ(cell(1005, 3, 1), "15.00 mm ");
+    EXPECT_EQ(cell(1005, 4, 1), "1.0    ");
+
+    // The first camera is a line camera: the moving button is there, its inputs are not,
+    // and averaging keeps its first value.
+    EXPECT_TRUE(w.isItemShown(1034));
+    EXPECT_TRUE(w.isChecked(1033));
+    EXPECT_EQ(text(1016), "1");
+    for (int id : {1015, 1016, 1017, 1018})
+        EXPECT_FALSE(w.isItemShown(id)) << id;
+
+    w.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+    EXPECT_TRUE(cameraList()->hasFocus() || cameraList()->isAncestorOf(w.focusWidget()));
+    EXPECT_TRUE(desktop.messages.empty());
+}
+
+TEST_F(MainWindowTest, LanguageButtonSwitchesToGermanAndBack)
+{
+    TestWindow& w = start();
+    click(1013);
+    EXPECT_EQ(UiLanguage, 0);
+    EXPECT_EQ(utf8(w.caption()), "Eingabe Kamerasystem");
+    EXPECT_EQ(text(1013), "English");
+    EXPECT_EQ(text(1001), "Kamera:");
+    EXPECT_EQ(text(1014), "Beenden");
+    EXPECT_EQ(text(1009), "Messabstand S1 [m]");
+    EXPECT_EQ(cell(1004, 1, 0), "Anzahl Pixel senkrecht");
+    EXPECT_EQ(cell(1005, 0, 1), "   Standardobjektiv");
+    EXPECT_EQ(cell(1005, 2, 0), "Min. Objektentfernung");
+    EXPECT_EQ(utf8(w.resultsWindow().caption()), "Ergebnisse");
+
+    click(1013);
+    EXPECT_EQ(UiLanguage, 1);
+    EXPECT_EQ(utf8(w.caption()), "Input IR-System");
+    EXPECT_EQ(text(1013), "Deutsch");
+    EXPECT_EQ(text(1018), "Averaging");
+    EXPECT_EQ(cell(1005, 0, 1), "      Standard Lens");
+    EXPECT_EQ(utf8(w.resultsWindow().caption()), "Results");
+}
+
+TEST_F(MainWindowTest, MovingTargetSetUpFollowsTheKindOfCamera)
+{
+    TestWindow& w = start();
+    click(1034);
+    EXPECT_TRUE(w.isItemShown(1015));
+
+    // Line to area: averaging 1, stationary, the moving button and its inputs hidden.
+    chooseCamera(kCameraMixed);
+    EXPECT_EQ(cell(1004, 0, 1), "320  ");
+    EXPECT_EQ(text(1016), "1");
+    EXPECT_TRUE(w.isChecked(1033));
+    EXPECT_FALSE(w.isChecked(1034));
+    for (int id : {1034, 1015, 1016, 1017, 1018})
+        EXPECT_FALSE(w.isItemShown(id)) << id;
+
+    // Area to line: averaging 2 and the moving button; its inputs only after a click on it.
+    chooseCamera(kCameraOtherLine);
+    EXPECT_EQ(text(1016), "2");
+    EXPECT_TRUE(w.isChecked(1033));
+    EXPECT_TRUE(w.isItemShown(1034));
+    EXPECT_FALSE(w.isItemShown(1015));
+    click(1034);
+    for (int id : {1015, 1016, 1017, 1018})
+        EXPECT_TRUE(w.isItemShown(id)) << id;
+
+    // Between two line cameras the user's averaging and radio choice stay.
+    type(1016, QStringLiteral("5"));
+    chooseCamera(kCameraLine);
+    EXPECT_EQ(text(1016), "5");
+    EXPECT_TRUE(w.isChecked(1034));
+    EXPECT_TRUE(w.isItemShown(1016));
+
+    click(1033);
+    for (int id : {1015, 1016, 1017, 1018})
+        EXPECT_FALSE(w.isItemShown(id)) << id;
+    EXPECT_TRUE(w.isItemShown(1034));
+}
+
+TEST_F(MainWindowTest, LensListKeepsCatalogueOrderAndOffersOnlyKnownFits)
+{
+    TestWindow& w = start();
+    chooseCamera(kCameraMixed);
+    ASSERT_EQ(lensList()->count(), 3);
+    EXPECT_EQ(lensList()->itemText(0), QStringLiteral("* L2"));
+    EXPECT_EQ(lensList()->itemText(1), QStringLiteral("L5"));
+    EXPECT_EQ(lensList()->itemText(2), QStringLiteral("L7"));
+    EXPECT_EQ(lensList()->currentIndex(), 0);
+
+    choose(lensList(), 1);
+    EXPECT_EQ(cell(1005, 0, 1), "             Option");
+    EXPECT_EQ(cell(1005, 1, 1), "3.0 - 5.0 micron");
+
+    choose(lensList(), 2);
+    const LensListEntry* lens = w.selection().currentLens();
+    ASSERT_NE(lens, nullptr);
+    EXPECT_EQ(lens->lensIndex, 7);
+    EXPECT_EQ(lens->fit, LensFit::CloseUp);
+    EXPECT_EQ(cell(1005, 3, 1), "0.03 mm ");
+}
+
+TEST_F(MainWindowTest, CloseUpLensGreysTheDistancesAndRelabelsTheLensGrid)
+{
+    TestWindow& w = start();
+    chooseCamera(kCameraMixed);
+    choose(lensList(), 2);
+    for (int id : {1006, 1007, 1008})
+        EXPECT_FALSE(w.control(id)->isEnabled()) << id;
+    EXPECT_EQ(cell(1005, 2, 0), "Target Distance");
+    EXPECT_EQ(cell(1005, 3, 0), "Max. Resolution");
+    EXPECT_EQ(cell(1005, 4, 0), "Magnification");
+
+    click(1013);
+    EXPECT_EQ(cell(1005, 2, 0), "Objektentfernung");
+    EXPECT_EQ(cell(1005, 3, 0), "Max. Auflösung");
+    EXPECT_EQ(cell(1005, 4, 0), "Verstärkung");
+
+    choose(lensList(), 0);
+    for (int id : {1006, 1007, 1008})
+        EXPECT_TRUE(w.control(id)->isEnabled()) << id;
+    EXPECT_EQ(cell(1005, 2, 0), "Min. Objektentfernung");
+    EXPECT_EQ(cell(1005, 4, 0), "Blendenzahl");
+}
+
+TEST_F(MainWindowTest, TypedTextInTheListsChangesNothing)
+{
+    TestWindow& w = start();
+    QLineEdit* edit = cameraList()->lineEdit();
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("Area B"));
+    QTest::keyClick(edit, Qt::Key_Return);
+    w.control(1006)->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.selection().currentCamera, kCameraLine);
+    EXPECT_EQ(cell(1004, 0, 1), "1  ");
+    EXPECT_EQ(lensList()->itemText(0), QStringLiteral("* L0"));
+}
+
+TEST_F(MainWindowTest, CustomSensorEntryLeavesTheShownCameraAsItWas)
+{
+    TestWindow& w = start();
+    chooseCamera(kCameraMixed);
+    choose(lensList(), 1);
+    ASSERT_EQ(cameraList()->itemText(kCustomSensorEntry), QStringLiteral("Custom sensor ..."));
+
+    chooseCamera(kCustomSensorEntry);
+    EXPECT_EQ(w.customSensorRequests, 1);
+    EXPECT_EQ(cameraList()->currentIndex(), kCameraMixed);
+    EXPECT_EQ(cameraList()->currentText(), QStringLiteral("Area B"));
+    EXPECT_EQ(w.selection().currentCamera, kCameraMixed);
+    EXPECT_EQ(w.selection().currentLensEntry, 1);
+    EXPECT_EQ(lensList()->currentText(), QStringLiteral("L5"));
+}
+
+TEST_F(MainWindowTest, CameraWithoutLensesShowsAnEmptyLensGrid)
+{
+    TestWindow& w = start();
+    chooseCamera(kCameraWithoutLens);
+    EXPECT_EQ(lensList()->count(), 0);
+    EXPECT_TRUE(lensList()->currentText().isEmpty());
+    EXPECT_EQ(w.selection().currentLens(), nullptr);
+    for (int row = 0; row < 5; ++row)
+        EXPECT_EQ(cell(1005, row, 1), "") << row;
+    EXPECT_EQ(cell(1005, 2, 0), "Min. Target Distance");
+    for (int id : {1006, 1007, 1008})
+        EXPECT_TRUE(w.control(id)->isEnabled()) << id;
+}
+
+TEST_F(MainWindowTest, ExitReadsTheFieldsAndStaysOpenOnAnUnreadableOne)
+{
+    TestWindow& w = start();
+    type(1006, QStringLiteral("abc"));
+    click(1014);
+    EXPECT_EQ(desktop.messages, std::vector<std::string>{"Please enter a number."});
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), w.control(1006));
+
+    type(1006, QStringLiteral("2.5 m"));
+    click(1014);
+    EXPECT_EQ(desktop.messages.size(), 1u);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(w.result(), QDialog::Accepted);
+}
+
+TEST_F(MainWindowTest, EnterDoesNothingAndEscapeClosesWithoutReading)
+{
+    TestWindow& w = start();
+    type(1006, QStringLiteral("abc"));
+    QTest::keyClick(w.control(1006), Qt::Key_Return);
+    QTest::keyClick(cameraList(), Qt::Key_Return);
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_TRUE(desktop.messages.empty());
+
+    QTest::keyClick(w.control(1006), Qt::Key_Escape);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(w.result(), QDialog::Rejected);
+    EXPECT_TRUE(desktop.messages.empty());
+}
+
+TEST_F(MainWindowTest, CloseBoxEndsTheWindowLikeEscape)
+{
+    TestWindow& w = start();
+    type(1007, QStringLiteral("x"));
+    w.close();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(w.result(), QDialog::Rejected);
+    EXPECT_TRUE(desktop.messages.empty());
+}
+
+TEST_F(MainWindowTest, InfoCommandOpensTheAboutBoxAndChangesNothing)
+{
+    TestWindow& w = start();
+    chooseCamera(kCameraMixed);
+    type(1007, QStringLiteral("7"));
+    std::string aboutCaption;
+    bool aboutShownOverMain = false;
+    desktop.modalScripts.push_back([&](QDialog& dialog) {
+        aboutCaption = utf8(static_cast<TemplateDialog&>(dialog).caption());
+        aboutShownOverMain = dynamic_cast<CAboutDlg*>(&dialog) && dialog.parentWidget() == &w;
+        QTest::mouseClick(static_cast<TemplateDialog&>(dialog).control(1), Qt::LeftButton);
+    });
+
+    // The desktop may set the command's low four bits.
+    w.onSysCommand(16 | 0x2);
+    EXPECT_EQ(desktop.modalRuns, 1);
+    EXPECT_EQ(aboutCaption, "Info");
+    EXPECT_TRUE(aboutShownOverMain);
+
+    w.onSysCommand(32);
+    EXPECT_EQ(desktop.modalRuns, 1);
+
+    EXPECT_EQ(text(1007), "7");
+    EXPECT_EQ(w.selection().currentCamera, kCameraMixed);
+    EXPECT_EQ(utf8(w.caption()), "Input IR-System");
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_TRUE(desktop.messages.empty());
+}
+
+TEST_F(MainWindowTest, EmptyCatalogueOffersOnlyTheCustomSensorEntry)
+{
+    TestWindow& w = start("0 0\n0\n");
+    ASSERT_EQ(cameraList()->count(), 1);
+    EXPECT_EQ(lensList()->count(), 0);
+    EXPECT_EQ(cell(1004, 0, 1), "");
+    EXPECT_EQ(utf8(w.caption()), "Input IR-System");
+}
+
+TEST_F(MainWindowTest, CalculateFillsTheResultsWindowFromTheChosenLensAndTheFields)
+{
+    TestWindow& w = start();
+    chooseCamera(kCameraMixed);
+    type(1006, QStringLiteral("4"));
+    click(1012);
+
+    CRezult& results = w.resultsWindow();
+    EXPECT_TRUE(results.isVisible());
+    EXPECT_TRUE(desktop.messages.empty());
+    EXPECT_EQ(results.setupGrid().GetRows(), 3);
+    EXPECT_EQ(utf8(results.setupGrid().GetTextMatrix(0, 1)), "Area B");
+    EXPECT_EQ(utf8(results.setupGrid().GetTextMatrix(1, 1)), "* L2");
+    EXPECT_EQ(utf8(results.setupGrid().GetTextMatrix(2, 1)), "Stationary ");
+    EXPECT_EQ(utf8(results.distanceGrid().GetTextMatrix(0, 1)), "4.00 m    ");
+    EXPECT_EQ(utf8(results.distanceGrid().GetTextMatrix(0, 2)), "2.00 m    ");
+
+    FovInputs inputs;
+    inputs.camera.pixelsH = 320;
+    inputs.camera.pixelsV = 240;
+    inputs.camera.pixelSizeH = inputs.camera.pixelSizeV = 0.025f;
+    inputs.camera.maxFrequency = 50;
+    inputs.lens.fNumber = 1.2f;
+    inputs.lens.focalLength = 30;
+    inputs.lens.spectralMin = 8;
+    inputs.lens.spectralMax = 14;
+    inputs.lens.minDistance = 0.8f;
+    inputs.fit = LensFit::Standard;
+    inputs.s1 = 4;
+    const FovResult expected = CalculateCatalogueFov(inputs);
+    EXPECT_EQ(results.distanceGrid().GetTextMatrix(1, 1), SizeText(expected.columns[0].targetWidth, false));
+    EXPECT_EQ(results.distanceGrid().GetTextMatrix(4, 3), SizeText(expected.columns[2].pixelHeight, false));
+}
+
+TEST_F(MainWindowTest, CalculateWritesTheCorrectedDistanceIntoItsField)
+{
+    TestWindow& w = start();
+    chooseCamera(kCameraMixed);
+    type(1008, QStringLiteral("0.5"));
+    click(1012);
+    EXPECT_EQ(desktop.messagesUtf8(), std::vector<std::string>{"Object distance range begins at  0.8 m !"});
+    EXPECT_EQ(text(1008), "0.8");
+    EXPECT_EQ(text(1006), "1");
+    EXPECT_EQ(utf8(w.resultsWindow().distanceGrid().GetTextMatrix(0, 3)), "0.80 m    ");
+}
+
+TEST_F(MainWindowTest, CalculateTakesTheMovingButtonOfALineCamera)
+{
+    TestWindow& w = start();
+    click(1034);
+    type(1015, QStringLiteral("2"));
+    click(1012);
+    EXPECT_EQ(w.resultsWindow().setupGrid().GetRows(), 4);
+    EXPECT_EQ(utf8(w.resultsWindow().setupGrid().GetTextMatrix(2, 1)), "Moving with 2.0 m/s ");
+}
+
+TEST_F(MainWindowTest, CalculateForACameraWithoutLensesOnlyTellsSo)
+{
+    TestWindow& w = start();
+    chooseCamera(kCameraWithoutLens);
+    click(1012);
+    click(1013);
+    click(1012);
+    EXPECT_EQ(desktop.messagesUtf8(), (std::vector<std::string>{"No lens is offered for this camera.",
+                                                                  "Für diese Kamera ist kein Objektiv lieferbar."}));
+    EXPECT_FALSE(w.resultsWindow().isVisible());
+}
+
+struct CatalogueFailure
+{
+    const char* name;
+    const char* fileText; // nullptr: no data.txt at all
+    const char* message; // the whole message, or how the loader's message starts
+};
+
+class MainWindowCatalogueFailure : public MainWindowTest,
+                                   public ::testing::WithParamInterface<CatalogueFailure>
+{
+};
+
+TEST_P(MainWindowCatalogueFailure, ShowsTheMessageAndEndsWithExitCodeOne)
+{
+    const CatalogueFailure& failure = GetParam();
+    if (failure.fileText)
+        writeCatalogue(failure.fileText);
+    UiLanguage = 1;
+    window = std::make_unique<TestWindow>();
+    EXPECT_FALSE(window->OnInitDialog());
+    EXPECT_EQ(desktop.exitCode, 1);
+    ASSERT_EQ(desktop.messages.size(), 1u);
+    if (failure.fileText) {
+        EXPECT_EQ(desktop.messages[0].rfind(failure.message, 0), 0u) << desktop.messages[0];
+        EXPECT_EQ(desktop.messages[0], LoadCatalogue("data.txt").error->message);
+    } else {
+        EXPECT_EQ(desktop.messages[0], failure.message);
+    }
+    EXPECT_FALSE(window->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Catalogue, MainWindowCatalogueFailure,
+    ::testing::Values(
+        // German whatever the interface language.
+        CatalogueFailure{"Missing", nullptr, "Konfigurationsfile nicht vorhanden !"},
+        CatalogueFailure{"Malformed", "1 0\nCam\n384 288 0,05 0.05 0 0 9\n0\n", "data.txt:3:"}),
+    [](const ::testing::TestParamInfo<CatalogueFailure>& info) { return std::string(info.param.name); });
+
+} // namespace

@@ -1,0 +1,14 @@
+#include "ui/main/caboutdlg.h"
+
+#include "resources/dialogs/dialogtemplates.h"
+
+#include <QPushButton>
+
+CAboutDlg::CAboutDlg(QWidget* parent)
+    : TemplateDialog(DialogTemplates::get(100), parent)
+{
+    if (auto* ok = controlAs<QPushButton>(1)) {
+        connect(ok, &QPushButton::clicked, this, [this] { onOk(); });
+        ok->setFocus(Qt::OtherFocusReason);
+    }
+}

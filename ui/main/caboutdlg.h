@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/desktop/templatedialog.h"
+
+// The About box (dialog 100): the program's name and version. It changes nothing.
+class CAboutDlg : public TemplateDialog
+{
+    Q_OBJECT
+
+public:
+    explicit CAboutDlg(QWidget* parent = nullptr);
+};

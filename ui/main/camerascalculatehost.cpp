@@ -1,0 +1,56 @@
+#include "ui/main/camerascalculatehost.h"
+
+#include "platform/desktop/desktop.h"
+#include "ui/main/ccamerasdlg.h"
+#include "ui/results/crezult.h"
+
+CamerasCalculateHost::CamerasCalculateHost(CCamerasDlg& mainWindow, CRezult& results)
+    : mainWindow_(mainWindow)
+    , results_(results)
+{
+}
+
+void CamerasCalculateHost::setCellText(ResultGrid grid, int row, int column, const std::string& text)
+{
+    results_.grid(grid).SetTextMatrix(row, column, text);
+}
+
+void CamerasCalculateHost::setRowCount(ResultGrid grid, int rows)
+{
+    results_.grid(grid).SetRows(rows);
+}
+
+void CamerasCalculateHost::setColumnWidth(ResultGrid grid, int column, int twips)
+{
+    results_.grid(grid).SetColWidth(column, twips);
+}
+
+void CamerasCalculateHost::setButtonCaption(int buttonId, const std::string& text)
+{
+    results_.setButtonCaption(buttonId, text);
+}
+
+void CamerasCalculateHost::preparePicture(CameraShape shape)
+{
+    results_.preparePicture(shape);
+}
+
+MainWindowInputs CamerasCalculateHost::readInputs()
+{
+    return mainWindow_.readInputs();
+}
+
+void CamerasCalculateHost::showMessage(const std::string& text)
+{
+    Desktop::services().messageBox(&mainWindow_, text);
+}
+
+void CamerasCalculateHost::writeDistanceField(int index, const std::string& text)
+{
+    mainWindow_.writeDistanceField(index, text);
+}
+
+void CamerasCalculateHost::showResults()
+{
+    results_.showResults();
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "calculation/calculatesequence.h"
+
+class CCamerasDlg;
+class CRezult;
+
+// The windows that one press of Calculate works on: the results window's grids, captions
+// and picture, and the main window's fields and message boxes.
+class CamerasCalculateHost : public CalculateHost
+{
+public:
+    CamerasCalculateHost(CCamerasDlg& mainWindow, CRezult& results);
+
+    void setCellText(ResultGrid grid, int row, int column, const std::string& text) override;
+    void setRowCount(ResultGrid grid, int rows) override;
+    void setColumnWidth(ResultGrid grid, int column, int twips) override;
+    void setButtonCaption(int buttonId, const std::string& text) override;
+    void preparePicture(CameraShape shape) override;
+    MainWindowInputs readInputs() override;
+    void showMessage(const std::string& text) override;
+    void writeDistanceField(int index, const std::string& text) override;
+    void showResults() override;
+
+private:
+    CCamerasDlg& mainWindow_;
+    CRezult& results_;
+};

@@ -1,0 +1,24 @@
+#include "ui/main/ccamerasapp.h"
+
+#include "platform/desktop/desktop.h"
+#include "resources/pictures/appicon.h"
+#include "ui/main/ccamerasdlg.h"
+
+CCamerasApp::CCamerasApp(int& argc, char** argv)
+    : QApplication(argc, argv)
+{
+    // Every window of the program carries the application icon.
+    setWindowIcon(AppIcon::icon());
+}
+
+int CCamerasApp::InitInstance()
+{
+    CCamerasDlg mainWindow;
+    // A catalogue that cannot be loaded ends the process inside the initialisation; the
+    // exit code here only covers a desktop that did not end it.
+    if (!mainWindow.OnInitDialog())
+        return 1;
+    // How the window ended is not looked at: every ending is a normal end.
+    Desktop::services().runModal(mainWindow);
+    return 0;
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QApplication>
+
+// The application: runs the main window modally; the program ends when it closes.
+class CCamerasApp : public QApplication
+{
+    Q_OBJECT
+
+public:
+    CCamerasApp(int& argc, char** argv);
+
+    // The program's whole run; returns its exit code.
+    int InitInstance();
+};

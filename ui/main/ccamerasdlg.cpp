@@ -1,0 +1,394 @@
+#include "ui/main/ccamerasdlg.h"
+
+#include "calculation/lensgridtexts.h"
+#include "calculation/resultgrids.h"
+#include "catalogue/catalogueloader.h"
+#include "platform/desktop/dataexchange.h"
+#include "platform/desktop/desktop.h"
+#include "platform/runtime/codepage.h"
+#include "platform/runtime/textformat.h"
+#include "resources/dialogs/dialogtemplates.h"
+#include "resources/dialogs/stringtable.h"
+#include "resources/pictures/appicon.h"
+#include "ui/main/caboutdlg.h"
+#include "ui/main/camerascalculatehost.h"
+#include "ui/main/mainwindowtexts.h"
+#include "ui/main/uilanguage.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <array>
+#include <utility>
+
+namespace {
+
+constexpr int kDialogId = 102;
+constexpr int kAboutStringId = 101;
+// The system menu command of the About entry; the desktop may set the low four bits.
+constexpr int kAboutCommand = 16;
+
+constexpr const char* kMissingCatalogueMessage = "Konfigurationsfile nicht vorhanden !";
+// The last entry of the camera list; its position after the catalogue's cameras, not its
+// text, makes it the way to the custom-sensor calculator.
+constexpr const char* kCustomSensorEntry = "Custom sensor ...";
+
+constexpr std::array kDistanceFields{1006, 1007, 1008};
+constexpr std::array kMovingInputs{1015, 1016, 1017, 1018};
+
+QString shown(const std::string& ansiBytes)
+{
+    return QString::fromStdString(CodePage::toUtf8(ansiBytes));
+}
+
+} // namespace
+
+CCamerasDlg::CCamerasDlg(QWidget* parent)
+    : TemplateDialog(DialogTemplates::get(kDialogId), parent)
+    , icon(AppIcon::icon())
+    , results(this)
+{
+    lensList = controlAs<QComboBox>(1003);
+    cameraList = controlAs<QComboBox>(1000);
+    languageButton = controlAs<QPushButton>(1013);
+    exitButton = controlAs<QPushButton>(1014);
+    calculateButton = controlAs<QPushButton>(1012);
+    inputGroup = controlAs<QGroupBox>(1031);
+    pixelGrid.bind(*this, 1004);
+    lensGrid.bind(*this, 1005);
+    connectHandlers();
+}
+
+void CCamerasDlg::connectHandlers()
+{
+    for (QComboBox* list : {cameraList, lensList}) {
+        // Only a choice from the list counts. An editable combo box would also choose the
+        // item whose name was typed, when the field is left or through its completer; both
+        // roads are cut, so typed text changes nothing.
+        list->setCompleter(nullptr);
+        disconnect(list->lineEdit(), &QLineEdit::editingFinished, list, nullptr);
+    }
+    connect(cameraList, &QComboBox::activated, this, [this] { OnSelchangeCamera(); });
+    connect(lensList, &QComboBox::activated, this, [this] { OnSelchangeLens(); });
+    connect(calculateButton, &QPushButton::clicked, this, [this] { OnCalculate(); });
+    connect(languageButton, &QPushButton::clicked, this, [this] { OnLanguage(); });
+    connect(exitButton, &QPushButton::clicked, this, [this] { OnExit(); });
+    connect(controlAs<QRadioButton>(1033), &QRadioButton::clicked, this, [this] { OnStationary(); });
+    connect(controlAs<QRadioButton>(1034), &QRadioButton::clicked, this, [this] { OnMoving(); });
+}
+
+void CCamerasDlg::exchangeData(DataExchange& exchange)
+{
+    exchange.radioGroup(1033, targetMode);
+    exchange.floatNumber(1006, s1);
+    exchange.floatNumber(1007, s2);
+    exchange.floatNumber(1008, s3);
+    exchange.floatNumber(1015, speed);
+    exchange.integer(1016, averaging);
+    exchange.text(1009, labelS1);
+    exchange.text(1010, labelS2);
+    exchange.text(1011, labelS3);
+    exchange.text(1017, labelSpeed);
+    exchange.text(1018, labelAveraging);
+    exchange.text(1001, labelCamera);
+    exchange.text(1002, labelLens);
+}
+
+bool CCamerasDlg::OnInitDialog()
+{
+    updateData(false);
+
+    const std::string aboutEntry = CodePage::fromUtf8(StringTable::get(kAboutStringId));
+    if (!aboutEntry.empty())
+        addSystemMenuEntry(kAboutCommand, aboutEntry);
+
+    setWindowIcon(icon);
+
+    pixelGrid.SetColWidth(0, 3400);
+    lensGrid.SetColWidth(1, 1900);
+    lensGrid.SetColWidth(0, 3000);
+
+    // The results window exists from the start, hidden; its grids get their widths now.
+    const std::pair<ResultGrid, const GridLayout*> resultGrids[] = {
+        {ResultGrid::Setup, &kSetupGridLayout},
+        {ResultGrid::Angle, &kAngleGridLayout},
+        {ResultGrid::Distance, &kDistanceGridLayout},
+    };
+    for (const auto& [grid, layout] : resultGrids)
+        for (std::size_t column = 0; column < layout->columnWidths.size(); ++column)
+            results.grid(grid).SetColWidth(static_cast<int>(column), layout->columnWidths[column]);
+
+    CatalogueLoadResult loaded = LoadCatalogue("data.txt");
+    if (!loaded.catalogue) {
+        // The window is not shown yet, so the message stands on its own.
+        const bool missing = !loaded.error || loaded.error->kind == CatalogueError::Kind::FileMissing;
+        Desktop::services().messageBox(nullptr, missing ? kMissingCatalogueMessage : loaded.error->message);
+        Desktop::services().exitProcess(1);
+        return false;
+    }
+    catalogue_ = std::move(*loaded.catalogue);
+
+    for (int camera = 0; camera < catalogue_->cameraCount(); ++camera)
+        cameraList->addItem(shown(catalogue_->camera(camera).name));
+    cameraList->addItem(QString::fromUtf8(kCustomSensorEntry));
+    cameraList->setCurrentIndex(selection_.currentCamera);
+
+    ShowCamera();
+    BuildLensList();
+    ShowLens();
+    ApplyLanguage();
+
+    setMovingInputsShown(false);
+    cameraList->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+const CameraRecord* CCamerasDlg::currentCameraRecord() const
+{
+    // An empty catalogue has no camera to show, only the custom-sensor entry.
+    if (!catalogue_ || selection_.currentCamera < 0 || selection_.currentCamera >= catalogue_->cameraCount())
+        return nullptr;
+    return &catalogue_->camera(selection_.currentCamera);
+}
+
+bool CCamerasDlg::currentLensIsCloseUp() const
+{
+    const LensListEntry* entry = selection_.currentLens();
+    return entry && entry->fit == LensFit::CloseUp;
+}
+
+void CCamerasDlg::setMovingInputsShown(bool shownNow)
+{
+    for (int id : kMovingInputs)
+        showItem(id, shownNow);
+}
+
+void CCamerasDlg::ShowCamera()
+{
+    const CameraRecord* camera = currentCameraRecord();
+    const std::array<std::string, 2> pixels = camera ? PixelGridTexts(*camera) : std::array<std::string, 2>{};
+    pixelGrid.SetTextMatrix(0, 1, pixels[0]);
+    pixelGrid.SetTextMatrix(1, 1, pixels[1]);
+
+    // The moving-target set-up changes only when the kind of camera changes; between two
+    // cameras of one kind the user's averaging and radio choice stay.
+    const bool lineCamera = camera && camera->isLineCamera();
+    if (lineCamera && lineCameraMode == 0) {
+        setItemText(1016, FormatText("%d", 2));
+        setChecked(1034, false);
+        setChecked(1033, true);
+        showItem(1034, true);
+        lineCameraMode = 1;
+    } else if (!lineCamera && lineCameraMode != 0) {
+        lineCameraMode = 0;
+        setItemText(1016, FormatText("%d", 1));
+        setChecked(1034, false);
+        setChecked(1033, true);
+        showItem(1034, false);
+        setMovingInputsShown(false);
+    }
+}
+
+void CCamerasDlg::BuildLensList()
+{
+    if (catalogue_)
+        selection_.entries = BuildLensListEntries(*catalogue_, selection_.currentCamera, CodePage::multibyte());
+    else
+        selection_.entries.clear();
+
+    lensList->clear();
+    for (const LensListEntry& entry : selection_.entries)
+        lensList->addItem(shown(entry.text));
+    selection_.currentLensEntry = 0;
+    if (selection_.entries.empty())
+        lensList->clearEditText();
+    else
+        lensList->setCurrentIndex(0);
+}
+
+void CCamerasDlg::ShowLens()
+{
+    const LensListEntry* entry = selection_.currentLens();
+    std::array<std::string, 4> values{};
+    if (entry) {
+        const LensStatusTexts status = LensStatus(entry->fit);
+        selection_.statusTextGerman = status.german;
+        selection_.statusTextEnglish = status.english;
+        values = LensGridValueTexts(catalogue_->lens(entry->lensIndex));
+    } else {
+        // A camera without any offered lens: nothing to describe.
+        selection_.statusTextGerman.clear();
+        selection_.statusTextEnglish.clear();
+    }
+
+    // A close-up lens works at its one fixed distance.
+    const bool closeUp = currentLensIsCloseUp();
+    for (int id : kDistanceFields)
+        enableItem(id, !closeUp);
+
+    const bool german = CurrentUiLanguage() == Language::German;
+    lensGrid.SetTextMatrix(0, 1, german ? selection_.statusTextGerman : selection_.statusTextEnglish);
+    for (std::size_t row = 0; row < values.size(); ++row)
+        lensGrid.SetTextMatrix(static_cast<int>(row) + 1, 1, values[row]);
+
+    ApplyLanguage();
+}
+
+void CCamerasDlg::ApplyLanguage()
+{
+    const Language language = CurrentUiLanguage();
+    const bool closeUp = currentLensIsCloseUp();
+    using Target = MainWindowText::Target;
+    for (const MainWindowText& entry : kMainWindowTexts) {
+        switch (entry.target) {
+        case Target::Item:
+            setItemText(entry.place, entry.text.ansi(language));
+            break;
+        case Target::PixelGridLabel:
+            pixelGrid.SetTextMatrix(entry.place, 0, entry.text.ansi(language));
+            break;
+        case Target::LensGridLabel:
+            lensGrid.SetTextMatrix(entry.place, 0, entry.text.ansi(language));
+            break;
+        case Target::LensGridOtherLens:
+            if (!closeUp)
+                lensGrid.SetTextMatrix(entry.place, 0, entry.text.ansi(language));
+            break;
+        case Target::LensGridCloseUp:
+            if (closeUp)
+                lensGrid.SetTextMatrix(entry.place, 0, entry.text.ansi(language));
+            break;
+        case Target::LensStatus:
+            lensGrid.SetTextMatrix(0, 1, language == Language::German ? selection_.statusTextGerman
+                                                                      : selection_.statusTextEnglish);
+            break;
+        case Target::ResultsCaption:
+            results.setCaption(entry.text.ansi(language));
+            break;
+        case Target::WindowCaption:
+            setCaption(entry.text.ansi(language));
+            break;
+        }
+    }
+    // The texts stand even when a field does not read; its prompt has been shown then.
+    updateData(true);
+}
+
+MainWindowInputs CCamerasDlg::readInputs()
+{
+    updateData(true);
+    MainWindowInputs inputs;
+    inputs.s1 = s1;
+    inputs.s2 = s2;
+    inputs.s3 = s3;
+    inputs.speed = speed;
+    inputs.averaging = averaging;
+    inputs.movingSelected = isChecked(1034);
+    return inputs;
+}
+
+void CCamerasDlg::writeDistanceField(int index, const std::string& text)
+{
+    if (index >= 1 && index <= static_cast<int>(kDistanceFields.size()))
+        setItemText(kDistanceFields[static_cast<std::size_t>(index - 1)], text);
+}
+
+CalculateRequest CCamerasDlg::calculateRequest() const
+{
+    CalculateRequest request;
+    const CameraRecord* camera = currentCameraRecord();
+    const LensListEntry* entry = selection_.currentLens();
+    if (camera) {
+        request.camera = *camera;
+        // The list shows exactly these bytes; taking them from the record keeps bytes that
+        // the code page cannot decode.
+        request.cameraText = camera->name;
+    }
+    if (camera && entry) {
+        request.lens = catalogue_->lens(entry->lensIndex);
+        request.fit = entry->fit;
+        request.lensText = entry->text;
+        request.hasLens = true;
+    }
+    request.language = CurrentUiLanguage();
+    request.multibyteCodePage = CodePage::multibyte();
+    return request;
+}
+
+void CCamerasDlg::OnSelchangeCamera()
+{
+    const int position = cameraList->currentIndex();
+    const int cameraCount = catalogue_ ? catalogue_->cameraCount() : 0;
+    if (position == cameraCount) {
+        customSensorRequested();
+        cameraList->setCurrentIndex(selection_.currentCamera);
+        return;
+    }
+    if (position < 0 || position > cameraCount)
+        return;
+    selection_.currentCamera = position;
+    ShowCamera();
+    selection_.currentLensEntry = 0;
+    BuildLensList();
+    ShowLens();
+}
+
+void CCamerasDlg::customSensorRequested()
+{
+}
+
+void CCamerasDlg::OnSelchangeLens()
+{
+    const int position = lensList->currentIndex();
+    if (position < 0)
+        return;
+    selection_.currentLensEntry = position;
+    ShowLens();
+}
+
+void CCamerasDlg::OnCalculate()
+{
+    CamerasCalculateHost host(*this, results);
+    RunCalculateSequence(calculateRequest(), host);
+}
+
+void CCamerasDlg::OnLanguage()
+{
+    UiLanguage = UiLanguage == 0 ? 1 : 0;
+    ApplyLanguage();
+}
+
+void CCamerasDlg::OnExit()
+{
+    // Closes with OK only when every field reads.
+    TemplateDialog::onOk();
+}
+
+void CCamerasDlg::OnStationary()
+{
+    setMovingInputsShown(false);
+    repaint();
+}
+
+void CCamerasDlg::OnMoving()
+{
+    setMovingInputsShown(true);
+    repaint();
+}
+
+void CCamerasDlg::onOk()
+{
+}
+
+void CCamerasDlg::onSysCommand(int commandId)
+{
+    if ((commandId & ~0xF) == kAboutCommand) {
+        CAboutDlg about(this);
+        Desktop::services().runModal(about);
+        return;
+    }
+    TemplateDialog::onSysCommand(commandId);
+}

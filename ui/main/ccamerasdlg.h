@@ -1,0 +1,102 @@
+#pragma once
+
+#include "calculation/calculatesequence.h"
+#include "calculation/selection.h"
+#include "catalogue/catalogue.h"
+#include "platform/desktop/templatedialog.h"
+#include "ui/grid/cmsflexgrid.h"
+#include "ui/results/crezult.h"
+
+#include <QIcon>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+class QComboBox;
+class QGroupBox;
+class QPushButton;
+
+// The main window (dialog 102): camera and lens choice, the distances and the moving-target
+// inputs, and the Calculate button whose results go to the results window it owns. Its
+// modal run is the program's working life.
+class CCamerasDlg : public TemplateDialog
+{
+    Q_OBJECT
+
+public:
+    explicit CCamerasDlg(QWidget* parent = nullptr);
+
+    // Fields, system menu, icon, grids, the results window, the catalogue, the camera and
+    // lens lists and the texts. False when the catalogue could not be loaded: the message
+    // has been shown and the process told to end, and the window must not be shown.
+    bool OnInitDialog();
+
+    void ShowCamera();
+    void BuildLensList();
+    void ShowLens();
+    void ApplyLanguage();
+
+    // For the Calculate sequence: a read of all fields (a field that does not read keeps its
+    // value), and writing the text of distance field 1, 2 or 3.
+    MainWindowInputs readInputs();
+    void writeDistanceField(int index, const std::string& text);
+
+    const Selection& selection() const { return selection_; }
+    CRezult& resultsWindow() { return results; }
+
+protected:
+    void exchangeData(DataExchange& exchange) override;
+    // Enter outside a push button does nothing: the window ends only by Exit, Escape or
+    // its close box.
+    void onOk() override;
+    void onSysCommand(int commandId) override;
+
+    // The custom-sensor entry of the camera list was chosen. Whatever this does, the list
+    // shows the current camera again afterwards.
+    virtual void customSensorRequested();
+
+private:
+    void OnSelchangeCamera();
+    void OnSelchangeLens();
+    void OnCalculate();
+    void OnLanguage();
+    void OnExit();
+    void OnStationary();
+    void OnMoving();
+
+    void connectHandlers();
+    void setMovingInputsShown(bool shown);
+    const CameraRecord* currentCameraRecord() const;
+    bool currentLensIsCloseUp() const;
+    CalculateRequest calculateRequest() const;
+
+    QComboBox* lensList = nullptr;
+    QComboBox* cameraList = nullptr;
+    QPushButton* languageButton = nullptr;
+    QPushButton* exitButton = nullptr;
+    QPushButton* calculateButton = nullptr;
+    std::int32_t targetMode = 0; // 0 stationary, 1 moving
+    float s1 = 1.0f;             // m
+    float s2 = 2.0f;
+    float s3 = 3.0f;
+    float speed = 0.0f;          // m/s
+    std::int32_t averaging = 1;
+    std::string labelS1 = "Messabstand S1 meters";
+    std::string labelS2 = "Messabstand S2 meters";
+    std::string labelS3 = "Messabstand S3 meters";
+    std::string labelSpeed = "Objektgeschwindigkeit m/s";
+    std::string labelAveraging = "Akkumulationen";
+    CMSFlexGrid pixelGrid;
+    CMSFlexGrid lensGrid;
+    std::string labelCamera = "Kamera:";
+    std::string labelLens = "Objectiv:";
+    QGroupBox* inputGroup = nullptr;
+    // The moving-target controls are set up for a line camera.
+    std::int32_t lineCameraMode = 1;
+    QIcon icon;
+    CRezult results;
+
+    std::optional<Catalogue> catalogue_;
+    Selection selection_;
+};

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "calculation/bilingualtext.h"
+#include "calculation/resultlabels.h"
+
+#include <array>
+
+// One text that the main window writes when its language changes.
+struct MainWindowText
+{
+    enum class Target {
+        Item,              // the text of the control whose id is `place`
+        PixelGridLabel,    // pixel grid, column 0 of row `place`
+        LensGridLabel,     // lens grid, column 0 of row `place`, for every lens
+        LensGridOtherLens, // lens grid, column 0 of row `place`, unless the lens is a close-up lens
+        LensGridCloseUp,   // lens grid, column 0 of row `place`, for a close-up lens
+        LensStatus,        // lens grid (0, 1): the Selection's status text; `text` is unused
+        ResultsCaption,    // the caption of the results window
+        WindowCaption,     // the caption of the main window
+    };
+
+    Target target;
+    int place;
+    BilingualText text;
+};
+
+// The main window's texts in the order they are written, German beside English.
+inline constexpr auto kMainWindowTexts = std::to_array<MainWindowText>({
+    {MainWindowText::Target::Item, 1001, {"Kamera:", "Camera:"}},
+    {MainWindowText::Target::Item, 1002, {"Objektiv:", "Optics:"}},
+    {MainWindowText::Target::Item, 1009, {"Messabstand S1 [m]", "Distance S1 [m]"}},
+    {MainWindowText::Target::Item, 1010, {"Messabstand S2 [m]", "Distance S2 [m]"}},
+    {MainWindowText::Target::Item, 1011, {"Messabstand S3 [m]", "Distance S3 [m]"}},
+    {MainWindowText::Target::Item, 1017, {"Objektgeschwindigkeit [m/s]", "Target Speed [m/s]"}},
+    {MainWindowText::Target::Item, 1018, {"Akkumulationen", "Averaging"}},
+    {MainWindowText::Target::PixelGridLabel, 0, {"Anzahl Pixel waagerecht", "Pixel Number horizontal"}},
+    {MainWindowText::Target::PixelGridLabel, 1, {"Anzahl Pixel senkrecht", "Pixel Number vertical"}},
+    {MainWindowText::Target::LensGridLabel, 0, {"Status", "Status"}},
+    {MainWindowText::Target::LensStatus, 0, {"", ""}},
+    {MainWindowText::Target::LensGridLabel, 1, {"Spektraler Bereich", "Spectral Range"}},
+    {MainWindowText::Target::LensGridOtherLens, 2, {"Min. Objektentfernung", "Min. Target Distance"}},
+    {MainWindowText::Target::LensGridCloseUp, 2, {"Objektentfernung", "Target Distance"}},
+    {MainWindowText::Target::LensGridOtherLens, 3, {"Brennweite", "Focal Length"}},
+    {MainWindowText::Target::LensGridCloseUp, 3, {"Max. Auflösung", "Max. Resolution"}},
+    {MainWindowText::Target::LensGridOtherLens, 4, {"Blendenzahl", "F-Number"}},
+    {MainWindowText::Target::LensGridCloseUp, 4, {"Verstärkung", "Magnification"}},
+    {MainWindowText::Target::Item, 1012, {"Berechnen", "Calculate"}},
+    // The language button names the language it switches to.
+    {MainWindowText::Target::Item, 1013, {"English", "Deutsch"}},
+    {MainWindowText::Target::Item, 1014, {"Beenden", "Exit"}},
+    {MainWindowText::Target::ResultsCaption, 0, kResultsCaption},
+    {MainWindowText::Target::Item, 1031, {"Optische Berechnung", "Optical Calculation"}},
+    {MainWindowText::Target::WindowCaption, 0, {"Eingabe Kamerasystem", "Input IR-System"}},
+    {MainWindowText::Target::Item, 1033, {"ruhendes Objekt", "Stationary Target"}},
+    {MainWindowText::Target::Item, 1034, {"bewegtes Objekt", "Moving Target"}},
+});

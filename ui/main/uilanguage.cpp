@@ -1,0 +1,3 @@
+#include "ui/main/uilanguage.h"
+
+std::int32_t UiLanguage = 1;
