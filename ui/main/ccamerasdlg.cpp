@@ -39,7 +39,7 @@ constexpr const char* kCustomSensorEntry = "Custom sensor ...";
 constexpr std::array kDistanceFields{1006, 1007, 1008};
 constexpr std::array kMovingInputs{1015, 1016, 1017, 1018};
 
-QString shown(const std::string& ansiBytes)
+QString decoded(const std::string& ansiBytes)
 {
     return QString::fromStdString(CodePage::toUtf8(ansiBytes));
 }
@@ -132,7 +132,7 @@ bool CCamerasDlg::OnInitDialog()
     catalogue_ = std::move(*loaded.catalogue);
 
     for (int camera = 0; camera < catalogue_->cameraCount(); ++camera)
-        cameraList->addItem(shown(catalogue_->camera(camera).name));
+        cameraList->addItem(decoded(catalogue_->camera(camera).name));
     cameraList->addItem(QString::fromUtf8(kCustomSensorEntry));
     cameraList->setCurrentIndex(selection_.currentCamera);
 
@@ -160,10 +160,10 @@ bool CCamerasDlg::currentLensIsCloseUp() const
     return entry && entry->fit == LensFit::CloseUp;
 }
 
-void CCamerasDlg::setMovingInputsShown(bool shownNow)
+void CCamerasDlg::setMovingInputsShown(bool shown)
 {
     for (int id : kMovingInputs)
-        showItem(id, shownNow);
+        showItem(id, shown);
 }
 
 void CCamerasDlg::ShowCamera()
@@ -201,7 +201,7 @@ void CCamerasDlg::BuildLensList()
 
     lensList->clear();
     for (const LensListEntry& entry : selection_.entries)
-        lensList->addItem(shown(entry.text));
+        lensList->addItem(decoded(entry.text));
     selection_.currentLensEntry = 0;
     if (selection_.entries.empty())
         lensList->clearEditText();
