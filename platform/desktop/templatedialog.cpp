@@ -159,6 +159,11 @@ void TemplateDialog::createControl(const ControlTemplate& control)
         auto* combo = new QComboBox(this);
         combo->setEditable(true);
         combo->setInsertPolicy(QComboBox::NoInsert);
+        // Only a choice from the list counts. An editable box would also choose the item
+        // whose name was typed, through its completer or when the field is left; both
+        // roads are cut, so typed text changes nothing.
+        combo->setCompleter(nullptr);
+        QObject::disconnect(combo->lineEdit(), &QLineEdit::editingFinished, combo, nullptr);
         combo->setMaxVisibleItems(qMax(4, rect.height() / qMax(1, fontMetrics().height() + 2)));
         // The template height is the dropped-down height; closed, the box is one line high.
         const int closedHeight = toPixels(0, 0, 0, 12).height() + 2;

@@ -2,6 +2,7 @@
 
 #include "platform/runtime/codepage.h"
 
+#include <QEvent>
 #include <QHeaderView>
 
 #include <cmath>
@@ -29,11 +30,24 @@ FlexGridControl::FlexGridControl(int rows, int columns, int fixedRows, int fixed
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     horizontalHeader()->setMinimumSectionSize(0);
     verticalHeader()->setMinimumSectionSize(0);
-    verticalHeader()->setDefaultSectionSize(
-        std::max(twipsToPixels(kRowHeightTwips), fontMetrics().height() + 3));
+    fitRowHeight();
     for (int c = 0; c < columns; ++c)
         setColumnWidthTwips(c, widthsTwips_[static_cast<std::size_t>(c)]);
     restyleAll();
+}
+
+void FlexGridControl::fitRowHeight()
+{
+    // The grid's standard row height, or the font's line where that is taller.
+    verticalHeader()->setDefaultSectionSize(
+        std::max(twipsToPixels(kRowHeightTwips), fontMetrics().height() + 2));
+}
+
+void FlexGridControl::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange)
+        fitRowHeight();
+    QTableWidget::changeEvent(event);
 }
 
 int FlexGridControl::twipsToPixels(int twips) const

@@ -28,7 +28,11 @@ public:
 
     int twipsToPixels(int twips) const;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void fitRowHeight();
     QTableWidgetItem* itemAt(int row, int column);
     void styleCell(QTableWidgetItem* item, int row, int column) const;
     void restyleAll();

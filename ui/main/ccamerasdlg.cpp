@@ -17,7 +17,6 @@
 
 #include <QComboBox>
 #include <QGroupBox>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -64,13 +63,6 @@ CCamerasDlg::CCamerasDlg(QWidget* parent)
 
 void CCamerasDlg::connectHandlers()
 {
-    for (QComboBox* list : {cameraList, lensList}) {
-        // Only a choice from the list counts. An editable combo box would also choose the
-        // item whose name was typed, when the field is left or through its completer; both
-        // roads are cut, so typed text changes nothing.
-        list->setCompleter(nullptr);
-        disconnect(list->lineEdit(), &QLineEdit::editingFinished, list, nullptr);
-    }
     connect(cameraList, &QComboBox::activated, this, [this] { OnSelchangeCamera(); });
     connect(lensList, &QComboBox::activated, this, [this] { OnSelchangeLens(); });
     connect(calculateButton, &QPushButton::clicked, this, [this] { OnCalculate(); });

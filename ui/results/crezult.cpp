@@ -332,7 +332,13 @@ QPoint CRezult::PrintGrid(PrintDevice& dc, int x, int y, const CMSFlexGrid& grid
     int valueHeight = 0;
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < columns; ++c) {
-            const QSize extent = dc.textExtent(grid.GetTextMatrix(r, c));
+            // Cell texts end in blanks that keep the printed columns apart; the few that do
+            // not (the moving-target labels) are measured with one, so no column runs into
+            // the next.
+            std::string text = grid.GetTextMatrix(r, c);
+            if (!text.empty() && text.back() != ' ')
+                text += ' ';
+            const QSize extent = dc.textExtent(text);
             if (c == 0) {
                 labelWidth = std::max(labelWidth, extent.width());
             } else {

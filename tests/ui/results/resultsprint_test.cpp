@@ -102,7 +102,9 @@ TEST_F(ResultsPrintTest, ValueColumnsStartAfterTheWidestLabel)
     calculate(lineCameraRequest(), movingFields());
     print();
 
-    const std::string widest = "Minimum Target Height (moving)";
+    // The widest label has no blank of its own; it is measured with one, so that its
+    // value does not run into it on paper.
+    const std::string widest = "Minimum Target Height (moving) ";
     const int valueX = kMargin + 50 * static_cast<int>(widest.size());
     const std::string distances[] = {"1.00 m    ", "2.00 m    ", "5.00 m    "};
     // One shared width for the value columns: the widest value text of the grid.
