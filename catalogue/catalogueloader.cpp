@@ -106,7 +106,7 @@ private:
             std::vector<std::int32_t> fitCodes;
             for (std::int32_t l = 0; l < firstLensCount; ++l) {
                 std::int32_t code = 0;
-                if (!readInt(code, FormatText("an integer for the fit code of lens %d", l + 1)))
+                if (!readInt(code, [l] { return FormatText("an integer for the fit code of lens %d", l + 1); }))
                     return false;
                 fitCodes.push_back(code);
             }
@@ -136,7 +136,7 @@ private:
     bool readCount(std::int32_t& count, const char* what)
     {
         std::size_t start = skipSpace();
-        if (!readInt(count, std::string("an integer for ") + what))
+        if (!readInt(count, [what] { return std::string("an integer for ") + what; }))
             return false;
         if (count < 0) {
             return fail(start, FormatText("expected %s of 0 or more, found ", what)
@@ -145,32 +145,35 @@ private:
         return true;
     }
 
-    bool readInt(std::int32_t& value, const std::string& expected)
+    // What was expected is only put into words when reading fails: loading a large
+    // catalogue reads a great many numbers and fails at most once.
+    template <typename Describe>
+    bool readInt(std::int32_t& value, Describe expected)
     {
         std::size_t start = skipSpace();
         std::optional<ScannedNumber<std::int32_t>> scanned = ScanInt(m_bytes.substr(m_position));
         if (!scanned)
-            return failExpected(start, expected);
+            return failExpected(start, expected());
         return accept(start, m_position + scanned->consumed, expected, [&] { value = scanned->value; });
     }
 
     bool readFloat(float& value, const char* fieldName)
     {
-        std::string expected = std::string("a number for ") + fieldName;
+        auto expected = [fieldName] { return std::string("a number for ") + fieldName; };
         std::size_t start = skipSpace();
         std::optional<ScannedNumber<float>> scanned = ScanFloat(m_bytes.substr(m_position));
         if (!scanned)
-            return failExpected(start, expected);
+            return failExpected(start, expected());
         return accept(start, m_position + scanned->consumed, expected, [&] { value = scanned->value; });
     }
 
     // A number must end where its text ends: "0,05" or "12mm" is refused as a whole rather
     // than read as 0 or 12 with the rest left for the next field.
-    template <typename Store>
-    bool accept(std::size_t start, std::size_t end, const std::string& expected, Store store)
+    template <typename Describe, typename Store>
+    bool accept(std::size_t start, std::size_t end, Describe expected, Store store)
     {
         if (end < m_bytes.size() && !IsScanSpace(m_bytes[end]))
-            return failExpected(start, expected);
+            return failExpected(start, expected());
         store();
         m_position = end;
         return true;

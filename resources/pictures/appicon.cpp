@@ -109,8 +109,12 @@ QImage AppIcon::render(int pixels)
 
 QIcon AppIcon::icon()
 {
-    QIcon icon;
-    for (int pixels : kIconSizes)
-        icon.addPixmap(QPixmap::fromImage(render(pixels)));
+    // Drawn once: the application and its windows all ask for it while starting.
+    static const QIcon icon = [] {
+        QIcon drawn;
+        for (int pixels : kIconSizes)
+            drawn.addPixmap(QPixmap::fromImage(render(pixels)));
+        return drawn;
+    }();
     return icon;
 }

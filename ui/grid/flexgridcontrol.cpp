@@ -23,6 +23,8 @@ FlexGridControl::FlexGridControl(int rows, int columns, int fixedRows, int fixed
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::NoSelection);
     setFocusPolicy(Qt::StrongFocus);
+    // Tab leaves the grid for the next control, as in every other control of a dialog.
+    setTabKeyNavigation(false);
     setWordWrap(false);
     setTextElideMode(Qt::ElideNone);
     setShowGrid(true);

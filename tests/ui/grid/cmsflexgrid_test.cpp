@@ -2,6 +2,7 @@
 #include "ui/grid/cmsflexgrid.h"
 #include "ui/grid/flexgridcontrol.h"
 
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -13,7 +14,9 @@ DialogTemplate gridTemplate()
     t.width = 300;
     t.height = 100;
     t.controls = {{.id = 1017, .kind = ControlTemplate::Kind::Grid, .x = 7, .y = 7, .width = 280, .height = 80,
-                   .rows = 7, .columns = 4, .fixedRows = 1, .fixedColumns = 1}};
+                   .style = ControlTemplate::TabStop, .rows = 7, .columns = 4, .fixedRows = 1, .fixedColumns = 1},
+                  {.id = 1, .kind = ControlTemplate::Kind::PushButton, .x = 7, .y = 88, .width = 50, .height = 10,
+                   .text = "OK", .style = ControlTemplate::TabStop}};
     return t;
 }
 
@@ -72,4 +75,14 @@ TEST_F(GridTest, CountChangesKeepCellsThatStillFitAndDropTheOthers)
     EXPECT_EQ(grid.GetTextMatrix(6, 3), "");
     grid.SetTextMatrix(6, 3, "shown at once");
     EXPECT_EQ(grid.GetTextMatrix(6, 3), "shown at once");
+}
+
+TEST_F(GridTest, TabMovesOnToTheNextControl)
+{
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    dialog.activateWindow();
+    grid.control()->setFocus();
+    QTest::keyClick(grid.control(), Qt::Key_Tab);
+    EXPECT_TRUE(dialog.control(1)->hasFocus());
 }
