@@ -113,6 +113,8 @@ bool CCamerasDlg::OnInitDialog()
         for (std::size_t column = 0; column < layout->columnWidths.size(); ++column)
             results.grid(grid).SetColWidth(static_cast<int>(column), layout->columnWidths[column]);
 
+    customSensorRequest = std::make_unique<CustomSensorRequest>(this);
+
     CatalogueLoadResult loaded = LoadCatalogue("data.txt");
     if (!loaded.catalogue) {
         // The window is not shown yet, so the message stands on its own.
@@ -330,6 +332,8 @@ void CCamerasDlg::OnSelchangeCamera()
 
 void CCamerasDlg::customSensorRequested()
 {
+    if (customSensorRequest)
+        customSensorRequest->run();
 }
 
 void CCamerasDlg::OnSelchangeLens()

@@ -5,11 +5,13 @@
 #include "catalogue/catalogue.h"
 #include "platform/desktop/templatedialog.h"
 #include "ui/grid/cmsflexgrid.h"
+#include "ui/main/customsensorrequest.h"
 #include "ui/results/crezult.h"
 
 #include <QIcon>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -95,6 +97,8 @@ private:
     // The moving-target controls are set up for a line camera.
     std::int32_t lineCameraMode = 1;
     QIcon icon;
+    // The password dialog and the custom-sensor calculator behind the last camera entry.
+    std::unique_ptr<CustomSensorRequest> customSensorRequest;
     CRezult results;
 
     std::optional<Catalogue> catalogue_;
