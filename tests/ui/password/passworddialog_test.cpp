@@ -1,12 +1,16 @@
 #include "support/fakedesktop.h"
 #include "ui/custom/ccamera.h"
+#include "ui/main/ccamerasdlg.h"
 #include "ui/main/customsensorrequest.h"
 #include "ui/password/masterpasswordsetting.h"
 #include "ui/password/password.h"
 #include "ui/password/passwordhash.h"
 #include "ui/password/passwordstore.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QWindow>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -168,6 +172,49 @@ protected:
     std::optional<std::string> savedVariable;
     FakeDesktop desktop;
     CustomSensorRequest request{nullptr};
+};
+
+// The road from the main window's camera list, on the sample catalogue.
+class MainWindowRoad : public PasswordRoad
+{
+protected:
+    void SetUp() override
+    {
+        PasswordRoad::SetUp();
+        std::filesystem::copy_file(std::filesystem::path(LUMARO_SOURCE_DIR) / "sample" / "data.txt", "data.txt");
+        ASSERT_TRUE(window.OnInitDialog());
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        // Some other camera and lens than the first, with a distance typed.
+        choose(cameraList(), 2);
+        choose(window.controlAs<QComboBox>(1003), 1);
+        type(window, 1006, "2.5");
+    }
+
+    QComboBox* cameraList() { return window.controlAs<QComboBox>(1000); }
+    int customSensorEntry() { return cameraList()->count() - 1; }
+
+    static void choose(QComboBox* list, int position)
+    {
+        list->showPopup();
+        QAbstractItemView* view = list->view();
+        view->setCurrentIndex(list->model()->index(position, list->modelColumn()));
+        QTest::keyClick(view, Qt::Key_Return);
+    }
+
+    // What must not change: the shown camera and lens, both lists and every field.
+    std::vector<QString> mainWindowState()
+    {
+        std::vector<QString> state;
+        for (auto* list : window.findChildren<QComboBox*>())
+            state.push_back(QString::number(list->currentIndex()) + list->currentText()
+                            + QString::number(list->count()));
+        for (auto* edit : window.findChildren<QLineEdit*>())
+            state.push_back(edit->text());
+        return state;
+    }
+
+    CCamerasDlg window;
 };
 
 } // namespace
@@ -348,4 +395,53 @@ TEST_F(PasswordRoad, FailedWriteShowsGreshenPathEndsWithOneAndKeepsTheOldFile)
     EXPECT_EQ(contentOf("password.txt"), legacyForm("old1"));
     EXPECT_TRUE(PasswordStore().accepts("old1"));
     EXPECT_EQ(namesInFolder(), std::vector<std::string>{"password.txt"});
+}
+
+TEST_F(MainWindowRoad, CancelledRequestLeavesTheMainWindowAsItWas)
+{
+    const std::vector<QString> before = mainWindowState();
+    ASSERT_EQ(cameraList()->currentIndex(), 2);
+    desktop.modalScripts.push_back([](QDialog& shown) {
+        EXPECT_EQ(shown.windowTitle(), QStringLiteral("Password"));
+        type(passwordOf(shown), kEntered, kMaster);
+        click(passwordOf(shown), kCancel);
+    });
+    choose(cameraList(), customSensorEntry());
+
+    EXPECT_EQ(desktop.modalRuns, 1);
+    EXPECT_EQ(cameraList()->currentIndex(), 2);
+    EXPECT_EQ(window.selection().currentCamera, 2);
+    EXPECT_EQ(mainWindowState(), before);
+    EXPECT_TRUE(desktop.messages.empty());
+}
+
+TEST_F(MainWindowRoad, AcceptedRequestRunsTheCalculatorThenShowsTheCameraAgain)
+{
+    const std::vector<QString> before = mainWindowState();
+    CCamera* calculator = nullptr;
+    desktop.modalScripts.push_back([](QDialog& shown) {
+        type(passwordOf(shown), kEntered, kMaster);
+        click(passwordOf(shown), kOk);
+    });
+    desktop.modalScripts.push_back([&](QDialog& shown) {
+        calculator = dynamic_cast<CCamera*>(&shown);
+        ASSERT_NE(calculator, nullptr);
+        EXPECT_EQ(calculator->itemText(1004), "384");
+        // Blocks the main window, not the results window, and is no child of either.
+        EXPECT_EQ(calculator->parentWidget(), nullptr);
+        EXPECT_EQ(calculator->windowModality(), Qt::WindowModal);
+        EXPECT_EQ(calculator->windowHandle()->transientParent(), window.windowHandle());
+        click(*calculator, 1012);
+        click(*calculator, 1036);
+    });
+    choose(cameraList(), customSensorEntry());
+
+    EXPECT_EQ(desktop.modalRuns, 2);
+    ASSERT_NE(calculator, nullptr);
+    EXPECT_FALSE(calculator->isVisible());
+    EXPECT_TRUE(calculator->resultsWindow.isVisible());
+    EXPECT_EQ(calculator->resultsWindow.itemText(1025), " 29.9 deg");
+    EXPECT_EQ(cameraList()->currentIndex(), 2);
+    EXPECT_EQ(mainWindowState(), before);
+    EXPECT_TRUE(desktop.messages.empty());
 }
