@@ -38,19 +38,29 @@ QPoint besideCalculator(const QRect& calculator, const QSize& window, const QSiz
 CCamera::CCamera()
     : TemplateDialog(DialogTemplates::get(kCalculatorDialog), nullptr)
 {
-    // Application-modal would also block the results window; window-modal blocks only the
-    // owner chain set by setOwnerWindow().
+    // Modal runs block every window that is not a descendant of the modal one, the owner's
+    // own modal run included. So the calculator blocks only the owner chain set by
+    // setOwnerWindow(), and the results window descends from the calculator: a transient
+    // of its window, not a child widget, so it keeps a window of its own that stays on the
+    // screen when the calculator closes, while the owner's modal run does not block it.
     setWindowModality(Qt::WindowModal);
+    winId();
+    resultsWindow.winId();
+    resultsWindow.windowHandle()->setTransientParent(windowHandle());
     if (auto* calculate = controlAs<QPushButton>(kCalculateButton))
         connect(calculate, &QPushButton::clicked, this, &CCamera::OnCalculate);
     if (auto* exit = controlAs<QPushButton>(kExitButton))
         connect(exit, &QPushButton::clicked, this, &CCamera::OnExit);
 }
 
-void CCamera::setOwnerWindow(QWidget* owner)
+void CCamera::setOwnerWindow(QWidget* ownerWidget)
 {
-    winId();
-    QWindow* ownerWindow = owner ? owner->window()->windowHandle() : nullptr;
+    owner = ownerWidget;
+    QWindow* ownerWindow = nullptr;
+    if (owner) {
+        owner->window()->winId();
+        ownerWindow = owner->window()->windowHandle();
+    }
     windowHandle()->setTransientParent(ownerWindow);
 }
 
@@ -77,9 +87,28 @@ void CCamera::exchangeData(DataExchange& exchange)
 void CCamera::showEvent(QShowEvent* event)
 {
     // Each opening starts from the members, not from what was typed at the last one.
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
         updateData(false);
+        placeOnOpening();
+    }
     TemplateDialog::showEvent(event);
+}
+
+void CCamera::placeOnOpening()
+{
+    // Centred over the owner; where the screen is wide enough for both windows side by
+    // side, the pair is centred there instead, so that the results window, shown on the
+    // right, covers nothing of the calculator.
+    QRect frame = frameGeometry();
+    if (owner)
+        frame.moveCenter(owner->window()->frameGeometry().center());
+    const QSize screen = Desktop::services().screenSize();
+    const int pairWidth = frame.width() + kWindowGap + resultsWindow.frameGeometry().width();
+    if (pairWidth <= screen.width())
+        frame.moveLeft(std::clamp(frame.center().x() - pairWidth / 2, 0, screen.width() - pairWidth));
+    frame.moveLeft(std::clamp(frame.left(), 0, std::max(0, screen.width() - frame.width())));
+    frame.moveTop(std::clamp(frame.top(), 0, std::max(0, screen.height() - frame.height())));
+    move(frame.topLeft());
 }
 
 void CCamera::onOk()

@@ -3,6 +3,8 @@
 #include "platform/desktop/templatedialog.h"
 #include "ui/custom/crezultcamera.h"
 
+#include <QPointer>
+
 #include <array>
 #include <cstdint>
 
@@ -20,9 +22,9 @@ public:
     CCamera();
 
     // The window that stays disabled while the dialog runs modally. It does not become the
-    // dialog's parent: the dialog keeps a window of its own, and the results window, which
-    // belongs to neither, stays usable beside both.
-    void setOwnerWindow(QWidget* owner);
+    // dialog's parent: the dialog keeps a window of its own, and the results window stays
+    // usable beside both, also while the owner itself runs modally.
+    void setOwnerWindow(QWidget* ownerWidget);
 
     std::int32_t pixelsH = 0;
     std::int32_t pixelsV = 0;
@@ -50,5 +52,8 @@ private:
     void OnCalculate();
     void OnExit();
     void OnOK();
+    void placeOnOpening();
     void showResultsWindow();
+
+    QPointer<QWidget> owner;
 };

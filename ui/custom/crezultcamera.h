@@ -6,9 +6,9 @@
 #include <string>
 
 // The results window of the custom-sensor calculator (dialog 137): the illustration, five
-// result fields and the distance table. A modeless top-level window with no owner, so it
-// stays usable beside the calculator and on the screen after it closed; Close, Escape and
-// the close box only hide it. The calculator writes its members and shows it.
+// result fields and the distance table. A modeless top-level window with no parent widget,
+// so it stays usable beside the calculator and on the screen after it closed; Close, Escape
+// and the close box only hide it. The calculator writes its members and shows it.
 class CRezultCamera : public TemplateDialog
 {
     Q_OBJECT

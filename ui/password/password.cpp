@@ -59,8 +59,13 @@ void Password::exchangeData(DataExchange& exchange)
 
 void Password::showEvent(QShowEvent* event)
 {
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
         updateData(false);
+        // The user opened the dialog to type a password: the field has the focus, though
+        // the tab order starts at OK.
+        if (QWidget* field = control(1020))
+            field->setFocus(Qt::OtherFocusReason);
+    }
     TemplateDialog::showEvent(event);
 }
 

@@ -148,7 +148,6 @@ TEST_F(CustomSensorWindow, CalculateShowsTheStartingValuesResults)
     EXPECT_TRUE(results().isVisible());
     EXPECT_TRUE(results().isWindow());
     EXPECT_EQ(results().parentWidget(), nullptr);
-    EXPECT_EQ(results().windowHandle()->transientParent(), nullptr);
     EXPECT_EQ(resultFieldTexts(results()),
               (std::vector<std::string>{" 29.9 deg", " 22.6 deg", " 36.9 deg", "1.4 mrad", "1.4 mrad"}));
 
@@ -336,39 +335,74 @@ TEST_F(CustomSensorWindow, ResultsWindowHidesOnCloseEscapeAndCloseBox)
     EXPECT_TRUE(calculator.isVisible());
 }
 
-// Run modally, the calculator blocks the window that opened it, but not its results window.
-TEST(CustomSensorModalRun, ResultsWindowStaysUsableBesideTheModalCalculator)
+TEST_F(CustomSensorWindow, ResultsWindowAppearsBesideTheCalculatorWhereTheScreenHasRoom)
+{
+    struct Case {
+        QSize screen;
+        bool roomBeside;
+    };
+    QDialog owner;
+    owner.resize(700, 400);
+    calculator.setOwnerWindow(&owner);
+    for (const Case& c : {Case{{1600, 1000}, true}, Case{{1920, 1200}, true}, Case{{1024, 768}, false}}) {
+        desktop.screen = c.screen;
+        // The calculator opens centred over its owner, here in the middle of the screen.
+        owner.move((c.screen.width() - owner.width()) / 2, (c.screen.height() - owner.height()) / 2);
+        owner.show();
+        results().hide();
+        calculator.hide();
+        calculator.show();
+        click(calculator, kCalculate);
+
+        const QRect screen(QPoint(0, 0), c.screen);
+        const QRect calculatorFrame = calculator.frameGeometry();
+        const QRect resultsFrame = results().frameGeometry();
+        EXPECT_TRUE(screen.contains(resultsFrame)) << c.screen.width();
+        if (c.roomBeside) {
+            EXPECT_TRUE(screen.contains(calculatorFrame)) << c.screen.width();
+            EXPECT_FALSE(calculatorFrame.intersects(resultsFrame)) << c.screen.width();
+            EXPECT_GT(resultsFrame.left(), calculatorFrame.right());
+        }
+    }
+}
+
+// The owner runs modally, as the main window does for the whole program; the calculator,
+// run modally from it, blocks the owner but neither blocks the results window.
+TEST(CustomSensorModalRun, ResultsWindowStaysUsableBesideTheModalCalculatorAndAfterIt)
 {
     FakeDesktop desktop;
     QDialog owner;
     auto* ownerButton = new QPushButton(QStringLiteral("owner"), &owner);
     ownerButton->setGeometry(10, 10, 80, 24);
     owner.resize(200, 100);
+    owner.setWindowModality(Qt::ApplicationModal);
     owner.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
     int ownerClicks = 0;
     QObject::connect(ownerButton, &QPushButton::clicked, [&] { ++ownerClicks; });
 
     CCamera calculator;
+    CRezultCamera& results = calculator.resultsWindow;
     writeStartingValues(calculator);
     calculator.setOwnerWindow(&owner);
     desktop.modalScripts.push_back([&](QDialog&) {
         click(calculator, kCalculate);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&calculator.resultsWindow));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&results));
         clickThroughWindow(ownerButton);
         EXPECT_EQ(ownerClicks, 0);
-        type(calculator.resultsWindow, 1026, "typed beside");
-        clickThroughWindow(calculator.resultsWindow.control(2));
-        EXPECT_FALSE(calculator.resultsWindow.isVisible());
+        clickThroughWindow(results.control(2));
+        EXPECT_FALSE(results.isVisible());
         click(calculator, kCalculate);
     });
     desktop.runModal(calculator);
 
     EXPECT_FALSE(calculator.isVisible());
-    EXPECT_TRUE(calculator.resultsWindow.isVisible());
-    // After the calculator closed, the owner takes clicks again.
+    ASSERT_TRUE(results.isVisible());
+    // No child widget of the calculator, so it outlives the calculator's window.
+    EXPECT_TRUE(results.isWindow());
+    EXPECT_EQ(results.parentWidget(), nullptr);
     clickThroughWindow(ownerButton);
     EXPECT_EQ(ownerClicks, 1);
-    clickThroughWindow(calculator.resultsWindow.control(2));
-    EXPECT_FALSE(calculator.resultsWindow.isVisible());
+    clickThroughWindow(results.control(2));
+    EXPECT_FALSE(results.isVisible());
 }

@@ -237,6 +237,8 @@ TEST_F(PasswordRoad, CancelOpensNothingAndTheNextOpeningShowsEmptyFields)
         Password& dialog = passwordOf(shown);
         for (int id : {kEntered, kNewPassword, kConfirm, kLine1, kLine2})
             EXPECT_EQ(dialog.itemText(id), "") << id;
+        // Ready for typing, though the tab order starts at OK.
+        EXPECT_EQ(dialog.focusWidget(), dialog.control(kEntered));
     });
     request.run();
     EXPECT_EQ(desktop.modalRuns, 2);
