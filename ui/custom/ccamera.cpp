@@ -171,8 +171,7 @@ void CCamera::OnCalculate()
 void CCamera::showResultsWindow()
 {
     if (!resultsWindow.isVisible()) {
-        const QRect calculator = isVisible() ? frameGeometry() : geometry();
-        resultsWindow.move(besideCalculator(calculator, resultsWindow.frameGeometry().size(),
+        resultsWindow.move(besideCalculator(frameGeometry(), resultsWindow.frameGeometry().size(),
                                             Desktop::services().screenSize()));
         resultsWindow.show();
     }
