@@ -73,32 +73,33 @@ std::optional<ScannedNumber<std::int32_t>> ScanInt(std::string_view text)
     return ScannedNumber<std::int32_t>{static_cast<std::int32_t>(value), i};
 }
 
-std::optional<ScannedNumber<double>> ScanDouble(std::string_view text)
+namespace {
+
+// strtod or strtof in the C locale over a copied candidate, so a point is always the
+// decimal separator and the view is never read past its end.
+template <typename T, typename Convert>
+std::optional<ScannedNumber<T>> scanFloating(std::string_view text, Convert convert)
 {
     std::size_t start = skipSpace(text);
     std::string candidate = numberCandidate(text, start);
     if (candidate.empty())
         return std::nullopt;
     char* end = nullptr;
-    errno = 0;
-    double value = strtod_l(candidate.c_str(), &end, cLocale());
+    T value = convert(candidate.c_str(), &end, cLocale());
     std::size_t used = static_cast<std::size_t>(end - candidate.c_str());
     if (used == 0)
         return std::nullopt;
-    return ScannedNumber<double>{value, start + used};
+    return ScannedNumber<T>{value, start + used};
+}
+
+} // namespace
+
+std::optional<ScannedNumber<double>> ScanDouble(std::string_view text)
+{
+    return scanFloating<double>(text, strtod_l);
 }
 
 std::optional<ScannedNumber<float>> ScanFloat(std::string_view text)
 {
-    std::size_t start = skipSpace(text);
-    std::string candidate = numberCandidate(text, start);
-    if (candidate.empty())
-        return std::nullopt;
-    char* end = nullptr;
-    errno = 0;
-    float value = strtof_l(candidate.c_str(), &end, cLocale());
-    std::size_t used = static_cast<std::size_t>(end - candidate.c_str());
-    if (used == 0)
-        return std::nullopt;
-    return ScannedNumber<float>{value, start + used};
+    return scanFloating<float>(text, strtof_l);
 }
