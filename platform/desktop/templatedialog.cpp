@@ -223,15 +223,12 @@ void TemplateDialog::createControl(const ControlTemplate& control)
         break;
     }
     case Kind::Picture: {
+        // Drawn when the window is first shown: a window created hidden at start-up
+        // should not pay for a picture nobody has seen yet.
         auto* label = new QLabel(this);
-        QImage picture = Illustration::load(control.pictureId);
-        // The stand-in font's base units can make a frame a little smaller than the
-        // picture it was laid out for; shrink the picture then rather than cut it.
-        if (picture.width() > rect.width() || picture.height() > rect.height())
-            picture = picture.scaled(rect.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        label->setPixmap(QPixmap::fromImage(picture));
         label->setAlignment((control.style & ControlTemplate::Centered) ? Qt::AlignCenter
                                                                         : Qt::AlignLeft | Qt::AlignTop);
+        pendingPictures_.append({label, control.pictureId});
         widget = label;
         break;
     }
@@ -447,6 +444,20 @@ void TemplateDialog::contextMenuEvent(QContextMenuEvent* event)
         return;
     }
     showSystemMenu(event->globalPos());
+}
+
+void TemplateDialog::showEvent(QShowEvent* event)
+{
+    for (const auto& [label, pictureId] : std::as_const(pendingPictures_)) {
+        QImage picture = Illustration::load(pictureId);
+        // The stand-in font's base units can make a frame a little smaller than the
+        // picture it was laid out for; shrink the picture then rather than cut it.
+        if (picture.width() > label->width() || picture.height() > label->height())
+            picture = picture.scaled(label->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        label->setPixmap(QPixmap::fromImage(picture));
+    }
+    pendingPictures_.clear();
+    QDialog::showEvent(event);
 }
 
 void TemplateDialog::keyPressEvent(QKeyEvent* event)

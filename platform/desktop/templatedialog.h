@@ -71,6 +71,7 @@ protected:
     virtual void onCancel();
     virtual void onSysCommand(int commandId);
 
+    void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -88,5 +89,6 @@ private:
     QHash<int, QButtonGroup*> radioGroups_; // by the id of the group's first button
     QButtonGroup* currentRadioGroup_ = nullptr;
     QList<QPair<int, QString>> systemMenuEntries_;
+    QList<QPair<QLabel*, int>> pendingPictures_; // picture labels and the pictures they show
     bool closingByCode_ = false;
 };

@@ -10,7 +10,10 @@
 
 namespace {
 
-constexpr std::array kIconSizes{16, 24, 32, 48, 64, 128, 256};
+// The sizes window managers take for title bars, task bars and switchers. Menus and docks
+// use the installed PNG icons, which go up to 256 px; drawing those here too would cost
+// every start a few milliseconds for nothing.
+constexpr std::array kWindowIconSizes{16, 24, 32, 48, 64};
 
 // Proportions of the icon's square.
 constexpr double kTileCorner = 0.22;
@@ -112,7 +115,7 @@ QIcon AppIcon::icon()
     // Drawn once: the application and its windows all ask for it while starting.
     static const QIcon icon = [] {
         QIcon drawn;
-        for (int pixels : kIconSizes)
+        for (int pixels : kWindowIconSizes)
             drawn.addPixmap(QPixmap::fromImage(render(pixels)));
         return drawn;
     }();
