@@ -1,3 +1,4 @@
+#include "filesizelimit.h"
 #include "support/fakedesktop.h"
 #include "ui/custom/ccamera.h"
 #include "ui/main/ccamerasdlg.h"
@@ -14,14 +15,12 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
 #include <string>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -76,32 +75,6 @@ void enterPasswords(TemplateDialog& dialog, const std::string& entered, const st
     type(dialog, kNewPassword, newPassword);
     type(dialog, kConfirm, confirmation);
 }
-
-// Lets the next writes to regular files fail past a few bytes, as on a full disk. It holds
-// for root too, where a read-only folder would not stop the write.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        ::getrlimit(RLIMIT_FSIZE, &saved);
-        previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-        struct rlimit limited = saved;
-        limited.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FileSizeLimit()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &saved);
-        std::signal(SIGXFSZ, previousHandler);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    struct rlimit saved {};
-    void (*previousHandler)(int) = nullptr;
-};
 
 std::string makeTempFolder()
 {

@@ -1,3 +1,5 @@
+#include "filesizelimit.h"
+
 #include "ui/password/atomicfilewriter.h"
 #include "ui/password/masterpasswordsetting.h"
 #include "ui/password/passwordcheck.h"
@@ -7,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -15,7 +16,6 @@
 #include <optional>
 #include <sstream>
 #include <string>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <vector>
@@ -86,30 +86,6 @@ protected:
 
     std::string folder;
     std::optional<std::string> savedVariable;
-};
-
-// Lets the next writes to regular files fail past a few bytes, as on a full disk; works
-// for root too, where a read-only folder would not stop the write.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        ::getrlimit(RLIMIT_FSIZE, &saved);
-        previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-        struct rlimit limited = saved;
-        limited.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FileSizeLimit()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &saved);
-        std::signal(SIGXFSZ, previousHandler);
-    }
-
-private:
-    struct rlimit saved {};
-    void (*previousHandler)(int) = nullptr;
 };
 
 using PasswordStoreTest = PasswordFiles;
