@@ -4,6 +4,7 @@
 #include "ui/password/masterpasswordsetting.h"
 
 #include "admin/passwordprompt.h"
+#include "platform/runtime/codepage.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -23,7 +24,8 @@ void printUsage(std::FILE* to)
                  "Usage: %s [--file PATH] [--remove]\n"
                  "Sets the master password that opens Lumaro's custom-sensor calculator for every user.\n"
                  "The password is read twice from the terminal without echo (from standard input, one\n"
-                 "line each, when that is not a terminal); only its salted hash is stored.\n"
+                 "line each, when that is not a terminal); only its salted hash is stored. Its characters\n"
+                 "must exist in the code page the program runs with ($LUMARO_CODEPAGE, default 1252).\n"
                  "\n"
                  "  --file PATH  the setting's file; default: $%s when set,\n"
                  "               else %s\n"
@@ -62,6 +64,18 @@ void wipe(std::string& secret)
     secret.clear();
 }
 
+// The terminal gives UTF-8, while the password dialog compares the bytes of the ANSI code
+// page its fields give. The setting must hold the hash of those bytes; a password with a
+// character the code page lacks would reach the dialog with '?' in its place, so it is refused.
+bool toDialogBytes(const std::string& typed, std::string& dialogBytes)
+{
+    dialogBytes = CodePage::fromUtf8(typed);
+    std::string back = CodePage::toUtf8(dialogBytes);
+    bool whole = back == typed;
+    wipe(back);
+    return whole;
+}
+
 int storeTyped(const MasterPasswordSetting& setting, std::string& first, std::string& second)
 {
     if (!PasswordPrompt::read("New master password: ", first)) {
@@ -76,13 +90,21 @@ int storeTyped(const MasterPasswordSetting& setting, std::string& first, std::st
         std::fprintf(stderr, "%s: the two passwords differ; nothing was changed.\n", program);
         return 1;
     }
+    if (!toDialogBytes(first, second)) {
+        std::fprintf(stderr,
+                     "%s: the password holds characters that the password dialog cannot take under code page %d;"
+                     " nothing was changed.\n",
+                     program, CodePage::ansi());
+        return 1;
+    }
     if (!ensureFolder(setting.path())) {
         int error = errno;
         std::fprintf(stderr, "%s: cannot create the folder of %s: %s%s\n", program, setting.path().c_str(),
                      std::strerror(error), hintFor(error));
         return 1;
     }
-    if (!setting.store(first)) {
+    // The confirmation has served; second now holds the password as the dialog gives it.
+    if (!setting.store(second)) {
         int error = errno;
         std::fprintf(stderr, "%s: cannot write %s: %s%s\n", program, setting.path().c_str(),
                      std::strerror(error), hintFor(error));

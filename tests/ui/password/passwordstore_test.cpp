@@ -343,6 +343,41 @@ TEST_F(MasterPasswordCommandTest, SetsTheHashFromTwoLinesAndCreatesTheFolder)
     EXPECT_FALSE(std::filesystem::exists(path));
 }
 
+// The terminal gives UTF-8; the password dialog compares the bytes of the ANSI code page,
+// so the setting must hold the hash of those bytes, and a password the dialog cannot take
+// whole must not be set.
+TEST_F(MasterPasswordCommandTest, StoresThePasswordAsTheDialogEncodesIt)
+{
+    struct Case {
+        const char* codePage;
+        const char* typed;
+        const char* dialogBytes; // nullptr: refused
+    };
+    const Case cases[] = {
+        {"1252", "M\xC3\xBCller 1", "M\xFCller 1"},
+        {"1251", "\xD0\x9F\xD0\xB0\xD1\x80\xD0\xBE\xD0\xBB\xD1\x8C", "\xCF\xE0\xF0\xEE\xEB\xFC"},
+        {"1252", "\xD0\x9F\xD0\xB0\xD1\x80\xD0\xBE\xD0\xBB\xD1\x8C", nullptr},
+        {"1252", "M\xFCller 1", nullptr}, // not UTF-8
+    };
+    std::string path = pathOf("master-password");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.codePage) + " " + c.typed);
+        std::filesystem::remove(path);
+        std::string line = std::string(c.typed) + "\n";
+        CommandRun run =
+            runCommand(folder, "--file '" + path + "'", line + line, std::string("LUMARO_CODEPAGE=") + c.codePage);
+        if (c.dialogBytes) {
+            EXPECT_EQ(run.exitCode, 0) << run.err;
+            EXPECT_TRUE(MasterPasswordSetting(path).accepts(c.dialogBytes));
+            EXPECT_FALSE(MasterPasswordSetting(path).accepts(c.typed));
+        } else {
+            EXPECT_EQ(run.exitCode, 1);
+            EXPECT_FALSE(run.err.empty());
+            EXPECT_FALSE(std::filesystem::exists(path));
+        }
+    }
+}
+
 TEST_F(MasterPasswordCommandTest, RefusesWhatCannotBeAMasterPassword)
 {
     std::string path = pathOf("master-password");
