@@ -23,7 +23,9 @@ std::string DistanceRowText(float distanceMm, bool closeUp)
 {
     if (closeUp)
         return FormatMeasure("%.1f mm    ", distanceMm);
-    return FormatMeasure("%.2f m    ", distanceMm / 1000.0f);
+    // In double like every other result: a float quotient rounds half centimetres the
+    // other way (0.045 m would show as 0.05).
+    return FormatMeasure("%.2f m    ", static_cast<double>(distanceMm) / 1000);
 }
 
 std::string SizeText(double millimetres, bool closeUp)

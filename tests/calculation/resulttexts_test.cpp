@@ -62,6 +62,10 @@ TEST_F(ResultTexts, DistanceAndSizeFormatsDependOnTheLensKind)
         {"infinite size", SizeText(kInfinity, false), "--- mm    "},
         {"undefined close-up size", SizeText(kNaN, true), "--- mm    "},
         {"infinite distance", DistanceRowText(std::numeric_limits<float>::infinity(), false), "--- m    "},
+        // Metres are worked out in double: 0.045 and 0.005 lie on the other side of the
+        // rounding edge in float.
+        {"half centimetre below", DistanceRowText(45.0f, false), "0.04 m    "},
+        {"half centimetre above", DistanceRowText(5.0f, false), "0.01 m    "},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.text, c.expected) << c.name;
