@@ -2,6 +2,7 @@
 
 #include "platform/desktop/dataexchange.h"
 #include "platform/desktop/desktop.h"
+#include "platform/runtime/codepage.h"
 #include "resources/dialogs/dialogtemplates.h"
 #include "ui/password/passwordcheck.h"
 #include "ui/password/passwordstore.h"
@@ -18,6 +19,8 @@ constexpr int kPasswordDialog = 135;
 constexpr int kOkButton = 1;
 constexpr int kCancelButton = 2;
 constexpr int kNewPasswordButton = 1019;
+constexpr int kNewPasswordField = 1022;
+constexpr int kConfirmField = 1023;
 constexpr const char* kWrongPassword = "Fehlerhaft Kennword";
 constexpr const char* kPasswordsDiffer = "Unterschiedlich Kennword";
 constexpr const char* kCannotWrite = "Greshen path";
@@ -94,7 +97,7 @@ void Password::OnNewPassword()
         updateData(false);
         return;
     }
-    if (newPassword.empty() || newPassword != confirmPassword) {
+    if (newPassword.empty() || newPassword != confirmPassword || !newPasswordTypedWhole()) {
         messageLine1.clear();
         messageLine2 = kPasswordsDiffer;
         updateData(false);
@@ -108,6 +111,20 @@ void Password::OnNewPassword()
         return;
     }
     TemplateDialog::onOk();
+}
+
+bool Password::newPasswordTypedWhole() const
+{
+    // The members hold the fields in the code page, where each character it lacks is a '?':
+    // two different passwords would pass as the same, and neither be stored as typed.
+    auto* typed = controlAs<QLineEdit>(kNewPasswordField);
+    auto* confirmation = controlAs<QLineEdit>(kConfirmField);
+    if (!typed || !confirmation || typed->text() != confirmation->text())
+        return false;
+    std::string shown = CodePage::toUtf8(newPassword);
+    const bool whole = QString::fromStdString(shown) == typed->text();
+    wipe(shown);
+    return whole;
 }
 
 void Password::done(int result)

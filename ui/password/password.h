@@ -41,5 +41,8 @@ protected:
 private:
     void OnOK();
     void OnNewPassword();
+    // The new password and its confirmation are the same as typed and hold no character
+    // that the code page lacks.
+    bool newPasswordTypedWhole() const;
     void forgetPasswords();
 };

@@ -15,6 +15,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -58,7 +59,12 @@ void type(TemplateDialog& dialog, int id, const std::string& text)
     auto* edit = dialog.controlAs<QLineEdit>(id);
     ASSERT_NE(edit, nullptr) << id;
     edit->clear();
-    QTest::keyClicks(edit, QString::fromStdString(text));
+    const QString typed = QString::fromStdString(text);
+    // Letters without a key of their own come as an input method gives them.
+    if (std::all_of(typed.begin(), typed.end(), [](QChar c) { return c.unicode() < 0x80; }))
+        QTest::keyClicks(edit, typed);
+    else
+        edit->insert(typed);
 }
 
 void click(TemplateDialog& dialog, int id)
@@ -275,6 +281,11 @@ TEST_F(PasswordRoad, MessageLinesFollowTheSequences)
         {NewPassword, kMaster, "", "", "", kDiffer},            // no new password
         {NewPassword, kMaster, "abc", "abc ", "", kDiffer},
         {Ok, kMaster + " ", "", "", kWrong, kDiffer},           // a blank counts
+        // Characters that code page 1252 lacks: the two would pass as the same "???", and a
+        // password typed twice alike would be stored as "??????", not as typed.
+        {NewPassword, kMaster, "\u0416\u0416\u0416", "\u0414\u0414\u0414", "", kDiffer},
+        {NewPassword, kMaster, "\u041F\u0430\u0440\u043E\u043B\u044C", "\u041F\u0430\u0440\u043E\u043B\u044C", "",
+         kDiffer},
     };
     desktop.modalScripts.push_back([&](QDialog& shown) {
         Password& dialog = passwordOf(shown);
