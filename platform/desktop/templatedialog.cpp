@@ -24,6 +24,9 @@
 namespace {
 
 constexpr const char* kTemplateWidth = "templateWidth";
+// The text of a label, button or group box as written, before its mnemonics were taken
+// out for display: reading it back must give what was written.
+constexpr const char* kWrittenText = "writtenText";
 
 // The template fonts name faces of another desktop; these are their metric-compatible
 // free stand-ins, so the dialog-unit layouts keep their proportions.
@@ -239,6 +242,9 @@ void TemplateDialog::createControl(const ControlTemplate& control)
         currentRadioGroup_ = nullptr;
 
     widget->setGeometry(rect);
+    if (control.kind == Kind::Label || control.kind == Kind::PushButton || control.kind == Kind::RadioButton
+        || control.kind == Kind::GroupBox)
+        widget->setProperty(kWrittenText, text);
     if (auto* label = qobject_cast<QLabel*>(widget); label && control.kind == Kind::Label) {
         label->setProperty(kTemplateWidth, rect.width());
         fitLabel(label);
@@ -291,13 +297,16 @@ void TemplateDialog::setItemText(int id, const std::string& text)
     } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
         combo->setEditText(shown);
     } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+        label->setProperty(kWrittenText, shown);
         const ControlTemplate* t = controlTemplate(id);
         label->setText(mnemonicText(shown, t && (t->style & ControlTemplate::NoPrefix)));
         if (t && t->kind == ControlTemplate::Kind::Label)
             fitLabel(label);
     } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        button->setProperty(kWrittenText, shown);
         button->setText(mnemonicText(shown, false));
     } else if (auto* box = qobject_cast<QGroupBox*>(widget)) {
+        box->setProperty(kWrittenText, shown);
         box->setTitle(mnemonicText(shown, false));
     }
 }
@@ -309,6 +318,8 @@ std::string TemplateDialog::itemText(int id) const
         return encode(edit->text());
     if (auto* combo = qobject_cast<QComboBox*>(widget))
         return encode(combo->currentText());
+    if (const QVariant written = widget ? widget->property(kWrittenText) : QVariant(); written.isValid())
+        return encode(written.toString());
     if (auto* label = qobject_cast<QLabel*>(widget))
         return encode(label->text());
     if (auto* button = qobject_cast<QAbstractButton*>(widget))

@@ -69,6 +69,31 @@ TEST(TemplateDialog, TextsAreAnsiBytesShownDecoded)
     EXPECT_EQ(dialog.controlAs<QPushButton>(50)->text(), QStringLiteral("Go"));
 }
 
+TEST(TemplateDialog, ReadingATextGivesBackItsAmpersandsAsWritten)
+{
+    // Shown, an ampersand marks a mnemonic and "&&" stands for one; read back, the text is
+    // the one written, so a read followed by a write loses nothing.
+    TemplateDialog dialog(exchangeTestTemplate());
+    const struct {
+        int id;
+        const char* text;
+        const char* shown;
+    } cases[] = {
+        {40, "Lens && Filter", "Lens & Filter"},
+        {50, "&Run", "Run"},
+        {20, "A&&B", "A&B"},
+    };
+    EXPECT_EQ(dialog.itemText(50), "&Go");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        dialog.setItemText(c.id, c.text);
+        EXPECT_EQ(dialog.control(c.id)->property("text").toString(), QString::fromUtf8(c.shown));
+        EXPECT_EQ(dialog.itemText(c.id), c.text);
+        dialog.setItemText(c.id, dialog.itemText(c.id));
+        EXPECT_EQ(dialog.control(c.id)->property("text").toString(), QString::fromUtf8(c.shown));
+    }
+}
+
 TEST(TemplateDialog, EnterOutsideAButtonIsTheOkCommandAndEscapeCancels)
 {
     CountingDialog dialog(exchangeTestTemplate());
