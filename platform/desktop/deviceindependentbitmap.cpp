@@ -45,6 +45,9 @@ QImage DeviceIndependentBitmap::toImage(const Header& header, const std::uint8_t
     const int width = header.width;
     const int height = header.height;
     const int stride = rowLength(width);
+    // The bits hold imageSize bytes; rows beyond them are not there to read.
+    if (static_cast<std::uint64_t>(stride) * static_cast<std::uint64_t>(height) > header.imageSize)
+        return QImage();
     QImage image(width, height, QImage::Format_RGB888);
     for (int y = 0; y < height; ++y) {
         const std::uint8_t* source = bits + static_cast<std::size_t>(height - 1 - y) * stride;

@@ -34,7 +34,8 @@ public:
     // The image's pixels in this format; an empty bitmap for a null image.
     static DeviceIndependentBitmap fromImage(const QImage& image);
     // The pixels as an image, top row first; a null image for a header this format does not
-    // describe (not 24 bits, compressed, or an empty or implausible size).
+    // describe (not 24 bits, compressed, an empty or implausible size, or an image size too
+    // small for its rows).
     static QImage toImage(const Header& header, const std::uint8_t* bits);
 
     const Header& header() const { return header_; }

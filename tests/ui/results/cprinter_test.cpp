@@ -199,9 +199,15 @@ TEST(DeviceIndependentBitmapTest, RowsRunBottomUpInBlueGreenRedWithPadding)
     EXPECT_EQ((std::vector<int>{bits[12 + 6], bits[12 + 7], bits[12 + 8]}), (std::vector<int>{60, 50, 40}));
     EXPECT_EQ(DeviceIndependentBitmap::toImage(header, bits), image);
 
+    // Headers this format does not describe give no image, and no row is read for them.
     DeviceIndependentBitmap::Header compressed = header;
     compressed.compression = 1;
-    EXPECT_TRUE(DeviceIndependentBitmap::toImage(compressed, bits).isNull());
+    DeviceIndependentBitmap::Header taller = header; // more rows than the bits hold
+    taller.height = 40;
+    DeviceIndependentBitmap::Header wider = header;
+    wider.width = 300;
+    for (const DeviceIndependentBitmap::Header& refused : {compressed, taller, wider})
+        EXPECT_TRUE(DeviceIndependentBitmap::toImage(refused, bits).isNull());
 }
 
 } // namespace
