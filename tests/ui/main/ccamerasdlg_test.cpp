@@ -366,6 +366,28 @@ TEST_F(MainWindowTest, ExitReadsTheFieldsAndStaysOpenOnAnUnreadableOne)
     EXPECT_EQ(w.result(), QDialog::Accepted);
 }
 
+TEST_F(MainWindowTest, UnreadableFieldIsReportedAtEachRewriteOfTheTextsWhichStillTakesPlace)
+{
+    TestWindow& w = start();
+    click(1034);
+    type(1016, QStringLiteral("x"));
+    click(1013);
+    EXPECT_EQ(desktop.messages, std::vector<std::string>{"Please enter an integer."});
+    EXPECT_EQ(utf8(w.caption()), "Eingabe Kamerasystem");
+    EXPECT_EQ(text(1013), "English");
+    EXPECT_EQ(QApplication::focusWidget(), w.control(1016));
+
+    type(1016, QStringLiteral("3"));
+    type(1006, QStringLiteral("abc"));
+    chooseCamera(kCameraMixed);
+    EXPECT_EQ(desktop.messages.back(), "Please enter a number.");
+    EXPECT_EQ(desktop.messages.size(), 2u);
+    EXPECT_EQ(w.selection().currentCamera, kCameraMixed);
+    EXPECT_EQ(cell(1004, 0, 1), "320  ");
+    EXPECT_EQ(cell(1005, 0, 1), "   Standardobjektiv");
+    EXPECT_TRUE(w.isVisible());
+}
+
 TEST_F(MainWindowTest, EnterDoesNothingAndEscapeClosesWithoutReading)
 {
     TestWindow& w = start();
