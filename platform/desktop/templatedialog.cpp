@@ -242,6 +242,10 @@ void TemplateDialog::createControl(const ControlTemplate& control)
         currentRadioGroup_ = nullptr;
 
     widget->setGeometry(rect);
+    // A static icon keeps the icon's own size at its place, as on the platform; the
+    // rectangle in the stand-in font's units can come out smaller and cut the icon.
+    if (control.kind == Kind::Icon)
+        widget->resize(static_cast<QLabel*>(widget)->pixmap().deviceIndependentSize().toSize());
     if (control.kind == Kind::Label || control.kind == Kind::PushButton || control.kind == Kind::RadioButton
         || control.kind == Kind::GroupBox)
         widget->setProperty(kWrittenText, text);

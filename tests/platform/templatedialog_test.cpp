@@ -2,6 +2,7 @@
 #include "support/fakedesktop.h"
 #include "testdialogs.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -117,4 +118,23 @@ TEST(TemplateDialog, TabOrderFollowsTheTemplate)
     EXPECT_EQ(dialog.control(10)->nextInFocusChain(), dialog.control(11));
     EXPECT_EQ(dialog.control(12)->nextInFocusChain(), dialog.control(13));
     EXPECT_EQ(dialog.control(13)->nextInFocusChain(), dialog.control(50));
+}
+
+TEST(TemplateDialog, IconControlTakesTheIconsOwnSize)
+{
+    // The template gives the icon's place; its size is the icon's, whatever the rectangle
+    // in dialog units comes to in the stand-in font.
+    DialogTemplate t;
+    t.caption = "Info";
+    t.width = 235;
+    t.height = 55;
+    t.fontFamily = "MS Sans Serif";
+    t.fontPointSize = 8;
+    t.controls = {{.id = 5, .kind = ControlTemplate::Kind::Icon, .x = 7, .y = 7, .width = 20, .height = 20}};
+    TemplateDialog dialog(t);
+    auto* icon = dialog.controlAs<QLabel>(5);
+    ASSERT_NE(icon, nullptr);
+    ASSERT_FALSE(icon->pixmap().isNull());
+    EXPECT_EQ(icon->pos(), dialog.toPixels(7, 7, 0, 0).topLeft());
+    EXPECT_EQ(icon->size(), icon->pixmap().deviceIndependentSize().toSize());
 }
