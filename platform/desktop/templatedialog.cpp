@@ -175,6 +175,7 @@ void TemplateDialog::createControl(const ControlTemplate& control)
         controlTemplates_.insert(control.id, &control);
         combo->setFocusPolicy((control.style & ControlTemplate::TabStop) ? Qt::StrongFocus
                                                                          : Qt::ClickFocus);
+        combo->installEventFilter(this);
         return;
     }
     case Kind::PushButton: {
@@ -459,6 +460,17 @@ void TemplateDialog::contextMenuEvent(QContextMenuEvent* event)
         return;
     }
     showSystemMenu(event->globalPos());
+}
+
+bool TemplateDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    // The wheel turns the list that has the focus, as on the platform, not whichever list
+    // lies under the pointer: a list the pointer merely passes over keeps its choice.
+    if (event->type() == QEvent::Wheel) {
+        if (auto* combo = qobject_cast<QComboBox*>(watched); combo && !combo->hasFocus())
+            return true;
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void TemplateDialog::showEvent(QShowEvent* event)

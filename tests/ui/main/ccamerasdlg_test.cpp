@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -318,6 +319,33 @@ TEST_F(MainWindowTest, TypedTextInTheListsChangesNothing)
     EXPECT_EQ(w.selection().currentCamera, kCameraLine);
     EXPECT_EQ(cell(1004, 0, 1), "1  ");
     EXPECT_EQ(lensList()->itemText(0), QStringLiteral("* L0"));
+}
+
+TEST_F(MainWindowTest, WheelTurnsOnlyTheListThatHasTheFocus)
+{
+    TestWindow& w = start();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    auto turnWheelDown = [](QComboBox* list) {
+        const QPointF at(list->width() / 2.0, list->height() / 2.0);
+        QWheelEvent wheel(at, list->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(list, &wheel);
+    };
+
+    // The pointer over a list does not make it the one the wheel turns.
+    w.control(1006)->setFocus();
+    turnWheelDown(cameraList());
+    turnWheelDown(lensList());
+    EXPECT_EQ(w.selection().currentCamera, kCameraLine);
+    EXPECT_EQ(cameraList()->currentIndex(), kCameraLine);
+    EXPECT_EQ(w.selection().currentLensEntry, 0);
+    EXPECT_EQ(lensList()->currentIndex(), 0);
+
+    QTest::mouseClick(cameraList()->lineEdit(), Qt::LeftButton);
+    turnWheelDown(cameraList());
+    EXPECT_EQ(w.selection().currentCamera, kCameraOtherLine);
+    EXPECT_EQ(cell(1004, 0, 1), "256  ");
 }
 
 TEST_F(MainWindowTest, CustomSensorEntryLeavesTheShownCameraAsItWas)
