@@ -59,11 +59,11 @@ inline CalculateRequest areaCameraRequest(float pixelsH = 640, float pixelsV = 4
 {
     CalculateRequest request;
     request.camera = {"Lumaro TA-640", pixelsH, pixelsV, 0.012f, 0.012f, 0, 0, 30};
-    request.lens = {"LW 24M-0", 0, 0, 1.0f, 15.0f, 8.0f, 14.0f, 0, 0.3f, 0, 0, 0};
+    request.lens = {"LW 24\xB0", 0, 0, 1.0f, 15.0f, 8.0f, 14.0f, 0, 0.3f, 0, 0, 0};
     request.fit = LensFit::Standard;
     request.hasLens = true;
     request.cameraText = "Lumaro TA-640";
-    request.lensText = "LW 24M-0           Standard Lens";
+    request.lensText = "* LW 24\xB0";
     return request;
 }
 
@@ -71,11 +71,11 @@ inline CalculateRequest lineCameraRequest()
 {
     CalculateRequest request;
     request.camera = {"Lumaro TL-512V", 1, 512, 0.025f, 0.025f, 0, 0, 2000};
-    request.lens = {"LL 50M-0", 0, 0, 1.0f, 50.0f, 8.0f, 14.0f, 0, 0.5f, 0, 0, 0};
+    request.lens = {"LL 50\xB0", 0, 0, 1.0f, 50.0f, 8.0f, 14.0f, 0, 0.5f, 0, 0, 0};
     request.fit = LensFit::Standard;
     request.hasLens = true;
     request.cameraText = "Lumaro TL-512V";
-    request.lensText = "LL 50M-0           Standard Lens";
+    request.lensText = "* LL 50\xB0";
     return request;
 }
 
