@@ -7,17 +7,25 @@ bash scripts/install-deps.sh
 jobs=$(nproc 2>/dev/null || echo 2)
 
 export LC_ALL=C.UTF-8
+logs=$(mktemp -d)
+trap 'rm -rf -- "$logs"' EXIT
+
 echo "== release build"
 bash scripts/build.sh release
-(cd build && ctest --output-on-failure -j "$jobs")
+(cd build && ctest --output-on-failure -j "$jobs") | tee "$logs/release.txt"
 
 echo "== sanitizer build"
 bash scripts/build.sh sanitize
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export LSAN_OPTIONS=suppressions=$PWD/tests/support/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-(cd build-sanitize && ctest --output-on-failure -j "$jobs")
+(cd build-sanitize && ctest --output-on-failure -j "$jobs") | tee "$logs/sanitize.txt"
 
 echo "== fuzzing"
 bash scripts/build.sh fuzz
 bash scripts/fuzz.sh 60
+
+# One closing line for both test runs (ctest stops the script above on any failure).
+passed=$(sed -n -E 's/^100% tests passed, 0 tests failed out of ([0-9]+)$/\1/p' "$logs/release.txt" "$logs/sanitize.txt" |
+         awk '{ n += $1 } END { print n + 0 }')
+echo "tests: $passed passed, 0 failed"
