@@ -6,6 +6,12 @@
 // Pi as the custom-sensor calculator has always used it, for degrees to radians and back.
 inline constexpr double kCustomPi = 3.1415926;
 
+// Radians as the custom-sensor results show them in degrees, with the same π as the inputs.
+inline constexpr double CustomSensorDegrees(double radians)
+{
+    return radians * 180.0 / kCustomPi;
+}
+
 // Angles, per-pixel angles and the measured area at five distances for a sensor and lens
 // that are not in the catalogue. Refuses nothing: zero divisors give non-finite values.
 // A lensChoice other than CustomizedLens is the standard lens. A customized lens with a

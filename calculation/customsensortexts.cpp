@@ -5,21 +5,12 @@
 
 #include <algorithm>
 
-namespace {
-
-double degrees(double radians)
-{
-    return radians * 180.0 / kCustomPi;
-}
-
-} // namespace
-
 std::array<CustomFieldText, 5> CustomSensorFieldTexts(const CustomSensorResult& result)
 {
     return {{
-        {1025, "Horizontal FOV", FormatMeasure("%5.1f deg", degrees(result.hfov))},
-        {1026, "Vertical FOV", FormatMeasure("%5.1f deg", degrees(result.vfov))},
-        {1027, "Diagonal FOV", FormatMeasure("%5.1f deg", degrees(result.dfov))},
+        {1025, "Horizontal FOV", FormatMeasure("%5.1f deg", CustomSensorDegrees(result.hfov))},
+        {1026, "Vertical FOV", FormatMeasure("%5.1f deg", CustomSensorDegrees(result.vfov))},
+        {1027, "Diagonal FOV", FormatMeasure("%5.1f deg", CustomSensorDegrees(result.dfov))},
         {1032, "Instantenous HFOV ", FormatMeasure("%3.1f mrad", result.ifovHMrad)},
         {1033, "Instantenous VFOV", FormatMeasure("%3.1f mrad", result.ifovVMrad)},
     }};

@@ -73,7 +73,7 @@ std::string JsonText(const CustomSensorInputs& inputs, const CustomSensorResult&
     for (const auto& [key, radians] : angles) {
         json.beginObject(key);
         json.number("radians", radians);
-        json.number("degrees", radians * 180.0 / kCustomPi);
+        json.number("degrees", CustomSensorDegrees(radians));
         json.endObject();
     }
     json.endObject();
