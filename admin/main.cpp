@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Lumaro developers
+
 // lumaro-master-password: sets the installation's master password, which opens the
 // custom-sensor calculator for every user, or removes it. The setting holds a salted hash;
 // the password itself is never written, logged or shown.

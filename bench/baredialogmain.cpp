@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Lumaro developers
+
 // The floor for start-up and memory: a plain Qt dialog with a handful of the same kinds of
 // controls as Lumaro's main window, built the ordinary way, run modally, nothing else.
 #include <QApplication>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Lumaro developers
+
 // Time from a click on Calculate to the results window painted, in-process with the real
 // windows on the display of this run (scripts/bench.sh runs it under Xvfb):
 //   lumaro-bench-calculate [--runs N] --catalogue FILE

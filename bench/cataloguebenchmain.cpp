@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Lumaro developers
+
 // How the cost of loading a catalogue grows with its size: generated catalogues of 50, 500
 // and 5000 cameras are written to files and loaded the way the program loads data.txt.
 //   lumaro-bench-catalogue [--lenses N] [--seconds S]

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Lumaro developers
+
 // Start-up time and peak memory of lumaro against a bare Qt dialog, measured from outside
 // under the X server of DISPLAY (scripts/bench.sh starts an Xvfb for it):
 //   lumaro-bench-startup [--runs N] [--catalogue FILE] <lumaro> <bare dialog>

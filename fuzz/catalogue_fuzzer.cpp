@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Lumaro developers
+
 // libFuzzer target over the catalogue parser: any bytes must give either a catalogue or
 // one well-formed error, without reading outside the buffer or allocating for counts the
 // bytes cannot hold.

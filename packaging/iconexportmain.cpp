@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Lumaro developers
+
 // Writes the application icon into a hicolor icon theme folder at the sizes given:
 //   lumaro-icon-export <theme folder> <pixels>...
 // gives <theme folder>/<pixels>x<pixels>/apps/lumaro.png for each size.

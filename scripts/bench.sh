@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Lumaro developers
 # Runs every benchmark on the release build: scripts/bench.sh [RUNS]
 # (LUMARO_BENCH_BUILD=folder measures an existing build folder instead of building build/.)
 # Start-up and peak memory against a bare Qt dialog, Calculate to results painted, and

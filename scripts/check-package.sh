@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Lumaro developers
 # Checks the Debian package on a fresh Debian 12: builds a minimal bookworm tree with
 # debootstrap, installs the package there with apt (its declared dependencies only), starts
 # the desktop entry's Exec line under Xvfb in a fresh home folder, and checks that the main

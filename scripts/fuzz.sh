@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Lumaro developers
 # Runs every fuzz target for a bounded time: scripts/fuzz.sh SECONDS
 # Needs scripts/build.sh fuzz first. Works on a scratch copy of the seed corpus, so the
 # committed corpus stays small; a finding is written there and fails the run.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Lumaro developers
 # Installs every Debian 12 package that building, running and testing Lumaro needs.
 # Safe to run again: apt-get skips what is already there.
 set -euo pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Lumaro developers
 # Builds the Debian package into build/: scripts/package.sh
 # The package installs under /usr, so build/ is configured with that prefix (the
 # programs compile in the settings folder that follows from it, /etc).

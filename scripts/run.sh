@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Lumaro developers
 # Installs what is missing, builds, and starts Lumaro on the sample catalogue.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Lumaro developers
+
 #pragma once
 
 #include "platform/desktop/dialogtemplate.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Lumaro developers
+
 // Saves every illustration and the icon as PNG files, to look at them while drawing:
 //   lumaro-pictures <folder>
 #include "resources/pictures/appicon.h"

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Lumaro developers
 lumaro_add_test(calculation_tests
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/cataloguefov_test.cpp

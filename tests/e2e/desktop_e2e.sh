@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Lumaro developers
 # End-to-end checks of the built lumaro on a real X server, driven by real input events.
 #   desktop_e2e.sh calculate-clipboard|missing-catalogue LUMARO LUMARO_CALC CATALOGUE [ARTIFACTS]
 # calculate-clipboard: on the catalogue, press Calculate, then Clipboard in the results window,

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Lumaro developers
+
 // Test main for window tests: one QApplication for the whole run, on the offscreen
 // platform unless the caller chose another (an X display for end-to-end checks).
 #include <QApplication>
