@@ -109,8 +109,8 @@ int storeTyped(const MasterPasswordSetting& setting, std::string& first, std::st
     // The confirmation has served; second now holds the password as the dialog gives it.
     if (!setting.store(second)) {
         int error = errno;
-        std::fprintf(stderr, "%s: cannot write %s: %s%s\n", program, setting.path().c_str(),
-                     std::strerror(error), hintFor(error));
+        std::fprintf(stderr, "%s: cannot write %s: %s%s\n", program, setting.path().c_str(), std::strerror(error),
+                     hintFor(error));
         return 1;
     }
     std::printf("The master password is set in %s.\n", setting.path().c_str());
@@ -131,8 +131,8 @@ int removePassword(const MasterPasswordSetting& setting)
 {
     if (!setting.remove()) {
         int error = errno;
-        std::fprintf(stderr, "%s: cannot remove %s: %s%s\n", program, setting.path().c_str(),
-                     std::strerror(error), hintFor(error));
+        std::fprintf(stderr, "%s: cannot remove %s: %s%s\n", program, setting.path().c_str(), std::strerror(error),
+                     hintFor(error));
         return 1;
     }
     std::printf("No master password is set: %s is gone.\n", setting.path().c_str());

@@ -5,8 +5,8 @@
 
 #include <cerrno>
 #include <csignal>
-#include <iterator>
 #include <cstdio>
+#include <iterator>
 #include <sodium.h>
 #include <termios.h>
 #include <unistd.h>
@@ -27,7 +27,7 @@ void restoreTerminalAndRaise(int signal)
 
 void setSignalsRestoringTerminal()
 {
-    struct sigaction action {};
+    struct sigaction action = {};
     action.sa_handler = restoreTerminalAndRaise;
     sigemptyset(&action.sa_mask);
     for (std::size_t i = 0; i < std::size(restoringSignals); ++i)

@@ -124,9 +124,9 @@ int main(int argc, char** argv)
                 "peak MB");
     PrintRow("bare dialog", bare);
     PrintRow("lumaro", lumaro);
-    std::printf("%-16s %8.2f %8.2f %9.2f %9.2f %8.2f %10.2f\n", "lumaro / bare", Median(lumaro.mapped) / Median(bare.mapped),
-                Least(lumaro.mapped) / Least(bare.mapped), Median(lumaro.painted) / Median(bare.painted),
-                Least(lumaro.painted) / Least(bare.painted), Median(lumaro.cpu) / Median(bare.cpu),
-                Median(lumaro.rssMb) / Median(bare.rssMb));
+    std::printf("%-16s %8.2f %8.2f %9.2f %9.2f %8.2f %10.2f\n", "lumaro / bare",
+                Median(lumaro.mapped) / Median(bare.mapped), Least(lumaro.mapped) / Least(bare.mapped),
+                Median(lumaro.painted) / Median(bare.painted), Least(lumaro.painted) / Least(bare.painted),
+                Median(lumaro.cpu) / Median(bare.cpu), Median(lumaro.rssMb) / Median(bare.rssMb));
     return 0;
 }

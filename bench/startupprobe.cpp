@@ -59,8 +59,8 @@ struct StartupProbe::Connection
         unsigned long remaining = 0;
         unsigned char* data = nullptr;
         long pid = -1;
-        if (XGetWindowProperty(display, window, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &items,
-                               &remaining, &data)
+        if (XGetWindowProperty(display, window, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &items, &remaining,
+                               &data)
                 == Success
             && data) {
             if (type == XA_CARDINAL && format == 32 && items == 1)
@@ -166,8 +166,7 @@ StartupProbe::Run StartupProbe::run(const std::vector<std::string>& command, int
         kill(pid, SIGTERM);
         int status = 0;
         rusage usage{};
-        while (wait4(pid, &status, 0, &usage) < 0 && errno == EINTR) {
-        }
+        while (wait4(pid, &status, 0, &usage) < 0 && errno == EINTR) {}
         result.cpuMs = CpuMs(usage);
         result.peakRssKb = usage.ru_maxrss;
     }

@@ -40,12 +40,11 @@ void WriteLabels(Language language, CalculateHost& host)
 
 void WriteAngles(const FovResult& angles, const CalculateRequest& request, CalculateHost& host)
 {
-    const double values[] = {angles.hfov, angles.vfov, angles.ifovH,
+    const double values[] = {angles.hfov,  angles.vfov,           angles.ifovH,
                              angles.ifovV, angles.resolvableFovH, angles.resolvableFovV};
     int row = 0;
     for (double value : values)
-        host.setCellText(ResultGrid::Angle, row++, 1,
-                         AngleCellText(value, angles.closeUp, request.multibyteCodePage));
+        host.setCellText(ResultGrid::Angle, row++, 1, AngleCellText(value, angles.closeUp, request.multibyteCodePage));
 }
 
 // Rows 1 to 4 of one distance column.
@@ -94,8 +93,7 @@ void WriteCloseUpColumn(const FovInputs& inputs, const FovResult& result, Langua
     WriteTargetRows(inputs, result, 1, language, host);
 }
 
-void WriteDistanceColumns(const FovInputs& inputs, const FovResult& result, Language language,
-                          CalculateHost& host)
+void WriteDistanceColumns(const FovInputs& inputs, const FovResult& result, Language language, CalculateHost& host)
 {
     for (int column = 1; column <= 3; ++column)
         host.setCellText(ResultGrid::Distance, 0, column,

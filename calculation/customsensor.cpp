@@ -85,7 +85,7 @@ CustomSensorResult CalculateCustomSensor(const CustomSensorInputs& inputs)
     result.ifovVMrad = result.ifovHMrad * inputs.pitchV / inputs.pitchH;
 
     const bool byTargetDimension = inputs.lensChoice == CustomSensorInputs::CustomizedLens
-        && inputs.mode == CustomSensorInputs::LongerTargetDimension;
+                                   && inputs.mode == CustomSensorInputs::LongerTargetDimension;
     result.columnCount = byTargetDimension ? 2 : 6;
 
     const double spanH = 2 * std::tan(result.hfov * 0.5);

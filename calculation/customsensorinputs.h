@@ -14,14 +14,14 @@ struct CustomSensorInputs
 
     std::int32_t pixelsH = 384;
     std::int32_t pixelsV = 288;
-    double pitchH = 25;      // µm
-    double pitchV = 25;      // µm
-    double focalLength = 18; // mm, standard lens only
+    double pitchH = 25;                             // µm
+    double pitchV = 25;                             // µm
+    double focalLength = 18;                        // mm, standard lens only
     std::array<double, 5> distances{1, 2, 3, 4, 5}; // m
     int lensChoice = StandardLens;
     int mode = LongerTargetDimension;
-    double targetDistance = 10;  // m
-    double longerDimension = 1;  // m
+    double targetDistance = 10; // m
+    double longerDimension = 1; // m
     double hfovDeg = 40;
     double vfovDeg = 20;
     double dfovDeg = 50;

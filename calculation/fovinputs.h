@@ -16,10 +16,10 @@ struct FovInputs
     CameraRecord camera;
     LensRecord lens;
     LensFit fit = LensFit::NotOffered;
-    float s1 = 1.0f; // m
-    float s2 = 2.0f; // m
-    float s3 = 3.0f; // m
-    float speed = 0.0f;         // m/s
-    std::int32_t averaging = 1; // readings per measured value
+    float s1 = 1.0f;             // m
+    float s2 = 2.0f;             // m
+    float s3 = 3.0f;             // m
+    float speed = 0.0f;          // m/s
+    std::int32_t averaging = 1;  // readings per measured value
     bool movingSelected = false; // the moving-target button is checked
 };

@@ -25,8 +25,8 @@ struct DistanceResult
 // A distance that was below the lens's minimum and was raised to it.
 struct DistanceCorrection
 {
-    int index = 0;          // 1, 2 or 3: which of S1, S2, S3
-    float minDistance = 0;  // m, the value written back
+    int index = 0;         // 1, 2 or 3: which of S1, S2, S3
+    float minDistance = 0; // m, the value written back
 };
 
 struct FovResult
@@ -41,7 +41,7 @@ struct FovResult
     double resolvableFovV = 0;
     bool closeUp = false;
     CameraShape shape = CameraShape::Line;
-    std::array<DistanceResult, 3> columns{}; // a close-up result fills columns[0] only
+    std::array<DistanceResult, 3> columns{};     // a close-up result fills columns[0] only
     std::vector<DistanceCorrection> corrections; // in the order S1, S2, S3
 
     // Set only when moving; a stationary result keeps these and the columns' moving

@@ -118,7 +118,8 @@ void FillDistanceRange(const FovResult& result, const LensRecord& lens, const Le
     double farthest = kInfinity;
     if (task.detail) {
         const auto widthRow = result.moving ? &DistanceResult::movingMinTargetWidth : &DistanceResult::minTargetWidth;
-        const auto heightRow = result.moving ? &DistanceResult::movingMinTargetHeight : &DistanceResult::minTargetHeight;
+        const auto heightRow =
+            result.moving ? &DistanceResult::movingMinTargetHeight : &DistanceResult::minTargetHeight;
         for (double limit : {distanceOf(*task.detail, widthRow), distanceOf(*task.detail, heightRow)})
             if (!std::isnan(limit))
                 farthest = std::min(farthest, limit);
@@ -131,7 +132,7 @@ void FillDistanceRange(const FovResult& result, const LensRecord& lens, const Le
 bool AtWorkingDistance(float distance, float workingDistance)
 {
     return std::fabs(static_cast<double>(distance) - workingDistance)
-        <= kWorkingDistanceTolerance * std::fabs(static_cast<double>(workingDistance));
+           <= kWorkingDistanceTolerance * std::fabs(static_cast<double>(workingDistance));
 }
 
 // One camera with one lens; adds to the miss what stopped it, or returns the match.
@@ -165,14 +166,16 @@ std::optional<LensMatch> TryLens(const Catalogue& catalogue, int camera, const L
     const bool sweeps = result.moving && inputs.camera.isLineCamera();
     const Mounting normal = Mount(CameraOrientation::Normal, at, task, sweeps);
     const Mounting rotated = Mount(CameraOrientation::Rotated, at, task, sweeps);
-    const bool rotatedIsBetter = rotated.covers && (!normal.covers || rotated.pixelsAcrossWidth > normal.pixelsAcrossWidth);
+    const bool rotatedIsBetter =
+        rotated.covers && (!normal.covers || rotated.pixelsAcrossWidth > normal.pixelsAcrossWidth);
     const Mounting& mounting = rotatedIsBetter ? rotated : normal;
 
     LensMatch match;
     match.smallestTargetWidth = result.moving ? at.movingMinTargetWidth : at.minTargetWidth;
     match.smallestTargetHeight = result.moving ? at.movingMinTargetHeight : at.minTargetHeight;
     const bool resolves =
-        !task.detail || (AtMost(match.smallestTargetWidth, *task.detail) && AtMost(match.smallestTargetHeight, *task.detail));
+        !task.detail
+        || (AtMost(match.smallestTargetWidth, *task.detail) && AtMost(match.smallestTargetHeight, *task.detail));
     if (!mounting.covers)
         miss.areaTooSmall = true;
     if (!resolves)
@@ -292,9 +295,9 @@ LensFinderResult FindLenses(const Catalogue& catalogue, const LensTask& task, in
 std::string LensTaskText(const LensTask& task, Language language)
 {
     // The task as it was given, not rounded to the precision of the results.
-    std::string text = FormatText(kTaskFormat.ansi(language).c_str(), FormatMeasure("%g", task.targetWidth).c_str(),
-                                  FormatMeasure("%g", task.targetHeight).c_str(),
-                                  FormatMeasure("%g", task.distance).c_str());
+    std::string text =
+        FormatText(kTaskFormat.ansi(language).c_str(), FormatMeasure("%g", task.targetWidth).c_str(),
+                   FormatMeasure("%g", task.targetHeight).c_str(), FormatMeasure("%g", task.distance).c_str());
     if (task.detail)
         text += Formatted(kDetailFormat, language, FormatMeasure("%g", *task.detail));
     if (task.moving)
@@ -339,8 +342,8 @@ std::string CameraMissText(const CameraMiss& miss, Language language)
     if (miss.tooCloseLenses > 0 && miss.tooCloseLenses == miss.offeredLenses)
         reasons.push_back(kTooCloseForEveryText.ansi(language));
     else if (miss.tooCloseLenses > 0)
-        reasons.push_back(FormatText(kTooCloseForSomeFormat.ansi(language).c_str(), miss.tooCloseLenses,
-                                     miss.offeredLenses));
+        reasons.push_back(
+            FormatText(kTooCloseForSomeFormat.ansi(language).c_str(), miss.tooCloseLenses, miss.offeredLenses));
     if (miss.offWorkingDistance)
         reasons.push_back(kOffWorkingDistanceText.ansi(language));
 

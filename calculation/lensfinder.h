@@ -18,9 +18,9 @@ class Catalogue;
 // target travels along its height, so a line camera must lay its line across the width.
 struct LensTask
 {
-    double targetWidth = 0;  // mm
-    double targetHeight = 0; // mm
-    float distance = 0;      // m
+    double targetWidth = 0;       // mm
+    double targetHeight = 0;      // mm
+    float distance = 0;           // m
     std::optional<double> detail; // mm; without it any resolution will do
     bool moving = false;
     float speed = 0;            // m/s
@@ -72,8 +72,8 @@ struct CameraMiss
     int camera = 0;
     std::string cameraText; // ANSI bytes
     bool noLensOffered = false;
-    bool areaTooSmall = false;       // a lens covers the target in neither orientation
-    bool detailTooCoarse = false;    // a lens cannot measure a target as small as the detail
+    bool areaTooSmall = false;    // a lens covers the target in neither orientation
+    bool detailTooCoarse = false; // a lens cannot measure a target as small as the detail
     int offeredLenses = 0;
     int tooCloseLenses = 0;          // lenses whose minimum distance lies beyond the distance
     bool offWorkingDistance = false; // a close-up lens works at another distance

@@ -13,8 +13,7 @@ std::string AngleText(double radians, int multibyteCodePage)
 {
     // The sign and its eight blanks are one unit: a code page without a degree sign keeps
     // the blanks so the column stays aligned.
-    return FormatMeasure("%.2f ", radians * kDegreesPerRadian) + CodePage::degreeSign(multibyteCodePage)
-        + "        ";
+    return FormatMeasure("%.2f ", radians * kDegreesPerRadian) + CodePage::degreeSign(multibyteCodePage) + "        ";
 }
 
 std::string AngleCellText(double radians, bool closeUp, int multibyteCodePage)
@@ -41,8 +40,7 @@ std::string MovingTargetText(float speed, Language language)
     return CodePage::fromUtf8(FormatMeasure(kMovingTargetFormat.utf8(language), speed));
 }
 
-std::string FrequencyText(double measuringFrequency, float maxFrequency, std::int32_t averaging,
-                          Language language)
+std::string FrequencyText(double measuringFrequency, float maxFrequency, std::int32_t averaging, Language language)
 {
     return CodePage::fromUtf8(FormatMeasures(kFrequencyFormat.utf8(language),
                                              {measuringFrequency, maxFrequency, static_cast<double>(averaging)}));

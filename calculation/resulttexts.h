@@ -27,8 +27,7 @@ std::string SizeText(double millimetres, bool closeUp);
 
 // Setup grid, row 2 column 1 of a moving target, and row 3 column 1.
 std::string MovingTargetText(float speed, Language language);
-std::string FrequencyText(double measuringFrequency, float maxFrequency, std::int32_t averaging,
-                          Language language);
+std::string FrequencyText(double measuringFrequency, float maxFrequency, std::int32_t averaging, Language language);
 
 // The minimum-distance message and the text written back into the distance field.
 std::string MinimumDistanceMessage(float minDistance, Language language);

@@ -12,8 +12,8 @@ struct CameraRecord
     std::string name;
     float pixelsH = 0;
     float pixelsV = 0;
-    float pixelSizeH = 0;   // mm
-    float pixelSizeV = 0;   // mm
+    float pixelSizeH = 0; // mm
+    float pixelSizeV = 0; // mm
     float reserved5 = 0;
     float reserved6 = 0;
     float maxFrequency = 0; // Hz

@@ -15,7 +15,7 @@ struct CatalogueError
     enum class Kind { FileMissing, Malformed };
 
     Kind kind = Kind::Malformed;
-    std::string file;    // the path as given
-    int line = 0;        // 1-based, 0 for FileMissing
+    std::string file; // the path as given
+    int line = 0;     // 1-based, 0 for FileMissing
     std::string message;
 };

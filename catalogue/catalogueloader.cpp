@@ -44,26 +44,18 @@ struct NumberField
 };
 
 const NumberField<CameraRecord> kCameraFields[] = {
-    {"pixelsH", &CameraRecord::pixelsH},
-    {"pixelsV", &CameraRecord::pixelsV},
-    {"pixelSizeH", &CameraRecord::pixelSizeH},
-    {"pixelSizeV", &CameraRecord::pixelSizeV},
-    {"reserved5", &CameraRecord::reserved5},
-    {"reserved6", &CameraRecord::reserved6},
+    {"pixelsH", &CameraRecord::pixelsH},           {"pixelsV", &CameraRecord::pixelsV},
+    {"pixelSizeH", &CameraRecord::pixelSizeH},     {"pixelSizeV", &CameraRecord::pixelSizeV},
+    {"reserved5", &CameraRecord::reserved5},       {"reserved6", &CameraRecord::reserved6},
     {"maxFrequency", &CameraRecord::maxFrequency},
 };
 
 const NumberField<LensRecord> kLensFields[] = {
-    {"reserved1", &LensRecord::reserved1},
-    {"reserved2", &LensRecord::reserved2},
-    {"fNumber", &LensRecord::fNumber},
-    {"focalLength", &LensRecord::focalLength},
-    {"spectralMin", &LensRecord::spectralMin},
-    {"spectralMax", &LensRecord::spectralMax},
-    {"reserved7", &LensRecord::reserved7},
-    {"minDistance", &LensRecord::minDistance},
-    {"reserved9", &LensRecord::reserved9},
-    {"fovFactorH", &LensRecord::fovFactorH},
+    {"reserved1", &LensRecord::reserved1},     {"reserved2", &LensRecord::reserved2},
+    {"fNumber", &LensRecord::fNumber},         {"focalLength", &LensRecord::focalLength},
+    {"spectralMin", &LensRecord::spectralMin}, {"spectralMax", &LensRecord::spectralMax},
+    {"reserved7", &LensRecord::reserved7},     {"minDistance", &LensRecord::minDistance},
+    {"reserved9", &LensRecord::reserved9},     {"fovFactorH", &LensRecord::fovFactorH},
     {"fovFactorV", &LensRecord::fovFactorV},
 };
 
@@ -73,7 +65,8 @@ class CatalogueParser
 {
 public:
     CatalogueParser(std::string_view bytes, const std::string& fileName)
-        : m_bytes(bytes), m_fileName(fileName)
+        : m_bytes(bytes)
+        , m_fileName(fileName)
     {
     }
 
@@ -142,8 +135,8 @@ private:
         if (!readInt(count, [what] { return std::string("an integer for ") + what; }))
             return false;
         if (count < 0) {
-            return fail(start, FormatText("expected %s of 0 or more, found ", what)
-                                   + quoted(tokenAt(start), kShownTextLimit));
+            return fail(start,
+                        FormatText("expected %s of 0 or more, found ", what) + quoted(tokenAt(start), kShownTextLimit));
         }
         return true;
     }

@@ -19,9 +19,8 @@
 namespace {
 
 const std::vector<OptionSpec> kOptions{
-    {"catalogue", true}, {"camera", true},    {"lens", true},     {"s1", true},
-    {"s2", true},        {"s3", true},        {"moving", false},  {"speed", true},
-    {"averaging", true}, {"language", true},  {"codepage", true}, {"json", false},
+    {"catalogue", true}, {"camera", true}, {"lens", true},      {"s1", true},       {"s2", true},       {"s3", true},
+    {"moving", false},   {"speed", true},  {"averaging", true}, {"language", true}, {"codepage", true}, {"json", false},
 };
 
 std::string range(int count)
@@ -159,8 +158,9 @@ int RunCatalogueCommand(const std::vector<std::string>& arguments, std::ostream&
         const std::string given = options.text("codepage", "");
         const int codePage = CodePage::parse(given);
         if (codePage == 0)
-            throw UsageError("--codepage: \"" + given + "\" is not a code page this system knows "
-                             "(for example 1252, 932, 936, 949, 950)");
+            throw UsageError("--codepage: \"" + given
+                             + "\" is not a code page this system knows "
+                               "(for example 1252, 932, 936, 949, 950)");
         CodePage::setAnsi(codePage);
     }
 

@@ -14,11 +14,24 @@
 namespace {
 
 const std::vector<OptionSpec> kOptions{
-    {"pixels-h", true},        {"pixels-v", true},        {"pitch-h", true},     {"pitch-v", true},
-    {"focal-length", true},    {"s1", true},              {"s2", true},          {"s3", true},
-    {"s4", true},              {"s5", true},              {"customized", false}, {"mode", true},
-    {"target-distance", true}, {"longer-dimension", true}, {"hfov", true},       {"vfov", true},
-    {"dfov", true},            {"json", false},
+    {"pixels-h", true},
+    {"pixels-v", true},
+    {"pitch-h", true},
+    {"pitch-v", true},
+    {"focal-length", true},
+    {"s1", true},
+    {"s2", true},
+    {"s3", true},
+    {"s4", true},
+    {"s5", true},
+    {"customized", false},
+    {"mode", true},
+    {"target-distance", true},
+    {"longer-dimension", true},
+    {"hfov", true},
+    {"vfov", true},
+    {"dfov", true},
+    {"json", false},
 };
 
 CustomSensorInputs ReadInputs(const CommandLine& options)
@@ -32,7 +45,8 @@ CustomSensorInputs ReadInputs(const CommandLine& options)
     inputs.focalLength = options.doubleValue("focal-length", inputs.focalLength);
     for (std::size_t i = 0; i < inputs.distances.size(); ++i)
         inputs.distances[i] = options.doubleValue("s" + std::to_string(i + 1), inputs.distances[i]);
-    inputs.lensChoice = options.has("customized") ? CustomSensorInputs::CustomizedLens : CustomSensorInputs::StandardLens;
+    inputs.lensChoice =
+        options.has("customized") ? CustomSensorInputs::CustomizedLens : CustomSensorInputs::StandardLens;
     inputs.mode = options.integerValue("mode", inputs.mode);
     if (inputs.mode < 0 || inputs.mode > 3)
         throw UsageError("--mode: " + std::to_string(inputs.mode) + " is not one of 0, 1, 2, 3");
@@ -72,7 +86,8 @@ std::string JsonText(const CustomSensorInputs& inputs, const CustomSensorResult&
     json.number("sensorHeight", result.sensorHeight);
     json.number("aspect", result.aspect);
     json.beginObject("angles");
-    const std::pair<const char*, double> angles[] = {{"hfov", result.hfov}, {"vfov", result.vfov}, {"dfov", result.dfov}};
+    const std::pair<const char*, double> angles[] = {
+        {"hfov", result.hfov}, {"vfov", result.vfov}, {"dfov", result.dfov}};
     for (const auto& [key, radians] : angles) {
         json.beginObject(key);
         json.number("radians", radians);

@@ -16,9 +16,8 @@
 namespace {
 
 const std::vector<OptionSpec> kOptions{
-    {"width", true},     {"height", true}, {"distance", true},  {"detail", true},
-    {"moving", false},   {"speed", true},  {"averaging", true}, {"catalogue", true},
-    {"language", true},  {"json", false},
+    {"width", true}, {"height", true},    {"distance", true},  {"detail", true},   {"moving", false},
+    {"speed", true}, {"averaging", true}, {"catalogue", true}, {"language", true}, {"json", false},
 };
 
 void Require(const CommandLine& options, const char* name)
@@ -123,8 +122,8 @@ std::string JsonText(const std::string& cataloguePath, const LensTask& task, con
         json.integer("camera", miss.camera);
         json.string("cameraName", CodePage::toUtf8(miss.cameraText));
         const std::pair<const char*, bool> reasons[] = {
-            {"noLensOffered", miss.noLensOffered},     {"areaTooSmall", miss.areaTooSmall},
-            {"detailTooCoarse", miss.detailTooCoarse}, {"tooClose", miss.tooCloseLenses > 0},
+            {"noLensOffered", miss.noLensOffered},           {"areaTooSmall", miss.areaTooSmall},
+            {"detailTooCoarse", miss.detailTooCoarse},       {"tooClose", miss.tooCloseLenses > 0},
             {"offWorkingDistance", miss.offWorkingDistance},
         };
         json.beginArray("reasons");

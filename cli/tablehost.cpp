@@ -7,10 +7,10 @@
 #include "platform/runtime/numberscan.h"
 
 TableHost::TableHost(const MainWindowInputs& fields)
-    : setup_(kSetupGridLayout.makeTable()),
-      angle_(kAngleGridLayout.makeTable()),
-      distance_(kDistanceGridLayout.makeTable()),
-      fields_(fields)
+    : setup_(kSetupGridLayout.makeTable())
+    , angle_(kAngleGridLayout.makeTable())
+    , distance_(kDistanceGridLayout.makeTable())
+    , fields_(fields)
 {
 }
 

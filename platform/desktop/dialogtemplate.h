@@ -11,32 +11,32 @@
 struct ControlTemplate
 {
     enum class Kind {
-        Label,        // static text
-        Edit,         // single-line edit field
-        ComboBox,     // drop-down list with an edit field
+        Label,    // static text
+        Edit,     // single-line edit field
+        ComboBox, // drop-down list with an edit field
         PushButton,
-        RadioButton,  // automatic radio button
+        RadioButton, // automatic radio button
         GroupBox,
-        Grid,         // a grid control; rows, columns and fixed cells below
-        Frame,        // a black frame
-        Icon,         // the application icon
-        Picture,      // an illustration, by resource id in pictureId
+        Grid,    // a grid control; rows, columns and fixed cells below
+        Frame,   // a black frame
+        Icon,    // the application icon
+        Picture, // an illustration, by resource id in pictureId
     };
 
     enum Style : unsigned {
         None = 0,
         TabStop = 1u << 0,
-        GroupStart = 1u << 1,    // first radio button of a group
+        GroupStart = 1u << 1, // first radio button of a group
         DefaultButton = 1u << 2,
         RightAligned = 1u << 3,
-        Masked = 1u << 4,        // password input
+        Masked = 1u << 4, // password input
         Disabled = 1u << 5,
         Hidden = 1u << 6,
-        NoPrefix = 1u << 7,      // ampersands shown as they are
-        Centered = 1u << 8,      // picture centred in its frame
+        NoPrefix = 1u << 7, // ampersands shown as they are
+        Centered = 1u << 8, // picture centred in its frame
     };
 
-    int id = 0;      // 0 for controls that no code addresses
+    int id = 0; // 0 for controls that no code addresses
     Kind kind = Kind::Label;
     int x = 0;
     int y = 0;

@@ -46,8 +46,8 @@ public:
 
     // Stretches the source rectangle of a 24-bit bottom-up bitmap (source y counted from
     // its top row) into the target rectangle, copying the colours as they are.
-    virtual void stretchBitmap(const QRect& target, const QRect& source,
-                               const DeviceIndependentBitmap::Header& header, const std::uint8_t* bits) = 0;
+    virtual void stretchBitmap(const QRect& target, const QRect& source, const DeviceIndependentBitmap::Header& header,
+                               const std::uint8_t* bits) = 0;
 
     virtual bool startDocument(const std::string& name) = 0;
     virtual void endDocument() = 0;

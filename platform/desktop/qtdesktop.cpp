@@ -17,8 +17,8 @@
 
 void QtDesktop::messageBox(QWidget* parent, const std::string& text)
 {
-    QMessageBox box(QMessageBox::Warning, Desktop::applicationTitle(),
-                    QString::fromStdString(CodePage::toUtf8(text)), QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Warning, Desktop::applicationTitle(), QString::fromStdString(CodePage::toUtf8(text)),
+                    QMessageBox::Ok, parent);
     box.exec();
 }
 

@@ -40,8 +40,8 @@ public:
     void saveState() override;
     void restoreState() override;
 
-    void stretchBitmap(const QRect& target, const QRect& source,
-                       const DeviceIndependentBitmap::Header& header, const std::uint8_t* bits) override;
+    void stretchBitmap(const QRect& target, const QRect& source, const DeviceIndependentBitmap::Header& header,
+                       const std::uint8_t* bits) override;
 
     bool startDocument(const std::string& name) override;
     void endDocument() override;

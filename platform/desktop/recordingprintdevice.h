@@ -49,11 +49,11 @@ public:
         int y = 0;
         int x2 = 0;
         int y2 = 0;
-        std::string text;        // Text and StartDocument
-        QRgb colour = 0;         // Text: the text colour; Line, SelectPen: the pen colour
-        int penWidth = 0;        // Line, SelectPen
-        bool fixedFont = false;  // Text: the fixed-pitch font was current
-        QRect target;            // Bitmap
+        std::string text;       // Text and StartDocument
+        QRgb colour = 0;        // Text: the text colour; Line, SelectPen: the pen colour
+        int penWidth = 0;       // Line, SelectPen
+        bool fixedFont = false; // Text: the fixed-pitch font was current
+        QRect target;           // Bitmap
         QRect source;
         DeviceIndependentBitmap::Header header;
         std::vector<std::uint8_t> bits;
@@ -79,8 +79,8 @@ public:
     void saveState() override;
     void restoreState() override;
 
-    void stretchBitmap(const QRect& target, const QRect& source,
-                       const DeviceIndependentBitmap::Header& header, const std::uint8_t* bits) override;
+    void stretchBitmap(const QRect& target, const QRect& source, const DeviceIndependentBitmap::Header& header,
+                       const std::uint8_t* bits) override;
 
     bool startDocument(const std::string& name) override;
     void endDocument() override;

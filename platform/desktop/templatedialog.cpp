@@ -86,12 +86,11 @@ TemplateDialog::TemplateDialog(const DialogTemplate& dialogTemplate, QWidget* pa
     // Base units as the dialog platform measures them: the average width of the 52 letters,
     // rounded, and the font's height.
     QFontMetrics metrics(font);
-    const int letters = metrics.horizontalAdvance(
-        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    const int letters =
+        metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
     baseUnits_ = QSize((letters / 26 + 1) / 2, metrics.height());
 
-    Qt::WindowFlags flags = Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                            | Qt::WindowCloseButtonHint;
+    Qt::WindowFlags flags = Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     if (template_.style & DialogTemplate::MinimizeBox)
         flags |= Qt::WindowMinimizeButtonHint;
     if (template_.style & DialogTemplate::MaximizeBox)
@@ -125,12 +124,8 @@ TemplateDialog::TemplateDialog(const DialogTemplate& dialogTemplate, QWidget* pa
 
 QRect TemplateDialog::toPixels(int x, int y, int width, int height) const
 {
-    auto horizontal = [this](int units) {
-        return static_cast<int>(std::lround(units * baseUnits_.width() / 4.0));
-    };
-    auto vertical = [this](int units) {
-        return static_cast<int>(std::lround(units * baseUnits_.height() / 8.0));
-    };
+    auto horizontal = [this](int units) { return static_cast<int>(std::lround(units * baseUnits_.width() / 4.0)); };
+    auto vertical = [this](int units) { return static_cast<int>(std::lround(units * baseUnits_.height() / 8.0)); };
     return QRect(horizontal(x), vertical(y), horizontal(width), vertical(height));
 }
 
@@ -176,8 +171,7 @@ void TemplateDialog::createControl(const ControlTemplate& control)
         combo->setGeometry(rect.x(), rect.y(), rect.width(), closedHeight);
         controls_.insert(control.id, combo);
         controlTemplates_.insert(control.id, &control);
-        combo->setFocusPolicy((control.style & ControlTemplate::TabStop) ? Qt::StrongFocus
-                                                                         : Qt::ClickFocus);
+        combo->setFocusPolicy((control.style & ControlTemplate::TabStop) ? Qt::StrongFocus : Qt::ClickFocus);
         combo->installEventFilter(this);
         return;
     }
@@ -262,8 +256,7 @@ void TemplateDialog::createControl(const ControlTemplate& control)
     if (control.style & ControlTemplate::Hidden)
         widget->hide();
     if (control.kind == Kind::Edit || control.kind == Kind::PushButton)
-        widget->setFocusPolicy((control.style & ControlTemplate::TabStop) ? Qt::StrongFocus
-                                                                          : Qt::ClickFocus);
+        widget->setFocusPolicy((control.style & ControlTemplate::TabStop) ? Qt::StrongFocus : Qt::ClickFocus);
     else if (control.kind == Kind::RadioButton)
         widget->setFocusPolicy(Qt::ClickFocus);
     else if (control.kind != Kind::Grid)
@@ -439,8 +432,7 @@ void TemplateDialog::addSystemMenuEntry(int commandId, const std::string& text)
 {
     if (systemMenuEntries_.isEmpty()) {
         auto* shortcut = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), this);
-        connect(shortcut, &QShortcut::activated, this,
-                [this] { showSystemMenu(mapToGlobal(QPoint(0, 0))); });
+        connect(shortcut, &QShortcut::activated, this, [this] { showSystemMenu(mapToGlobal(QPoint(0, 0))); });
     }
     systemMenuEntries_.append({commandId, decode(text)});
 }

@@ -32,8 +32,8 @@ std::string numberCandidate(std::string_view text, std::size_t from)
     std::size_t end = from;
     while (end < text.size() && end - from < 512) {
         char c = text[end];
-        bool plausible = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')
-                         || c == '+' || c == '-' || c == '.' || c == '(' || c == ')' || c == '_';
+        bool plausible = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '+'
+                         || c == '-' || c == '.' || c == '(' || c == ')' || c == '_';
         if (!plausible)
             break;
         ++end;

@@ -92,10 +92,8 @@ std::string FormatMeasure(const char* format, double value)
         if (*p == 'l' || *p == 'L')
             ++p;
         std::string marker = kNoValueMarker;
-        std::string padding(width > static_cast<int>(marker.size())
-                                ? static_cast<std::size_t>(width) - marker.size()
-                                : 0,
-                            ' ');
+        std::string padding(
+            width > static_cast<int>(marker.size()) ? static_cast<std::size_t>(width) - marker.size() : 0, ' ');
         text += leftAlign ? marker + padding : padding + marker;
         if (!*p)
             break;

@@ -8,8 +8,8 @@
 // Builders for the rows of the dialog tables, so that each template reads like the lines of
 // a resource script: kind, id, rectangle in dialog units, text, style.
 
-inline ControlTemplate controlRow(ControlTemplate::Kind kind, int id, int x, int y, int width,
-                                  int height, const char* text, unsigned style)
+inline ControlTemplate controlRow(ControlTemplate::Kind kind, int id, int x, int y, int width, int height,
+                                  const char* text, unsigned style)
 {
     ControlTemplate control;
     control.id = id;
@@ -23,9 +23,8 @@ inline ControlTemplate controlRow(ControlTemplate::Kind kind, int id, int x, int
     return control;
 }
 
-inline ControlTemplate gridRow(int id, int x, int y, int width, int height, int rows, int columns,
-                               int fixedRows, int fixedColumns, unsigned style,
-                               double fontPointSize = 0)
+inline ControlTemplate gridRow(int id, int x, int y, int width, int height, int rows, int columns, int fixedRows,
+                               int fixedColumns, unsigned style, double fontPointSize = 0)
 {
     ControlTemplate control = controlRow(ControlTemplate::Kind::Grid, id, x, y, width, height, "", style);
     control.rows = rows;
@@ -36,8 +35,7 @@ inline ControlTemplate gridRow(int id, int x, int y, int width, int height, int 
     return control;
 }
 
-inline ControlTemplate pictureRow(int id, int x, int y, int width, int height, int pictureId,
-                                  unsigned style)
+inline ControlTemplate pictureRow(int id, int x, int y, int width, int height, int pictureId, unsigned style)
 {
     ControlTemplate control = controlRow(ControlTemplate::Kind::Picture, id, x, y, width, height, "", style);
     control.pictureId = pictureId;

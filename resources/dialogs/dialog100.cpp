@@ -18,6 +18,8 @@ DialogTemplate DialogTemplates::aboutBox()
     dialog.fontFamily = "MS Sans Serif";
     dialog.fontPointSize = 8;
     dialog.style = DialogTemplate::None;
+    // The control tables keep their columns, as in a resource script.
+    // clang-format off
     dialog.controls = {
         //         kind           id    x    y    w    h  text                           style
         controlRow(K::Icon,        0,   7,   7,  20,  20, "",                            C::None),
@@ -26,5 +28,6 @@ DialogTemplate DialogTemplates::aboutBox()
         controlRow(K::Label,       0,  40,  25, 119,   8, "IR field-of-view calculator", C::None),
         controlRow(K::PushButton,  1, 178,   7,  50,  14, "OK",                          C::TabStop | C::GroupStart | C::DefaultButton),
     };
+    // clang-format on
     return dialog;
 }

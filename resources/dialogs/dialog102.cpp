@@ -19,8 +19,10 @@ DialogTemplate DialogTemplates::mainWindow()
     dialog.height = 214;
     dialog.fontFamily = "Arial";
     dialog.fontPointSize = 10;
-    dialog.style = DialogTemplate::Visible | DialogTemplate::MinimizeBox | DialogTemplate::MaximizeBox
-                   | DialogTemplate::Sizable;
+    dialog.style =
+        DialogTemplate::Visible | DialogTemplate::MinimizeBox | DialogTemplate::MaximizeBox | DialogTemplate::Sizable;
+    // The control tables keep their columns, as in a resource script.
+    // clang-format off
     dialog.controls = {
         //         kind            id     x    y    w    h  text                         style
         controlRow(K::Label,       1001,   7,  15,  31,   8, "Kamera:",                   C::None),
@@ -48,5 +50,6 @@ DialogTemplate DialogTemplates::mainWindow()
         gridRow(1004,   7,  29, 175,  22,  2,   2,      0,   1,              C::TabStop),
         gridRow(1005,   7, 101, 190,  50,  5,   2,      0,   1,              C::TabStop),
     };
+    // clang-format on
     return dialog;
 }

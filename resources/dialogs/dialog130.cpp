@@ -19,6 +19,8 @@ DialogTemplate DialogTemplates::results()
     dialog.fontFamily = "Arial";
     dialog.fontPointSize = 10;
     dialog.style = DialogTemplate::ScrollBars;
+    // The control tables keep their columns, as in a resource script.
+    // clang-format off
     dialog.controls = {
         //         kind           id     x    y    w    h  text         style
         controlRow(K::Frame,      1032,   7,   7, 331, 125, "",          C::Disabled),
@@ -32,5 +34,6 @@ DialogTemplate DialogTemplates::results()
         // Close; each calculation writes its caption.
         controlRow(K::PushButton,    1, 235, 316,  56,  14, "Exit",      C::TabStop),
     };
+    // clang-format on
     return dialog;
 }

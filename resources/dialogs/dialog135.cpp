@@ -19,6 +19,8 @@ DialogTemplate DialogTemplates::password()
     dialog.fontFamily = "MS Sans Serif";
     dialog.fontPointSize = 8;
     dialog.style = DialogTemplate::None;
+    // The control tables keep their columns, as in a resource script.
+    // clang-format off
     dialog.controls = {
         //         kind           id     x    y    w    h  text                    style
         controlRow(K::PushButton,    1, 152,   7,  50,  14, "OK",                   C::TabStop | C::DefaultButton),
@@ -34,5 +36,6 @@ DialogTemplate DialogTemplates::password()
         controlRow(K::Edit,       1023,  89,  61,  52,  12, "",                     secret),
         controlRow(K::Label,      1026,  28,  79, 103,   8, "",                     C::None),
     };
+    // clang-format on
     return dialog;
 }

@@ -22,6 +22,8 @@ DialogTemplate DialogTemplates::customSensor()
     dialog.fontFamily = "Arial";
     dialog.fontPointSize = 10;
     dialog.style = DialogTemplate::None;
+    // The control tables keep their columns, as in a resource script.
+    // clang-format off
     dialog.controls = {
         //         kind            id     x    y    w    h  text                          style
         controlRow(K::GroupBox,       0,   7,   7, 166, 198, "",                           C::None),
@@ -73,5 +75,6 @@ DialogTemplate DialogTemplates::customSensor()
 
         controlRow(K::PushButton,  1036, 180, 213,  53,  17, "Exit",                       C::TabStop),
     };
+    // clang-format on
     return dialog;
 }

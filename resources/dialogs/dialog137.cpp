@@ -20,6 +20,8 @@ DialogTemplate DialogTemplates::customSensorResults()
     dialog.fontFamily = "Arial";
     dialog.fontPointSize = 10;
     dialog.style = DialogTemplate::None;
+    // The control tables keep their columns, as in a resource script.
+    // clang-format off
     dialog.controls = {
         //         id    x    y    w    h  picture  style
         pictureRow(0,   17,  12, 345, 168, 141,     C::Centered),
@@ -39,5 +41,6 @@ DialogTemplate DialogTemplates::customSensorResults()
         //         kind           id     x    y    w    h  text                  style
         controlRow(K::PushButton,    2, 346, 254,  50,  14, "Close",              C::TabStop | C::DefaultButton),
     };
+    // clang-format on
     return dialog;
 }

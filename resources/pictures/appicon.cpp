@@ -23,9 +23,9 @@ constexpr double kTileCorner = 0.22;
 constexpr double kLensRadius = 0.42;   // metal mount
 constexpr double kBarrelRadius = 0.35; // dark inner barrel
 constexpr double kGlassRadius = 0.29;
-constexpr double kHotSpotX = -0.05;    // off the glass centre, in glass radii times the square
+constexpr double kHotSpotX = -0.05; // off the glass centre, in glass radii times the square
 constexpr double kHotSpotY = -0.04;
-constexpr int kDetailFrom = 32;        // below this, fine details only blur
+constexpr int kDetailFrom = 32; // below this, fine details only blur
 constexpr int kCrosshairFrom = 48;
 constexpr double kCrosshairRadius = 0.075;
 
@@ -35,8 +35,8 @@ struct GlassStop
     double at, heat;
 };
 constexpr std::array kGlassHeat{
-    GlassStop{0.00, 0.97}, GlassStop{0.28, 0.82}, GlassStop{0.48, 0.67}, GlassStop{0.66, 0.47},
-    GlassStop{0.84, 0.28}, GlassStop{1.00, 0.10},
+    GlassStop{0.00, 0.97}, GlassStop{0.28, 0.82}, GlassStop{0.48, 0.67},
+    GlassStop{0.66, 0.47}, GlassStop{0.84, 0.28}, GlassStop{1.00, 0.10},
 };
 
 constexpr QColor kTileTop{62, 78, 92};

@@ -21,18 +21,18 @@ namespace {
 constexpr float kBodyLength = 2.1f;
 constexpr float kBodyHalfWidth = 0.62f;
 constexpr float kBodyHalfHeight = 0.55f;
-constexpr float kBezelInset = 0.09f;     // the raised rim around the front face
+constexpr float kBezelInset = 0.09f; // the raised rim around the front face
 
 // The lens from the body's front face to the glass, as cylinders.
 struct LensSection
 {
-    float start, end;  // along the axis, from the body's front face
+    float start, end; // along the axis, from the body's front face
     float radius;
     QColor colour;
 };
 constexpr std::array kLens{
     LensSection{0.00f, 0.16f, 0.40f, QColor(96, 101, 107)},
-    LensSection{0.16f, 0.40f, 0.43f, QColor(52, 56, 61)},   // focus ring
+    LensSection{0.16f, 0.40f, 0.43f, QColor(52, 56, 61)}, // focus ring
     LensSection{0.40f, 0.58f, 0.40f, QColor(84, 89, 95)},
 };
 constexpr float kLensLength = 0.58f;
@@ -47,8 +47,14 @@ constexpr QColor kFrontDark{162, 167, 172};
 constexpr QColor kSideLight{150, 155, 161};
 constexpr QColor kSideDark{122, 127, 133};
 
-constexpr float bodyFront() { return -kLensLength; }
-constexpr float bodyBack() { return -kLensLength - kBodyLength; }
+constexpr float bodyFront()
+{
+    return -kLensLength;
+}
+constexpr float bodyBack()
+{
+    return -kLensLength - kBodyLength;
+}
 constexpr int kRingSteps = 72;
 
 QList<QVector3D> ring(float x, float radius)
@@ -69,9 +75,8 @@ double cross(QPointF o, QPointF a, QPointF b)
 // The outline of a cylinder seen from anywhere is the convex hull of its two end rings.
 QPolygonF convexHull(QPolygonF points)
 {
-    std::sort(points.begin(), points.end(), [](QPointF a, QPointF b) {
-        return a.x() < b.x() || (a.x() == b.x() && a.y() < b.y());
-    });
+    std::sort(points.begin(), points.end(),
+              [](QPointF a, QPointF b) { return a.x() < b.x() || (a.x() == b.x() && a.y() < b.y()); });
     QPolygonF hull;
     for (int pass = 0; pass < 2; ++pass) {
         const qsizetype start = hull.size();
@@ -98,11 +103,17 @@ std::array<BoxFace, 6> boxFaces(float back, float front, float halfWidth, float 
     const float w = halfWidth;
     const float h = halfHeight;
     return {{
-        {QVector3D(1, 0, 0), {{{front, -w, h}, {front, w, h}, {front, w, -h}, {front, -w, -h}}}, kFrontLight, kFrontDark},
+        {QVector3D(1, 0, 0),
+         {{{front, -w, h}, {front, w, h}, {front, w, -h}, {front, -w, -h}}},
+         kFrontLight,
+         kFrontDark},
         {QVector3D(-1, 0, 0), {{{back, w, h}, {back, -w, h}, {back, -w, -h}, {back, w, -h}}}, kFrontLight, kFrontDark},
         {QVector3D(0, 0, 1), {{{back, w, h}, {front, w, h}, {front, -w, h}, {back, -w, h}}}, kTopLight, kTopDark},
         {QVector3D(0, 0, -1), {{{back, -w, -h}, {front, -w, -h}, {front, w, -h}, {back, w, -h}}}, kSideDark, kSideDark},
-        {QVector3D(0, -1, 0), {{{back, -w, h}, {front, -w, h}, {front, -w, -h}, {back, -w, -h}}}, kSideLight, kSideDark},
+        {QVector3D(0, -1, 0),
+         {{{back, -w, h}, {front, -w, h}, {front, -w, -h}, {back, -w, -h}}},
+         kSideLight,
+         kSideDark},
         {QVector3D(0, 1, 0), {{{front, w, h}, {back, w, h}, {back, w, -h}, {front, w, -h}}}, kSideLight, kSideDark},
     }};
 }

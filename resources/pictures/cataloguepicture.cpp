@@ -21,11 +21,11 @@ namespace {
 constexpr double kAzimuth = -38;
 constexpr double kElevation = 10;
 constexpr double kEyeDistance = 16;
-constexpr double kPitch = 20;  // both cameras look a little downwards
+constexpr double kPitch = 20; // both cameras look a little downwards
 
 constexpr QRectF kLeftPanel{10, 10, 266, 224};
-constexpr QRectF kRightPanel{290, 10, 266, 224};  // the same height as the left one
-constexpr float kLabelRoom = 0.42f;  // beyond the dimension lines, for the letters
+constexpr QRectF kRightPanel{290, 10, 266, 224}; // the same height as the left one
+constexpr float kLabelRoom = 0.42f;              // beyond the dimension lines, for the letters
 
 // Left half: the two fields of view (half angles in degrees, reach in world units).
 constexpr double kHalfHfov = 25;
@@ -38,20 +38,23 @@ constexpr int kLabelPixels = 15;
 constexpr int kFovFillAlpha = 40;
 constexpr int kDimensionPixels = 14;
 constexpr double kArcArrowLength = 5;
-constexpr double kFovLabelGap = 6;  // between an arc's end and its label
+constexpr double kFovLabelGap = 6; // between an arc's end and its label
 
 // Right half: the target in front of the lens, in world units.
 constexpr float kTargetDistance = 3.4f;
-constexpr double kTargetYaw = 22;  // degrees about the vertical
+constexpr double kTargetYaw = 22; // degrees about the vertical
 constexpr TargetSketch::Shape kRectangleTarget{2.7f, 1.8f, 10, 7};
 constexpr TargetSketch::Shape kSquareTarget{2.2f, 1.9f, 8, 7};
 constexpr TargetSketch::Shape kLineTarget{0.17f, 2.4f, 1, 14};
-constexpr int kMarkedLineCell = 11;        // the pixel marked "h", counted from the top
-constexpr float kDimensionOffset = 0.26f;  // from the edge to the dimension line
+constexpr int kMarkedLineCell = 11;       // the pixel marked "h", counted from the top
+constexpr float kDimensionOffset = 0.26f; // from the edge to the dimension line
 constexpr float kCellMarkOffset = 0.14f;
-constexpr float kLineHeightOffset = 0.62f;  // leaves room for "h" between strip and "H"
+constexpr float kLineHeightOffset = 0.62f; // leaves room for "h" between strip and "H"
 
-double radians(double degrees) { return degrees * std::numbers::pi / 180.0; }
+double radians(double degrees)
+{
+    return degrees * std::numbers::pi / 180.0;
+}
 
 QList<QVector3D> arc(float radius, double halfAngle, bool horizontal, int steps = 40)
 {
@@ -141,9 +144,11 @@ void drawFieldsOfView(QPainter& painter, const SketchProjection& view)
 
     const QFont font = PictureStyle::labelFont(kLabelPixels);
     const QPointF hfovNear = firstIsNear ? hfovArc.first() : hfovArc.last();
-    DimensionMark::label(painter, hfovNear, {-1, 0.15}, QStringLiteral("HFOV"), font, PictureStyle::hfovLabel, kFovLabelGap);
+    DimensionMark::label(painter, hfovNear, {-1, 0.15}, QStringLiteral("HFOV"), font, PictureStyle::hfovLabel,
+                         kFovLabelGap);
     const QPointF vfovTop = vfovArc.last().y() < vfovArc.first().y() ? vfovArc.last() : vfovArc.first();
-    DimensionMark::label(painter, vfovTop, {0.2, -1}, QStringLiteral("VFOV"), font, PictureStyle::vfovLabel, kFovLabelGap);
+    DimensionMark::label(painter, vfovTop, {0.2, -1}, QStringLiteral("VFOV"), font, PictureStyle::vfovLabel,
+                         kFovLabelGap);
 }
 
 QList<QVector3D> leftScene()

@@ -25,7 +25,7 @@ constexpr float kDimensionOffset = 0.34f;
 constexpr float kCellMarkOffset = 0.2f;
 constexpr int kDimensionPixels = 16;
 
-constexpr QColor kCellLines{255, 255, 255, 150};  // the cells are the point of this picture
+constexpr QColor kCellLines{255, 255, 255, 150}; // the cells are the point of this picture
 constexpr QColor kFieldFill{70, 130, 210, 26};
 constexpr QColor kFieldEdge{46, 92, 160};
 
@@ -74,10 +74,10 @@ QImage CustomSensorPicture::draw()
                         grid.beside(cellRight, 0, 0, c), QStringLiteral("b"), font);
     DimensionMark::draw(painter, grid.point(0, 0), grid.point(0, cellBottom), grid.beside(0, 0, c, 0),
                         grid.beside(0, cellBottom, c, 0), QStringLiteral("h"), font);
-    DimensionMark::draw(painter, grid.point(0, 1), grid.point(1, 1), grid.beside(0, 1, 0, -d),
-                        grid.beside(1, 1, 0, -d), QStringLiteral("B"), font);
-    DimensionMark::draw(painter, grid.point(1, 0), grid.point(1, 1), grid.beside(1, 0, -d, 0),
-                        grid.beside(1, 1, -d, 0), QStringLiteral("H"), font);
+    DimensionMark::draw(painter, grid.point(0, 1), grid.point(1, 1), grid.beside(0, 1, 0, -d), grid.beside(1, 1, 0, -d),
+                        QStringLiteral("B"), font);
+    DimensionMark::draw(painter, grid.point(1, 0), grid.point(1, 1), grid.beside(1, 0, -d, 0), grid.beside(1, 1, -d, 0),
+                        QStringLiteral("H"), font);
     painter.end();
     return image;
 }

@@ -15,14 +15,14 @@ namespace {
 
 // In pixels, except where said.
 constexpr double kArrowLength = 6.0;
-constexpr double kArrowHalfWidth = 0.36;        // of the arrow's length
-constexpr double kLongestArrowShare = 0.34;     // of a dimension line with arrows inside
-constexpr double kShortestInsideArrows = 10.0;  // shorter lines get their arrows outside
+constexpr double kArrowHalfWidth = 0.36;       // of the arrow's length
+constexpr double kLongestArrowShare = 0.34;    // of a dimension line with arrows inside
+constexpr double kShortestInsideArrows = 10.0; // shorter lines get their arrows outside
 constexpr double kOutsideArrowLength = 4.8;
-constexpr double kOutsideLineReach = 9.6;       // how far the line runs on past each end
-constexpr double kExtensionGap = 2.0;           // between the object and an extension line
-constexpr double kExtensionOvershoot = 3.0;     // extension lines run a little past the line
-constexpr double kExtensionWeight = 0.8;        // of the dimension line's weight
+constexpr double kOutsideLineReach = 9.6;   // how far the line runs on past each end
+constexpr double kExtensionGap = 2.0;       // between the object and an extension line
+constexpr double kExtensionOvershoot = 3.0; // extension lines run a little past the line
+constexpr double kExtensionWeight = 0.8;    // of the dimension line's weight
 constexpr double kLabelGap = 3.0;
 constexpr double kHaloWidth = 3.0;
 
@@ -34,11 +34,12 @@ QPointF unit(QPointF vector)
 
 } // namespace
 
-void DimensionMark::draw(QPainter& painter, QPointF edgeStart, QPointF edgeEnd, QPointF lineStart,
-                         QPointF lineEnd, const QString& text, const QFont& font)
+void DimensionMark::draw(QPainter& painter, QPointF edgeStart, QPointF edgeEnd, QPointF lineStart, QPointF lineEnd,
+                         const QString& text, const QFont& font)
 {
     painter.save();
-    painter.setPen(QPen(PictureStyle::ink, PictureStyle::dimensionWidth * kExtensionWeight, Qt::SolidLine, Qt::FlatCap));
+    painter.setPen(
+        QPen(PictureStyle::ink, PictureStyle::dimensionWidth * kExtensionWeight, Qt::SolidLine, Qt::FlatCap));
     const QPointF outStart = unit(lineStart - edgeStart);
     const QPointF outEnd = unit(lineEnd - edgeEnd);
     painter.drawLine(QLineF(edgeStart + outStart * kExtensionGap, lineStart + outStart * kExtensionOvershoot));
@@ -77,8 +78,8 @@ void DimensionMark::arrowHead(QPainter& painter, QPointF tip, QPointF from, doub
     painter.fillPath(head, painter.pen().color());
 }
 
-void DimensionMark::label(QPainter& painter, QPointF anchor, QPointF direction, const QString& text,
-                          const QFont& font, const QColor& colour, double gap)
+void DimensionMark::label(QPainter& painter, QPointF anchor, QPointF direction, const QString& text, const QFont& font,
+                          const QColor& colour, double gap)
 {
     const QFontMetricsF metrics(font);
     // The visible letters, not the line box, decide how close the text may come.
@@ -91,7 +92,8 @@ void DimensionMark::label(QPainter& painter, QPointF anchor, QPointF direction, 
     QPainterPath outline;
     outline.addText(baseline, font, text);
     painter.save();
-    painter.strokePath(outline, QPen(QColor(255, 255, 255, 230), kHaloWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.strokePath(outline,
+                       QPen(QColor(255, 255, 255, 230), kHaloWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.setFont(font);
     painter.setPen(colour);
     painter.drawText(baseline, text);

@@ -18,13 +18,13 @@ public:
     // The edge from edgeStart to edgeEnd is measured by a line from lineStart to lineEnd
     // (parallel to it, outside the object); the label stands beyond the line's middle,
     // away from the edge.
-    static void draw(QPainter& painter, QPointF edgeStart, QPointF edgeEnd, QPointF lineStart,
-                     QPointF lineEnd, const QString& label, const QFont& font);
+    static void draw(QPainter& painter, QPointF edgeStart, QPointF edgeEnd, QPointF lineStart, QPointF lineEnd,
+                     const QString& label, const QFont& font);
 
     // An arrowhead whose tip is at `tip`, pointing away from `from`.
     static void arrowHead(QPainter& painter, QPointF tip, QPointF from, double length);
 
     // Draws text so that its box lies just beyond `anchor` in `direction` (any length).
-    static void label(QPainter& painter, QPointF anchor, QPointF direction, const QString& text,
-                      const QFont& font, const QColor& colour, double gap = 2.0);
+    static void label(QPainter& painter, QPointF anchor, QPointF direction, const QString& text, const QFont& font,
+                      const QColor& colour, double gap = 2.0);
 };

@@ -14,8 +14,8 @@ class Illustration
 {
 public:
     enum Id {
-        AreaSensor = 134,    // rectangular area sensor
-        CustomSensor = 141,  // custom-sensor calculator
+        AreaSensor = 134,   // rectangular area sensor
+        CustomSensor = 141, // custom-sensor calculator
         LineCamera = 153,
         SquareSensor = 155,
     };

@@ -23,8 +23,8 @@ int main(int argc, char** argv)
         return 1;
     }
     bool saved = true;
-    for (int id : {Illustration::AreaSensor, Illustration::CustomSensor, Illustration::LineCamera,
-                   Illustration::SquareSensor}) {
+    for (int id :
+         {Illustration::AreaSensor, Illustration::CustomSensor, Illustration::LineCamera, Illustration::SquareSensor}) {
         const QString name = folder.filePath(QStringLiteral("illustration-%1.png").arg(id));
         saved = Illustration::load(id).save(name) && saved;
     }

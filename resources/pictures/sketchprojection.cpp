@@ -9,15 +9,14 @@
 
 SketchProjection::SketchProjection(double azimuthDegrees, double elevationDegrees, double eyeDistance,
                                    double pitchDegrees)
-    : m_pitchCos(std::cos(pitchDegrees * std::numbers::pi / 180.0)),
-      m_pitchSin(std::sin(pitchDegrees * std::numbers::pi / 180.0)),
-      m_eyeDistance(eyeDistance)
+    : m_pitchCos(std::cos(pitchDegrees * std::numbers::pi / 180.0))
+    , m_pitchSin(std::sin(pitchDegrees * std::numbers::pi / 180.0))
+    , m_eyeDistance(eyeDistance)
 {
     const double azimuth = azimuthDegrees * std::numbers::pi / 180.0;
     const double elevation = elevationDegrees * std::numbers::pi / 180.0;
     const QVector3D towardsEye(float(std::cos(elevation) * std::cos(azimuth)),
-                               float(std::cos(elevation) * std::sin(azimuth)),
-                               float(std::sin(elevation)));
+                               float(std::cos(elevation) * std::sin(azimuth)), float(std::sin(elevation)));
     m_eye = towardsEye * float(eyeDistance);
     m_forward = -towardsEye;
     m_right = QVector3D::crossProduct(m_forward, QVector3D(0, 0, 1)).normalized();

@@ -16,12 +16,17 @@ namespace {
 
 constexpr int kTexelsPerCell = 16;
 
-double radians(double degrees) { return degrees * std::numbers::pi / 180.0; }
+double radians(double degrees)
+{
+    return degrees * std::numbers::pi / 180.0;
+}
 
 } // namespace
 
 TargetSketch::TargetSketch(const SketchProjection& view, const Placement& placement, const Shape& shape)
-    : m_view(view), m_placement(placement), m_shape(shape)
+    : m_view(view)
+    , m_placement(placement)
+    , m_shape(shape)
 {
     const QPointF plus = view.map(scenePoint(view, placement, 1, 0));
     const QPointF minus = view.map(scenePoint(view, placement, -1, 0));
@@ -63,8 +68,8 @@ QList<QVector3D> TargetSketch::extent(const SketchProjection& view, const Placem
 {
     const float w = shape.width / 2 + margin;
     const float h = shape.height / 2 + margin;
-    return {scenePoint(view, placement, -w, h), scenePoint(view, placement, w, h),
-            scenePoint(view, placement, w, -h), scenePoint(view, placement, -w, -h)};
+    return {scenePoint(view, placement, -w, h), scenePoint(view, placement, w, h), scenePoint(view, placement, w, -h),
+            scenePoint(view, placement, -w, -h)};
 }
 
 void TargetSketch::drawSightLines(QPainter& painter) const
@@ -115,7 +120,8 @@ void TargetSketch::drawOutline(QPainter& painter) const
 
 void TargetSketch::markCell(QPainter& painter, int column, int row) const
 {
-    painter.setPen(QPen(PictureStyle::ink, PictureStyle::outlineWidth * 1.3, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.setPen(
+        QPen(PictureStyle::ink, PictureStyle::outlineWidth * 1.3, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     painter.setBrush(QColor(255, 255, 255, 90));
     painter.drawPolygon(cell(column, row));
 }

@@ -20,7 +20,7 @@ class TargetSketch
 public:
     struct Shape
     {
-        float width, height;  // world units
+        float width, height; // world units
         int columns, rows;
     };
     // The target stands upright with its centre on the camera's axis, `distance` in front
@@ -63,5 +63,5 @@ private:
     const SketchProjection& m_view;
     Placement m_placement;
     Shape m_shape;
-    float m_rightward = 1;  // +1 when the target's +across runs to the right in the picture
+    float m_rightward = 1; // +1 when the target's +across runs to the right in the picture
 };

@@ -25,17 +25,14 @@ struct HeatSource
 // A warm machine in the middle with a hot core and a warm pipe leading off to the right,
 // a lamp upper left, a cold window upper right and the warmer floor.
 constexpr std::array kSources{
-    HeatSource{0.47, 0.60, 0.28, 0.30, 4.0, 0.14, 0.30},
-    HeatSource{0.47, 0.55, 0.13, 0.15, 2.0, 0.45, 0.30},
-    HeatSource{0.84, 0.57, 0.40, 0.05, 6.0, 0.25, 0.18},
-    HeatSource{0.12, 0.20, 0.07, 0.07, 2.0, 0.50, 0.24},
-    HeatSource{0.15, 0.80, 0.10, 0.14, 4.0, 0.20, 0.12},
-    HeatSource{0.86, 0.20, 0.14, 0.11, 6.0, 0.12, -0.12},
+    HeatSource{0.47, 0.60, 0.28, 0.30, 4.0, 0.14, 0.30}, HeatSource{0.47, 0.55, 0.13, 0.15, 2.0, 0.45, 0.30},
+    HeatSource{0.84, 0.57, 0.40, 0.05, 6.0, 0.25, 0.18}, HeatSource{0.12, 0.20, 0.07, 0.07, 2.0, 0.50, 0.24},
+    HeatSource{0.15, 0.80, 0.10, 0.14, 4.0, 0.20, 0.12}, HeatSource{0.86, 0.20, 0.14, 0.11, 6.0, 0.12, -0.12},
     HeatSource{0.50, 1.06, 1.20, 0.20, 2.0, 0.60, 0.12},
 };
 constexpr double kAmbient = 0.25;
-constexpr double kVerticalDrift = 0.06;  // warmer towards the floor
-constexpr double kGrain = 0.05;          // irregularity of real surfaces
+constexpr double kVerticalDrift = 0.06; // warmer towards the floor
+constexpr double kGrain = 0.05;         // irregularity of real surfaces
 
 struct PaletteStop
 {
@@ -44,14 +41,10 @@ struct PaletteStop
 };
 
 constexpr std::array kPalette{
-    PaletteStop{0.00, QColor(16, 8, 96)},
-    PaletteStop{0.16, QColor(18, 56, 210)},
-    PaletteStop{0.30, QColor(0, 150, 220)},
-    PaletteStop{0.42, QColor(20, 176, 72)},
-    PaletteStop{0.56, QColor(168, 214, 30)},
-    PaletteStop{0.66, QColor(250, 226, 20)},
-    PaletteStop{0.78, QColor(255, 146, 10)},
-    PaletteStop{0.90, QColor(232, 36, 16)},
+    PaletteStop{0.00, QColor(16, 8, 96)},    PaletteStop{0.16, QColor(18, 56, 210)},
+    PaletteStop{0.30, QColor(0, 150, 220)},  PaletteStop{0.42, QColor(20, 176, 72)},
+    PaletteStop{0.56, QColor(168, 214, 30)}, PaletteStop{0.66, QColor(250, 226, 20)},
+    PaletteStop{0.78, QColor(255, 146, 10)}, PaletteStop{0.90, QColor(232, 36, 16)},
     PaletteStop{1.00, QColor(176, 0, 24)},
 };
 

@@ -130,8 +130,14 @@ TEST_F(CalculateSequence, StationaryWritesInTheWindowsOrder)
 
     // Column 1 in full; columns 2 and 3 repeat the pattern.
     const std::vector<std::string> column1{
-        "width D 2 1500",        "width D 3 1500",        "cell D 1 1 435.2 mm    ", "cell D 2 1 326.4 mm    ",
-        "cell D 3 1 1.1 mm    ", "cell D 4 1 1.1 mm    ", "rows S 3",                "cell D 5 1 3.4 mm    ",
+        "width D 2 1500",
+        "width D 3 1500",
+        "cell D 1 1 435.2 mm    ",
+        "cell D 2 1 326.4 mm    ",
+        "cell D 3 1 1.1 mm    ",
+        "cell D 4 1 1.1 mm    ",
+        "rows S 3",
+        "cell D 5 1 3.4 mm    ",
         "cell D 6 1 3.4 mm    ",
     };
     EXPECT_EQ(std::vector<std::string>(host.log.begin() + static_cast<long>(head.size()),
@@ -154,7 +160,8 @@ TEST_F(CalculateSequence, MovingRowsThenAStationaryCalculationLeavesNoTrace)
     host.fields.speed = 2.0f;
     host.fields.averaging = 4;
     host.fields.movingSelected = true;
-    const auto outcome = RunCalculateSequence(Request(LineCamera(), NormalLens(), LensFit::Standard, Language::German), host);
+    const auto outcome =
+        RunCalculateSequence(Request(LineCamera(), NormalLens(), LensFit::Standard, Language::German), host);
     ASSERT_TRUE(outcome);
     EXPECT_TRUE(outcome->result.moving);
 
@@ -171,7 +178,8 @@ TEST_F(CalculateSequence, MovingRowsThenAStationaryCalculationLeavesNoTrace)
         "cell D 5 0 Minimale Messfeldbreite (bewegt)",
         "cell D 6 0 Minimale Messfeldh\xF6he (bewegt)",
     };
-    EXPECT_EQ(std::vector<std::string>(host.log.begin() + first, host.log.begin() + first + static_cast<long>(movingRows.size())),
+    EXPECT_EQ(std::vector<std::string>(host.log.begin() + first,
+                                       host.log.begin() + first + static_cast<long>(movingRows.size())),
               movingRows);
     EXPECT_EQ(host.linesStartingWith("rows S 4").size(), 3u);
     EXPECT_EQ(host.distance.text(5, 3), "31.0 mm    ");
@@ -274,7 +282,8 @@ TEST_F(CalculateSequence, CorrectionsComeBeforeAnyDistanceAndReReadTheFields)
         "cell D 0 2 1.00 m    ",
         "cell D 0 3 0.30 m    ",
     };
-    EXPECT_EQ(std::vector<std::string>(host.log.begin() + read, host.log.begin() + read + static_cast<long>(corrections.size())),
+    EXPECT_EQ(std::vector<std::string>(host.log.begin() + read,
+                                       host.log.begin() + read + static_cast<long>(corrections.size())),
               corrections);
     EXPECT_FLOAT_EQ(host.fields.s1, 0.3f);
     EXPECT_FLOAT_EQ(host.fields.s3, 0.3f);
@@ -284,7 +293,8 @@ TEST_F(CalculateSequence, CorrectionsComeBeforeAnyDistanceAndReReadTheFields)
     RecordingHost rounded;
     rounded.fields.s1 = 0.1f;
     rounded.fields.s2 = 0.24f; // equal to the minimum: no message
-    ASSERT_TRUE(RunCalculateSequence(Request(AreaCamera(), NormalLens(0.24f), LensFit::Optional, Language::German), rounded));
+    ASSERT_TRUE(
+        RunCalculateSequence(Request(AreaCamera(), NormalLens(0.24f), LensFit::Optional, Language::German), rounded));
     EXPECT_EQ(rounded.linesStartingWith("message"),
               std::vector<std::string>{"message Die minimale Objektentfernung betr\xE4gt 0.2 m !"});
     EXPECT_EQ(rounded.linesStartingWith("field"), std::vector<std::string>{"field 1 0.2"});

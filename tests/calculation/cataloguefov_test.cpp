@@ -50,8 +50,8 @@ FovInputs Inputs(const CameraRecord& camera, const LensRecord& lens, float s1 = 
 
 // 2000 mm x tan(3 x atan(0.000625)): three 25 µm pixels at 1 m through 20 mm.
 constexpr double kThreePixelsAt1m = 3.7500039;
-constexpr double kMm = 1e-4;   // far below the 0.01 mm the tables show; 25 µm is not exact in float
-constexpr double kRad = 1e-7;  // far below the 0.01 degree the tables show
+constexpr double kMm = 1e-4;  // far below the 0.01 mm the tables show; 25 µm is not exact in float
+constexpr double kRad = 1e-7; // far below the 0.01 degree the tables show
 
 // What the text layer shows as its "no value" marker.
 bool ShowsNoValue(double value)
@@ -63,7 +63,11 @@ bool ShowsNoValue(double value)
 
 TEST(CameraShape, FollowsThePixelCounts)
 {
-    struct Case { float pixelsH, pixelsV; CameraShape shape; };
+    struct Case
+    {
+        float pixelsH, pixelsV;
+        CameraShape shape;
+    };
     const Case cases[] = {
         {512, 1, CameraShape::Line},
         {1, 256, CameraShape::Line},
@@ -82,7 +86,11 @@ TEST(CatalogueFov, AnglesTakeTheLensFactorButPixelAnglesDoNot)
 {
     // 640 x 480 x 25 µm = 16 x 12 mm behind 20 mm: half angles atan(0.4) and atan(0.3);
     // a factor of 1 doubles the effective focal length and halves those tangents.
-    struct Case { float factor; double tanHalfH, tanHalfV; };
+    struct Case
+    {
+        float factor;
+        double tanHalfH, tanHalfV;
+    };
     const Case cases[] = {{0, 0.4, 0.3}, {1, 0.2, 0.15}};
     for (const Case& c : cases) {
         const FovResult result = CalculateCatalogueFov(Inputs(Camera(640, 480), Lens(20, 0.3f, c.factor)));
@@ -108,7 +116,8 @@ TEST(CatalogueFov, DegreeFactorIsTheTablesOwn)
 TEST(CatalogueFov, AreaFollowsTheLongerSideOfTheSensor)
 {
     // At 1 m (D = 2000 mm) through 20 mm, the long side spans 2000 x half-side / 20.
-    struct Case {
+    struct Case
+    {
         const char* name;
         CameraRecord camera;
         float factor;
@@ -161,7 +170,8 @@ TEST(CatalogueFov, ColumnDistanceIsHeldInSinglePrecision)
 
 TEST(CatalogueFov, RaisesDistancesBelowTheLensMinimum)
 {
-    struct Case {
+    struct Case
+    {
         const char* name;
         float s1, s2, s3, minDistance;
         std::vector<int> corrected;
@@ -176,7 +186,8 @@ TEST(CatalogueFov, RaisesDistancesBelowTheLensMinimum)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const FovResult result = CalculateCatalogueFov(Inputs(Camera(640, 480), Lens(20, c.minDistance), c.s1, c.s2, c.s3));
+        const FovResult result =
+            CalculateCatalogueFov(Inputs(Camera(640, 480), Lens(20, c.minDistance), c.s1, c.s2, c.s3));
         ASSERT_EQ(result.corrections.size(), c.corrected.size());
         for (std::size_t k = 0; k < c.corrected.size(); ++k) {
             EXPECT_EQ(result.corrections[k].index, c.corrected[k]);
@@ -215,7 +226,8 @@ TEST(CatalogueFov, CloseUpWorksAtItsFixedDistanceFromTheMagnification)
 
 TEST(CatalogueFov, ZeroDivisorsGiveNoValueInsteadOfACrash)
 {
-    struct Case {
+    struct Case
+    {
         const char* name;
         CameraRecord camera;
         float focalLength;

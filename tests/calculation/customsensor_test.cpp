@@ -50,7 +50,8 @@ TEST(CustomSensor, EachWayOfDescribingTheLens)
     // hfov = 2 atan(0.5 / 10), vfov = 2 atan(0.375 / 10); the diagonal from the vertical
     // tangent times sqrt(aspect^2 + 1) = 5/3; mrad = hfov / 384 x 1000. Spans are the
     // width and height of the area at 1 m.
-    struct Case {
+    struct Case
+    {
         const char* name;
         CustomSensorInputs inputs;
         double hfovDeg, vfovDeg, dfovDeg, ifovMrad, spanH, spanV;
@@ -96,7 +97,10 @@ TEST(CustomSensor, EachWayOfDescribingTheLens)
 TEST(CustomSensor, DistancesAndFootprintsOfTheStartingValues)
 {
     const CustomSensorResult result = CalculateCustomSensor(CustomSensorInputs{});
-    struct Column { double distance, width, height, pixelWidth, pixelHeight; };
+    struct Column
+    {
+        double distance, width, height, pixelWidth, pixelHeight;
+    };
     // B = 0.5333 d, H = 0.4 d; b = B / 384 m = 1.3889 d mm, h = H / 288 m = 1.3889 d mm.
     const Column expected[] = {
         {1, 0.5333333, 0.4, 1.3888889, 1.3888889},
@@ -179,9 +183,16 @@ TEST(CustomSensor, IgnoresTheFieldsOfTheOtherLensKind)
 
 TEST(CustomSensor, UnknownModeOrImpossibleAngleGivesNoAngles)
 {
-    struct Case { const char* name; CustomSensorInputs inputs; };
-    Case cases[] = {{"mode -1", Customized(-1)}, {"mode 4", Customized(4)}, {"hfov 180", Customized(1)},
-                    {"vfov 200", Customized(2)}, {"dfov 180", Customized(3)}};
+    struct Case
+    {
+        const char* name;
+        CustomSensorInputs inputs;
+    };
+    Case cases[] = {{"mode -1", Customized(-1)},
+                    {"mode 4", Customized(4)},
+                    {"hfov 180", Customized(1)},
+                    {"vfov 200", Customized(2)},
+                    {"dfov 180", Customized(3)}};
     cases[2].inputs.hfovDeg = 180;
     cases[3].inputs.vfovDeg = 200;
     cases[4].inputs.dfovDeg = 180;
@@ -202,14 +213,16 @@ TEST(CustomSensor, UnknownModeOrImpossibleAngleGivesNoAngles)
 
 TEST(CustomSensor, ZeroDivisorsGiveNoValueInsteadOfACrash)
 {
-    struct Case {
+    struct Case
+    {
         const char* name;
         CustomSensorInputs inputs;
-        double CustomSensorResult::*angle;         // a result field without a value, or null
-        double CustomDistanceResult::*footprint;  // a column field without a value, or null
+        double CustomSensorResult::*angle;       // a result field without a value, or null
+        double CustomDistanceResult::*footprint; // a column field without a value, or null
     };
     Case cases[] = {
-        {"no horizontal pixels", CustomSensorInputs{}, &CustomSensorResult::ifovHMrad, &CustomDistanceResult::pixelWidth},
+        {"no horizontal pixels", CustomSensorInputs{}, &CustomSensorResult::ifovHMrad,
+         &CustomDistanceResult::pixelWidth},
         {"no vertical pixels", CustomSensorInputs{}, &CustomSensorResult::dfov, &CustomDistanceResult::pixelHeight},
         {"no horizontal pitch", CustomSensorInputs{}, &CustomSensorResult::ifovVMrad, nullptr},
         {"no focal length", CustomSensorInputs{}, nullptr, &CustomDistanceResult::spotWidth},

@@ -29,7 +29,12 @@ CustomSensorInputs Customized(int mode)
 TEST(CustomSensorTexts, FieldTextsOfTheStartingValuesAndTheModes)
 {
     using Texts = std::vector<std::string>;
-    struct Case { const char* name; CustomSensorInputs inputs; Texts expected; };
+    struct Case
+    {
+        const char* name;
+        CustomSensorInputs inputs;
+        Texts expected;
+    };
     const Case cases[] = {
         {"standard lens", CustomSensorInputs{}, {" 29.9 deg", " 22.6 deg", " 36.9 deg", "1.4 mrad", "1.4 mrad"}},
         {"longer dimension", Customized(0), {"  5.7 deg", "  4.3 deg", "  7.2 deg", "0.3 mrad", "0.3 mrad"}},

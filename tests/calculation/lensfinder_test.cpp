@@ -163,7 +163,11 @@ TEST(LensFinder, DetailBoundsTheFarthestDistance)
 TEST(LensFinder, SkipsLensesTooCloseAndCloseUpsOffTheirWorkingDistance)
 {
     // Macro: 20 x 10 mm, 0.2 mm pixels, 75 x 40 of them on 15 x 8 mm, within 1 % of 0.2 m.
-    struct Case { float distance; bool macroFits; };
+    struct Case
+    {
+        float distance;
+        bool macroFits;
+    };
     const Case cases[] = {{0.2f, true}, {0.201f, true}, {0.1985f, true}, {0.203f, false}, {0.197f, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.distance);
@@ -236,18 +240,19 @@ TEST(LensFinder, LinesInBothLanguages)
     const LensFinderResult result = FindLenses(FixtureCatalogue(), task, 0);
     const std::vector<std::string> english = LensFinderLines(task, result, Language::English);
     // The range is rounded inwards: 1999.97 mm shows as 1.99 m, never 2.00 m.
-    EXPECT_EQ(english, (std::vector<std::string>{
-                           "Target 400 x 200 mm at 1 m, detail 40 mm, moving with 1 m/s, averaging 5",
-                           "1. Line | * F10 | rotated | area 5.0 x 1000.0 mm | pixel 5.0 x 5.0 mm | "
-                           "smallest target (moving) 25.0 x 15.0 mm | 80 x 40 pixels on target | "
-                           "distance to spot 40:1 | fits at 0.50 to 1.99 m",
-                           "Wide | no fitting lens: detail too coarse, too close for 1 of 5 lenses, "
-                           "not at the close-up working distance",
-                           "Fine | no fitting lens: detail too coarse",
-                           "Far | no fitting lens: too close for every lens",
-                           "Macro only | no fitting lens: too close for 1 of 2 lenses, not at the close-up working distance",
-                           "Bare | no fitting lens: no lens offered",
-                       }));
+    EXPECT_EQ(english,
+              (std::vector<std::string>{
+                  "Target 400 x 200 mm at 1 m, detail 40 mm, moving with 1 m/s, averaging 5",
+                  "1. Line | * F10 | rotated | area 5.0 x 1000.0 mm | pixel 5.0 x 5.0 mm | "
+                  "smallest target (moving) 25.0 x 15.0 mm | 80 x 40 pixels on target | "
+                  "distance to spot 40:1 | fits at 0.50 to 1.99 m",
+                  "Wide | no fitting lens: detail too coarse, too close for 1 of 5 lenses, "
+                  "not at the close-up working distance",
+                  "Fine | no fitting lens: detail too coarse",
+                  "Far | no fitting lens: too close for every lens",
+                  "Macro only | no fitting lens: too close for 1 of 2 lenses, not at the close-up working distance",
+                  "Bare | no fitting lens: no lens offered",
+              }));
     const std::vector<std::string> german = LensFinderLines(task, result, Language::German);
     EXPECT_EQ(german[0], "Messobjekt 400 x 200 mm bei 1 m, Detail 40 mm, bewegt mit 1 m/s, 5 Akkumulation(en)");
     EXPECT_EQ(german[1], "1. Line | * F10 | gedreht | Messfeld 5.0 x 1000.0 mm | Pixel 5.0 x 5.0 mm | "

@@ -70,7 +70,13 @@ TEST(LensList, CamerasWithoutOfferedLensesOrOutsideTheCatalogueListNothing)
 // ending in anything else keeps its last character.
 TEST(LensList, DegreeSignOfTheCodePageReplacesATrailingB0Only)
 {
-    struct Case { const char* name; LensFit fit; int codePage; const char* expected; };
+    struct Case
+    {
+        const char* name;
+        LensFit fit;
+        int codePage;
+        const char* expected;
+    };
     const Case cases[] = {
         {"LW 24\xB0", LensFit::Optional, 0, "LW 24\xB0"},
         {"LW 24\xB0", LensFit::Optional, 932, "LW 24\x81\x8B"},

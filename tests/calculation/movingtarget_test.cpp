@@ -40,7 +40,12 @@ FovInputs MovingInputs(float pixelsH, float pixelsV, float speed = 2, int averag
 TEST(MovingTarget, BlurGoesIntoTheWidthRowAndWideSensorsCrossOver)
 {
     // 4 readings at 1000 Hz: 0.004 s, 250 Hz; at 2 m/s the target travels 8 mm, blur 16 mm.
-    struct Case { const char* name; float pixelsH, pixelsV; double widthBase, heightRow; };
+    struct Case
+    {
+        const char* name;
+        float pixelsH, pixelsV;
+        double widthBase, heightRow;
+    };
     const Case cases[] = {
         {"vertical line 1x256", 1, 256, kMinWidthAt1m, kMinHeightAt1m},
         {"horizontal line 256x1", 256, 1, kMinHeightAt1m, kMinWidthAt1m},
@@ -63,7 +68,11 @@ TEST(MovingTarget, BlurGoesIntoTheWidthRowAndWideSensorsCrossOver)
 
 TEST(MovingTarget, StationaryUnlessASpeedIsGivenAndTheButtonChecked)
 {
-    struct Case { float speed; bool movingSelected; };
+    struct Case
+    {
+        float speed;
+        bool movingSelected;
+    };
     const Case cases[] = {{0, true}, {-1, true}, {2, false}};
     for (const Case& c : cases) {
         FovInputs inputs = MovingInputs(1, 256, c.speed);
@@ -77,14 +86,14 @@ TEST(MovingTarget, StationaryUnlessASpeedIsGivenAndTheButtonChecked)
 
 TEST(MovingTarget, SpeedWarningOnlyForAnAreaCameraSetToMoving)
 {
-    struct Case { float pixelsH, pixelsV, speed; bool movingSelected, warns; };
+    struct Case
+    {
+        float pixelsH, pixelsV, speed;
+        bool movingSelected, warns;
+    };
     const Case cases[] = {
-        {640, 480, 1, true, true},
-        {640, 480, 1, false, false},
-        {640, 480, 0, true, false},
-        {1, 256, 1, true, false},
-        {256, 1, 1, true, false},
-        {1, 1, 1, true, false},
+        {640, 480, 1, true, true}, {640, 480, 1, false, false}, {640, 480, 0, true, false},
+        {1, 256, 1, true, false},  {256, 1, 1, true, false},    {1, 1, 1, true, false},
     };
     for (const Case& c : cases) {
         FovInputs inputs = MovingInputs(c.pixelsH, c.pixelsV, c.speed);
@@ -110,7 +119,12 @@ TEST(MovingTarget, CloseUpAddsTheBlurToThreePixelFootprints)
 
 TEST(MovingTarget, ZeroCountOrFrequencyGivesNonFiniteValuesNotACrash)
 {
-    struct Case { int averaging; float maxFrequency; double time, frequency, blur; };
+    struct Case
+    {
+        int averaging;
+        float maxFrequency;
+        double time, frequency, blur;
+    };
     const double inf = INFINITY;
     const Case cases[] = {
         {0, 1000, 0, inf, 0},

@@ -65,8 +65,8 @@ public:
     // Position of the first log line starting with the prefix, or -1.
     int find(const std::string& prefix) const
     {
-        auto found = std::find_if(log.begin(), log.end(),
-                                  [&](const std::string& line) { return line.rfind(prefix, 0) == 0; });
+        auto found =
+            std::find_if(log.begin(), log.end(), [&](const std::string& line) { return line.rfind(prefix, 0) == 0; });
         return found == log.end() ? -1 : static_cast<int>(found - log.begin());
     }
     int findLast(const std::string& prefix) const

@@ -24,7 +24,12 @@ protected:
 
 TEST_F(ResultTexts, AngleTextFollowsTheMultibyteCodePage)
 {
-    struct Case { double radians; int codePage; const char* expected; };
+    struct Case
+    {
+        double radians;
+        int codePage;
+        const char* expected;
+    };
     const Case cases[] = {
         {0.5, 0, "28.65 \xB0        "},
         {0.5, 932, "28.65 \x81\x8B        "},
@@ -54,7 +59,12 @@ TEST_F(ResultTexts, CloseUpLensesShowSevenBlanksForEveryAngle)
 
 TEST_F(ResultTexts, DistanceAndSizeFormatsDependOnTheLensKind)
 {
-    struct Case { const char* name; std::string text; const char* expected; };
+    struct Case
+    {
+        const char* name;
+        std::string text;
+        const char* expected;
+    };
     const Case cases[] = {
         {"normal distance in m", DistanceRowText(1000.0f, false), "1.00 m    "},
         {"normal distance raised to 0.24 m", DistanceRowText(240.0f, false), "0.24 m    "},
@@ -76,7 +86,11 @@ TEST_F(ResultTexts, DistanceAndSizeFormatsDependOnTheLensKind)
 
 TEST_F(ResultTexts, MovingTargetTextsInBothLanguages)
 {
-    struct Case { std::string text; const char* expected; };
+    struct Case
+    {
+        std::string text;
+        const char* expected;
+    };
     const Case cases[] = {
         {MovingTargetText(2.0f, Language::English), "Moving with 2.0 m/s "},
         {MovingTargetText(2.0f, Language::German), "Bewegt mit 2.0 m/s "},

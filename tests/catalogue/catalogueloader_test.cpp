@@ -26,8 +26,8 @@ std::vector<float> numbersOf(const CameraRecord& c)
 
 std::vector<float> numbersOf(const LensRecord& l)
 {
-    return {l.reserved1, l.reserved2, l.fNumber, l.focalLength, l.spectralMin, l.spectralMax,
-            l.reserved7, l.minDistance, l.reserved9, l.fovFactorH, l.fovFactorV};
+    return {l.reserved1, l.reserved2,   l.fNumber,   l.focalLength, l.spectralMin, l.spectralMax,
+            l.reserved7, l.minDistance, l.reserved9, l.fovFactorH,  l.fovFactorV};
 }
 
 void expectSameCatalogue(const Catalogue& actual, const Catalogue& expected, const std::string& label)
@@ -47,34 +47,39 @@ void expectSameCatalogue(const Catalogue& actual, const Catalogue& expected, con
 }
 
 // Two cameras, two lenses, in the plainest layout.
-const char* const kReference =
-    "2 2\n"
-    "Cam A\n"
-    "384 288 0.017 0.017 0 0 60\n"
-    "1 2\n"
-    "Cam B \n"
-    "1 512 0.025 0.05 0 0 2000\n"
-    "0 3\n"
-    "2\n"
-    "LW 24\xB0\n"
-    "0 0 1.0 15.0 8.0 14.0 0 0.3 0 0.04 0.03\n"
-    "Close-up\n"
-    "0 0 0.5 0.034 8.0 14.0 0 0.2 0 0 0\n";
+const char* const kReference = "2 2\n"
+                               "Cam A\n"
+                               "384 288 0.017 0.017 0 0 60\n"
+                               "1 2\n"
+                               "Cam B \n"
+                               "1 512 0.025 0.05 0 0 2000\n"
+                               "0 3\n"
+                               "2\n"
+                               "LW 24\xB0\n"
+                               "0 0 1.0 15.0 8.0 14.0 0 0.3 0 0.04 0.03\n"
+                               "Close-up\n"
+                               "0 0 0.5 0.034 8.0 14.0 0 0.2 0 0 0\n";
 
 } // namespace
 
 TEST(CatalogueLoader, ReadsEveryLayoutOfTheSameCatalogueAlike)
 {
-    struct Case { const char* label; std::string text; };
+    struct Case
+    {
+        const char* label;
+        std::string text;
+    };
     const Case cases[] = {
         {"CR LF line ends",
          "2 2\r\nCam A\r\n384 288 0.017 0.017 0 0 60\r\n1 2\r\nCam B \r\n1 512 0.025 0.05 0 0 2000\r\n0 3\r\n"
-         "2\r\nLW 24\xB0\r\n0 0 1.0 15.0 8.0 14.0 0 0.3 0 0.04 0.03\r\nClose-up\r\n0 0 0.5 0.034 8.0 14.0 0 0.2 0 0 0\r\n"},
+         "2\r\nLW 24\xB0\r\n0 0 1.0 15.0 8.0 14.0 0 0.3 0 0.04 0.03\r\nClose-up\r\n0 0 0.5 0.034 8.0 14.0 0 0.2 0 0 "
+         "0\r\n"},
         {"numbers on seven lines, fit codes on the number line, no final line feed",
          "2 2\nCam A\n384\n288\n0.017\n0.017\n0\n0\n60 1 2\nCam B \n1 512 0.025 0.05 0 0 2000 0 3\n"
          "2\nLW 24\xB0\n0 0 1.0 15.0\n8.0 14.0\n0 0.3 0 0.04 0.03\nClose-up\n0 0 0.5 0.034 8.0 14.0 0 0.2 0 0 0"},
         {"signs, exponents, tabs, blank lines between numbers, rest of a line skipped",
-         "2 2   trailing words\nCam A\n+384 2.88e2\t0.017 17e-3 -0 0 60\n\n 1 2\nCam B \n1 512 .025 0.05 0 0 2000\n0 3\n"
+         "2 2   trailing words\nCam A\n+384 2.88e2\t0.017 17e-3 -0 0 60\n\n 1 2\nCam B \n1 512 .025 0.05 0 0 2000\n0 "
+         "3\n"
          "2\nLW 24\xB0\n0 0 1 15 8 14 0 0.3 0 4e-2 0.03\nClose-up\n0 0 0.5 0.034 8.0 14.0 0 0.2 0 0 0\n"},
     };
     Catalogue reference = parsed(kReference);
@@ -92,13 +97,17 @@ TEST(CatalogueLoader, TakesTheWholeLineAsTheName)
     const std::string exactly48 = "Camera name of exactly forty-eight characters   ";
     ASSERT_EQ(exactly48.size(), 48u);
     const std::string long200 = std::string(190, 'x') + " 0123 \xB0  ";
-    struct Case { std::string line; std::string name; };
+    struct Case
+    {
+        std::string line;
+        std::string name;
+    };
     const Case cases[] = {
         {exactly48 + "\n", exactly48},
         {exactly48 + "\r\n", exactly48},
         {long200 + "\n", long200},
-        {"\n", ""},                         // an empty line is an empty name
-        {"1 2 3\n", "1 2 3"},               // a name line is never read as numbers
+        {"\n", ""},                           // an empty line is an empty name
+        {"1 2 3\n", "1 2 3"},                 // a name line is never read as numbers
         {"Lumaro\rTX\r\r\n", "Lumaro\rTX\r"}, // only the CR of the line end goes
     };
     for (const Case& c : cases) {
@@ -145,7 +154,7 @@ TEST(CatalogueLoader, OnlyCodesOneToThreeOfferALens)
     for (int l = 0; l < 6; ++l)
         text += "L\n0 0 0 0 0 0 0 0 0 0 0\n";
     Catalogue catalogue = parsed(text);
-    const LensFit fits[] = {LensFit::Standard, LensFit::Optional, LensFit::CloseUp,
+    const LensFit fits[] = {LensFit::Standard,   LensFit::Optional,   LensFit::CloseUp,
                             LensFit::NotOffered, LensFit::NotOffered, LensFit::NotOffered};
     const std::int32_t codes[] = {1, 2, 3, 4, -1, 0};
     for (int l = 0; l < 6; ++l) {
@@ -183,11 +192,20 @@ TEST(CatalogueLoader, HasNoFixedCapacityAndKeepsDuplicateNames)
 
 TEST(CatalogueLoader, RejectsBadInputWithOneClearError)
 {
-    struct Case { std::string text; int line; std::string message; };
+    struct Case
+    {
+        std::string text;
+        int line;
+        std::string message;
+    };
     const Case cases[] = {
         // The counts.
         {"", 1, "data.txt:1: expected an integer for the camera count, found end of file"},
-        {"\xEF\xBB\xBF" "1 0", 1, "data.txt:1: expected an integer for the camera count, found \"\xEF\xBB\xBF" "1\""},
+        {"\xEF\xBB\xBF"
+         "1 0",
+         1,
+         "data.txt:1: expected an integer for the camera count, found \"\xEF\xBB\xBF"
+         "1\""},
         {"2.0 1\n", 1, "data.txt:1: expected an integer for the camera count, found \"2.0\""},
         {"1\n", 1, "data.txt:1: expected an integer for the lens count, found end of file"},
         {"-1 0\n0\n", 1, "data.txt:1: expected the camera count of 0 or more, found \"-1\""},
@@ -206,7 +224,8 @@ TEST(CatalogueLoader, RejectsBadInputWithOneClearError)
          "data.txt:3: camera 1 \"A\": expected an integer for the fit code of lens 2, found \"x\""},
         {"1 2\nA\n1 2 3 4 5 6 7\n1.5 1\n", 4,
          "data.txt:4: camera 1 \"A\": expected an integer for the fit code of lens 1, found \"1.5\""},
-        {"1 0\n\x01\x7F\n1 2 3 4 5 6\n\n", 4, "data.txt:4: camera 1 \"\\x01\\x7F\": expected a number for maxFrequency, found end of file"},
+        {"1 0\n\x01\x7F\n1 2 3 4 5 6\n\n", 4,
+         "data.txt:4: camera 1 \"\\x01\\x7F\": expected a number for maxFrequency, found end of file"},
         // An empty line before a name is taken as the name; the name is then no number.
         {"2 0\nA\n1 2 3 4 5 6 7\n\nB\n1 2 3 4 5 6 7\n0\n", 5,
          "data.txt:5: camera 2 \"\": expected a number for pixelsH, found \"B\""},
@@ -247,7 +266,8 @@ TEST(CatalogueLoader, ReadsNothingBeyondTheEndOfTheBytes)
 
 TEST(CatalogueLoader, MissingFileIsAnErrorOfItsOwn)
 {
-    for (std::string path : {std::string(LUMARO_BINARY_DIR "/no-such-folder/data.txt"), std::string(LUMARO_BINARY_DIR)}) {
+    for (std::string path :
+         {std::string(LUMARO_BINARY_DIR "/no-such-folder/data.txt"), std::string(LUMARO_BINARY_DIR)}) {
         CatalogueLoadResult result = LoadCatalogue(path);
         EXPECT_FALSE(result.catalogue);
         ASSERT_TRUE(result.error) << path;

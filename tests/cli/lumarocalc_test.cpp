@@ -57,7 +57,8 @@ private:
 };
 
 // Runs the built lumaro-calc with the arguments, in the given working directory.
-ProcessRun RunCalc(const std::vector<std::string>& arguments, const fs::path& workingDirectory = LUMARO_SOURCE_DIR "/sample")
+ProcessRun RunCalc(const std::vector<std::string>& arguments,
+                   const fs::path& workingDirectory = LUMARO_SOURCE_DIR "/sample")
 {
     TempDirectory capture;
     const std::string outPath = (capture.path() / "out").string();
@@ -103,25 +104,24 @@ TEST(LumaroCalc, StationaryClipboardTextOfTheSampleCatalogue)
     const ProcessRun run = RunCalc({});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");
-    EXPECT_EQ(run.out,
-              "Camera \tLumaro TA-384\t\n"
-              "Optics \t* LW 24\xC2\xB0\t\n"
-              "Target \tStationary \t\n"
-              "\n"
-              "Horizontal Field of View \t24.55 \xC2\xB0        \t\n"
-              "Vertical Field of View \t18.54 \xC2\xB0        \t\n"
-              "Instantaneous Horizontal FOV \t0.06 \xC2\xB0        \t\n"
-              "Instantaneous Vertical FOV \t0.06 \xC2\xB0        \t\n"
-              "Horizontal FOV of Resolution \t0.19 \xC2\xB0        \t\n"
-              "Vertical FOV of Resolution \t0.19 \xC2\xB0        \t\n"
-              "\n"
-              "Distance \t1.00 m    \t2.00 m    \t3.00 m    \t\n"
-              "Target Width B \t435.2 mm    \t870.4 mm    \t1305.6 mm    \t\n"
-              "Target Height H \t326.4 mm    \t652.8 mm    \t979.2 mm    \t\n"
-              "Pixel Width b \t1.1 mm    \t2.3 mm    \t3.4 mm    \t\n"
-              "Pixel Height h \t1.1 mm    \t2.3 mm    \t3.4 mm    \t\n"
-              "Minimum Target Width \t3.4 mm    \t6.8 mm    \t10.2 mm    \t\n"
-              "Minimum Target Height \t3.4 mm    \t6.8 mm    \t10.2 mm    \t\n");
+    EXPECT_EQ(run.out, "Camera \tLumaro TA-384\t\n"
+                       "Optics \t* LW 24\xC2\xB0\t\n"
+                       "Target \tStationary \t\n"
+                       "\n"
+                       "Horizontal Field of View \t24.55 \xC2\xB0        \t\n"
+                       "Vertical Field of View \t18.54 \xC2\xB0        \t\n"
+                       "Instantaneous Horizontal FOV \t0.06 \xC2\xB0        \t\n"
+                       "Instantaneous Vertical FOV \t0.06 \xC2\xB0        \t\n"
+                       "Horizontal FOV of Resolution \t0.19 \xC2\xB0        \t\n"
+                       "Vertical FOV of Resolution \t0.19 \xC2\xB0        \t\n"
+                       "\n"
+                       "Distance \t1.00 m    \t2.00 m    \t3.00 m    \t\n"
+                       "Target Width B \t435.2 mm    \t870.4 mm    \t1305.6 mm    \t\n"
+                       "Target Height H \t326.4 mm    \t652.8 mm    \t979.2 mm    \t\n"
+                       "Pixel Width b \t1.1 mm    \t2.3 mm    \t3.4 mm    \t\n"
+                       "Pixel Height h \t1.1 mm    \t2.3 mm    \t3.4 mm    \t\n"
+                       "Minimum Target Width \t3.4 mm    \t6.8 mm    \t10.2 mm    \t\n"
+                       "Minimum Target Height \t3.4 mm    \t6.8 mm    \t10.2 mm    \t\n");
 }
 
 // Camera 6: a vertical line of 512 pixels of 0.025 mm at 2000 Hz, lens 9: 6.4 mm.
@@ -184,7 +184,8 @@ TEST(LumaroCalc, CloseUpAndCodePages)
 
 TEST(LumaroCalc, JsonRecord)
 {
-    const ProcessRun run = RunCalc({"--camera", "6", "--moving", "--speed", "2", "--averaging", "0", "--s1", "0.1", "--json"});
+    const ProcessRun run =
+        RunCalc({"--camera", "6", "--moving", "--speed", "2", "--averaging", "0", "--s1", "0.1", "--json"});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_TRUE(Contains(run.out, "\"degrees\": 90.00265"));
     EXPECT_TRUE(Contains(run.out, "\"measuringFrequency\": null"));
@@ -197,18 +198,17 @@ TEST(LumaroCalc, CustomForm)
 {
     const ProcessRun run = RunCalc({"custom"});
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out,
-              "Horizontal FOV\t 29.9 deg\n"
-              "Vertical FOV\t 22.6 deg\n"
-              "Diagonal FOV\t 36.9 deg\n"
-              "Instantenous HFOV \t1.4 mrad\n"
-              "Instantenous VFOV\t1.4 mrad\n"
-              "\n"
-              "Distance\t   1.00 m\t   2.00 m\t   3.00 m\t   4.00 m\t   5.00 m\t\n"
-              "Spotwidth B\t    0.53 m\t    1.07 m\t    1.60 m\t    2.13 m\t    2.67 m\t\n"
-              "Spotheight H\t    0.40 m\t    0.80 m\t    1.20 m\t    1.60 m\t    2.00 m\t\n"
-              "Pixelwidth b\t       1 mm\t       3 mm\t       4 mm\t       6 mm\t       7 mm\t\n"
-              "Pixelheight h\t       1 mm\t       3 mm\t       4 mm\t       6 mm\t       7 mm\t\n");
+    EXPECT_EQ(run.out, "Horizontal FOV\t 29.9 deg\n"
+                       "Vertical FOV\t 22.6 deg\n"
+                       "Diagonal FOV\t 36.9 deg\n"
+                       "Instantenous HFOV \t1.4 mrad\n"
+                       "Instantenous VFOV\t1.4 mrad\n"
+                       "\n"
+                       "Distance\t   1.00 m\t   2.00 m\t   3.00 m\t   4.00 m\t   5.00 m\t\n"
+                       "Spotwidth B\t    0.53 m\t    1.07 m\t    1.60 m\t    2.13 m\t    2.67 m\t\n"
+                       "Spotheight H\t    0.40 m\t    0.80 m\t    1.20 m\t    1.60 m\t    2.00 m\t\n"
+                       "Pixelwidth b\t       1 mm\t       3 mm\t       4 mm\t       6 mm\t       7 mm\t\n"
+                       "Pixelheight h\t       1 mm\t       3 mm\t       4 mm\t       6 mm\t       7 mm\t\n");
 
     const ProcessRun longer = RunCalc({"custom", "--customized", "--mode", "0"});
     ASSERT_EQ(longer.status, 0);
@@ -222,7 +222,11 @@ TEST(LumaroCalc, CustomForm)
 
 TEST(LumaroCalc, UsageErrorsExitWithTwoAndSayWhy)
 {
-    struct Case { std::vector<std::string> arguments; const char* message; };
+    struct Case
+    {
+        std::vector<std::string> arguments;
+        const char* message;
+    };
     const Case cases[] = {
         {{"--bogus"}, "unknown option \"--bogus\""},
         {{"--s1", "abc"}, "--s1: \"abc\" is not a number"},
@@ -262,7 +266,8 @@ TEST(LumaroCalc, UnreadableCataloguesExitWithOne)
     EXPECT_EQ(missing.out, "");
 
     TempDirectory files;
-    const fs::path malformed = files.write("bad.txt", "1 1\nCam\n384 288 0,017 0.017 0 0 60\n1\n1\nLens\n0 0 1 15 8 14 0 0.3 0 0 0\n");
+    const fs::path malformed =
+        files.write("bad.txt", "1 1\nCam\n384 288 0,017 0.017 0 0 60\n1\n1\nLens\n0 0 1 15 8 14 0 0.3 0 0 0\n");
     const ProcessRun bad = RunCalc({"--catalogue", malformed.string()});
     EXPECT_EQ(bad.status, 1);
     EXPECT_TRUE(Contains(bad.err, "bad.txt:3:")) << bad.err;
@@ -293,36 +298,38 @@ TEST(LumaroCalcFind, RanksTheSampleCatalogue)
     const ProcessRun run = RunCalc({"find", "--width", "400", "--height", "300", "--distance", "1", "--detail", "5"});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");
-    EXPECT_EQ(run.out,
-              "Target 400 x 300 mm at 1 m, detail 5 mm, stationary\n"
-              "1. Lumaro TA-640 | * LW 24\xC2\xB0 | normal | area 512.0 x 384.0 mm | pixel 0.8 x 0.8 mm | "
-              "smallest target 2.4 x 2.4 mm | 500 x 375 pixels on target | distance to spot 417:1 | fits at 0.79 to 2.08 m\n"
-              "2. Lumaro TA-384 | * LW 24\xC2\xB0 | normal | area 435.2 x 326.4 mm | pixel 1.1 x 1.1 mm | "
-              "smallest target 3.4 x 3.4 mm | 352 x 264 pixels on target | distance to spot 294:1 | fits at 0.92 to 1.47 m\n"
-              "3. Lumaro TA-640 | LW 45\xC2\xB0 | normal | area 984.6 x 738.5 mm | pixel 1.5 x 1.5 mm | "
-              "smallest target 4.8 x 4.8 mm | 260 x 195 pixels on target | distance to spot 208:1 | fits at 0.41 to 1.04 m\n"
-              "Lumaro TS-256 | no fitting lens: area too small, detail too coarse\n"
-              "Lumaro TP-240 | no fitting lens: area too small, detail too coarse\n"
-              "Lumaro TA-160 | no fitting lens: detail too coarse\n"
-              "Lumaro TM-320 MW | no fitting lens: area too small\n"
-              "Lumaro TL-512V | no fitting lens: area too small, detail too coarse\n"
-              "Lumaro TL-256H | no fitting lens: area too small, detail too coarse\n");
+    EXPECT_EQ(
+        run.out,
+        "Target 400 x 300 mm at 1 m, detail 5 mm, stationary\n"
+        "1. Lumaro TA-640 | * LW 24\xC2\xB0 | normal | area 512.0 x 384.0 mm | pixel 0.8 x 0.8 mm | "
+        "smallest target 2.4 x 2.4 mm | 500 x 375 pixels on target | distance to spot 417:1 | fits at 0.79 to 2.08 m\n"
+        "2. Lumaro TA-384 | * LW 24\xC2\xB0 | normal | area 435.2 x 326.4 mm | pixel 1.1 x 1.1 mm | "
+        "smallest target 3.4 x 3.4 mm | 352 x 264 pixels on target | distance to spot 294:1 | fits at 0.92 to 1.47 m\n"
+        "3. Lumaro TA-640 | LW 45\xC2\xB0 | normal | area 984.6 x 738.5 mm | pixel 1.5 x 1.5 mm | "
+        "smallest target 4.8 x 4.8 mm | 260 x 195 pixels on target | distance to spot 208:1 | fits at 0.41 to 1.04 m\n"
+        "Lumaro TS-256 | no fitting lens: area too small, detail too coarse\n"
+        "Lumaro TP-240 | no fitting lens: area too small, detail too coarse\n"
+        "Lumaro TA-160 | no fitting lens: detail too coarse\n"
+        "Lumaro TM-320 MW | no fitting lens: area too small\n"
+        "Lumaro TL-512V | no fitting lens: area too small, detail too coarse\n"
+        "Lumaro TL-256H | no fitting lens: area too small, detail too coarse\n");
 }
 
 // The vertical line TL-512V behind LW line 45 deg (15.5 mm), turned so that its 825.8 mm line
 // lies across the 600 mm width; 4 readings at 2000 Hz and 2 m/s blur the target by 8 mm.
 TEST(LumaroCalcFind, MovingTargetInGermanAndAsJson)
 {
-    const std::vector<std::string> task{"find", "--width", "600", "--height", "20", "--distance", "1", "--detail",
-                                        "30", "--moving", "--speed", "2", "--averaging", "4"};
+    const std::vector<std::string> task{"find",     "--width", "600",      "--height", "20", "--distance",  "1",
+                                        "--detail", "30",      "--moving", "--speed",  "2",  "--averaging", "4"};
     std::vector<std::string> german = task;
     german.insert(german.end(), {"--language", "de"});
     const ProcessRun run = RunCalc(german);
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_TRUE(Contains(run.out, "Messobjekt 600 x 20 mm bei 1 m, Detail 30 mm, bewegt mit 2 m/s, 4 Akkumulation(en)\n"
-                                  "1. Lumaro TL-512V | LW line 45\xC2\xB0 | gedreht | Messfeld 1.6 x 825.8 mm | "
-                                  "Pixel 1.6 x 1.6 mm | kleinstes Messfeld (bewegt) 12.8 x 4.8 mm | "
-                                  "372 x 12 Pixel auf dem Messobjekt | Abstandsverh\xC3\xA4ltnis 78:1 | passt bei 0.73 bis 4.54 m\n"))
+    EXPECT_TRUE(Contains(
+        run.out, "Messobjekt 600 x 20 mm bei 1 m, Detail 30 mm, bewegt mit 2 m/s, 4 Akkumulation(en)\n"
+                 "1. Lumaro TL-512V | LW line 45\xC2\xB0 | gedreht | Messfeld 1.6 x 825.8 mm | "
+                 "Pixel 1.6 x 1.6 mm | kleinstes Messfeld (bewegt) 12.8 x 4.8 mm | "
+                 "372 x 12 Pixel auf dem Messobjekt | Abstandsverh\xC3\xA4ltnis 78:1 | passt bei 0.73 bis 4.54 m\n"))
         << run.out;
 
     std::vector<std::string> json = task;
@@ -347,7 +354,11 @@ TEST(LumaroCalcFind, MovingTargetInGermanAndAsJson)
 TEST(LumaroCalcFind, BadArgumentsExitWithTwoAndSayWhy)
 {
     const std::vector<std::string> task{"find", "--width", "400", "--height", "300", "--distance", "1"};
-    struct Case { std::vector<std::string> extra; const char* message; };
+    struct Case
+    {
+        std::vector<std::string> extra;
+        const char* message;
+    };
     const Case cases[] = {
         {{"--width", "0"}, "--width: \"0\" is not above 0"},
         {{"--distance", "-1"}, "--distance: \"-1\" is not above 0"},

@@ -42,7 +42,13 @@ protected:
 TEST(DataExchange, WritesNumbersInTheirShortestForm)
 {
     FieldsDialog dialog;
-    struct Case { float distance; double pitch; const char* distanceText; const char* pitchText; };
+    struct Case
+    {
+        float distance;
+        double pitch;
+        const char* distanceText;
+        const char* pitchText;
+    };
     const Case cases[] = {
         {1.0f, 25.0, "1", "25"},
         {0.3f, 0.1, "0.3", "0.1"},

@@ -7,14 +7,16 @@
 
 TEST(NumberScan, ReadsFloatsAsScanfDoes)
 {
-    struct Case { const char* text; float value; std::size_t consumed; };
+    struct Case
+    {
+        const char* text;
+        float value;
+        std::size_t consumed;
+    };
     const Case cases[] = {
-        {"0.05", 0.05f, 4},
-        {"  \r\n 1.5e-2 rest", 0.015f, 11},
-        {"-3", -3.0f, 2},
-        {"+.5x", 0.5f, 3},
-        {"12abc", 12.0f, 2},
-        {"1e3", 1000.0f, 3},
+        {"0.05", 0.05f, 4},  {"  \r\n 1.5e-2 rest", 0.015f, 11},
+        {"-3", -3.0f, 2},    {"+.5x", 0.5f, 3},
+        {"12abc", 12.0f, 2}, {"1e3", 1000.0f, 3},
     };
     for (const Case& c : cases) {
         auto scanned = ScanFloat(c.text);

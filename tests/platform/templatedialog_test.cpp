@@ -78,7 +78,8 @@ TEST(TemplateDialog, ReadingATextGivesBackItsAmpersandsAsWritten)
     // Shown, an ampersand marks a mnemonic and "&&" stands for one; read back, the text is
     // the one written, so a read followed by a write loses nothing.
     TemplateDialog dialog(exchangeTestTemplate());
-    const struct {
+    const struct
+    {
         int id;
         const char* text;
         const char* shown;

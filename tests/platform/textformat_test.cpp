@@ -48,16 +48,16 @@ TEST(TextFormat, ShowsTheMarkerForValuesWithoutAFiniteNumber)
 {
     const double inf = std::numeric_limits<double>::infinity();
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    struct Case { const char* format; double value; const char* expected; };
+    struct Case
+    {
+        const char* format;
+        double value;
+        const char* expected;
+    };
     const Case cases[] = {
-        {"%.1f mm    ", inf, "--- mm    "},
-        {"%.1f mm    ", -inf, "--- mm    "},
-        {"%.2f m    ", nan, "--- m    "},
-        {"%8.2f m", inf, "     --- m"},
-        {" %6.2f m", nan, "    --- m"},
-        {"%5.1f deg", 1e300, "  --- deg"},
-        {"%-6.1f|", inf, "---   |"},
-        {" %.1f Hz (%%)", inf, " --- Hz (%)"},
+        {"%.1f mm    ", inf, "--- mm    "}, {"%.1f mm    ", -inf, "--- mm    "},   {"%.2f m    ", nan, "--- m    "},
+        {"%8.2f m", inf, "     --- m"},     {" %6.2f m", nan, "    --- m"},        {"%5.1f deg", 1e300, "  --- deg"},
+        {"%-6.1f|", inf, "---   |"},        {" %.1f Hz (%%)", inf, " --- Hz (%)"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(FormatMeasure(c.format, c.value), c.expected) << c.format;

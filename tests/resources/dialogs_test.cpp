@@ -56,8 +56,7 @@ TEST(DialogTemplates, ControlIdsAreUniqueAndControlsLieInsideTheDialog)
             if (control.id != 0) {
                 EXPECT_TRUE(ids.insert(control.id).second) << "duplicate id";
             }
-            const int height = control.kind == ControlTemplate::Kind::ComboBox ? closedComboHeight
-                                                                                : control.height;
+            const int height = control.kind == ControlTemplate::Kind::ComboBox ? closedComboHeight : control.height;
             EXPECT_GT(control.width, 0);
             EXPECT_GT(height, 0);
             EXPECT_GE(control.x, 0);
@@ -70,13 +69,15 @@ TEST(DialogTemplates, ControlIdsAreUniqueAndControlsLieInsideTheDialog)
 
 TEST(DialogTemplates, TabStopsRunInTheWindowsOrder)
 {
-    const struct {
+    const struct
+    {
         int dialogId;
         std::vector<int> order;
     } cases[] = {
         {102, {1000, 1003, 1006, 1007, 1008, 1015, 1016, 1012, 1013, 1014, 1004, 1005}},
-        {136, {1004, 1005, 1006, 1007, 1008, 1009, 1010, 1012, 1014, 1015, 1016, 1017, 1018,
-               1023, 1024, 1025, 1026, 1027, 1036}},
+        {136,
+         {1004, 1005, 1006, 1007, 1008, 1009, 1010, 1012, 1014, 1015, 1016, 1017, 1018, 1023, 1024, 1025, 1026, 1027,
+          1036}},
         {135, {1, 2, 1019, 1020, 1022, 1023}},
     };
     for (const auto& c : cases)
@@ -85,7 +86,8 @@ TEST(DialogTemplates, TabStopsRunInTheWindowsOrder)
 
 TEST(DialogTemplates, GridsDeclareTheirCellsAndFixedHeaders)
 {
-    const struct {
+    const struct
+    {
         int dialogId;
         int gridId;
         int rows;
@@ -94,12 +96,8 @@ TEST(DialogTemplates, GridsDeclareTheirCellsAndFixedHeaders)
         int fixedColumns;
         double fontPointSize;
     } cases[] = {
-        {102, 1004, 2, 2, 0, 1, 0},
-        {102, 1005, 5, 2, 0, 1, 0},
-        {130, 1015, 3, 2, 0, 1, 0},
-        {130, 1016, 6, 2, 0, 1, 0},
-        {130, 1017, 7, 4, 1, 1, 0},
-        {137, 1011, 5, 6, 1, 1, 8.25},
+        {102, 1004, 2, 2, 0, 1, 0}, {102, 1005, 5, 2, 0, 1, 0}, {130, 1015, 3, 2, 0, 1, 0},
+        {130, 1016, 6, 2, 0, 1, 0}, {130, 1017, 7, 4, 1, 1, 0}, {137, 1011, 5, 6, 1, 1, 8.25},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.gridId);

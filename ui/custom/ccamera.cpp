@@ -174,8 +174,8 @@ void CCamera::OnCalculate()
 void CCamera::showResultsWindow()
 {
     if (!resultsWindow.isVisible()) {
-        resultsWindow.move(besideCalculator(frameGeometry(), resultsWindow.frameGeometry().size(),
-                                            Desktop::services().screenSize()));
+        resultsWindow.move(
+            besideCalculator(frameGeometry(), resultsWindow.frameGeometry().size(), Desktop::services().screenSize()));
         resultsWindow.show();
     }
     resultsWindow.raise();

@@ -31,13 +31,13 @@ public:
 
     std::int32_t pixelsH = 0;
     std::int32_t pixelsV = 0;
-    double focalLength = 0;    // mm
+    double focalLength = 0; // mm
     double dfovDeg = 0;
     double hfovDeg = 0;
     double vfovDeg = 0;
-    double pitchH = 0;         // µm
-    double pitchV = 0;         // µm
-    double pixelWidthUm = 0;   // shown and read, used by nothing
+    double pitchH = 0;       // µm
+    double pitchV = 0;       // µm
+    double pixelWidthUm = 0; // shown and read, used by nothing
     double pixelHeightUm = 0;
     std::int32_t lensChoice = -1; // radio position, -1 for none checked
     std::int32_t mode = -1;

@@ -44,8 +44,7 @@ FlexGridControl::FlexGridControl(int rows, int columns, int fixedRows, int fixed
 void FlexGridControl::fitRowHeight()
 {
     // The grid's standard row height, or the font's line where that is taller.
-    verticalHeader()->setDefaultSectionSize(
-        std::max(twipsToPixels(kRowHeightTwips), fontMetrics().height() + 2));
+    verticalHeader()->setDefaultSectionSize(std::max(twipsToPixels(kRowHeightTwips), fontMetrics().height() + 2));
 }
 
 void FlexGridControl::changeEvent(QEvent* event)

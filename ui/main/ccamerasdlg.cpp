@@ -259,8 +259,8 @@ void CCamerasDlg::ApplyLanguage()
                 lensGrid.SetTextMatrix(entry.place, 0, entry.text.ansi(language));
             break;
         case Target::LensStatus:
-            lensGrid.SetTextMatrix(0, 1, language == Language::German ? selection_.statusTextGerman
-                                                                      : selection_.statusTextEnglish);
+            lensGrid.SetTextMatrix(
+                0, 1, language == Language::German ? selection_.statusTextGerman : selection_.statusTextEnglish);
             break;
         case Target::ResultsCaption:
             results.setCaption(entry.text.ansi(language));

@@ -85,7 +85,7 @@ private:
     float s1 = 1.0f;             // m
     float s2 = 2.0f;
     float s3 = 3.0f;
-    float speed = 0.0f;          // m/s
+    float speed = 0.0f; // m/s
     std::int32_t averaging = 1;
     std::string labelS1 = "Messabstand S1 meters";
     std::string labelS2 = "Messabstand S2 meters";

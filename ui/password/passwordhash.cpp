@@ -26,16 +26,16 @@ std::string PasswordHash::hash(std::string_view password)
     if (!usablePassword(password) || !sodiumReady())
         return {};
     char out[crypto_pwhash_STRBYTES];
-    if (crypto_pwhash_str(out, password.data(), password.size(),
-                          crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
+    if (crypto_pwhash_str(out, password.data(), password.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                          crypto_pwhash_MEMLIMIT_INTERACTIVE)
+        != 0)
         return {};
     return std::string(out);
 }
 
 bool PasswordHash::verify(std::string_view hash, std::string_view password)
 {
-    if (!usablePassword(password) || !looksLikeHash(hash) || hash.size() >= crypto_pwhash_STRBYTES
-        || !sodiumReady())
+    if (!usablePassword(password) || !looksLikeHash(hash) || hash.size() >= crypto_pwhash_STRBYTES || !sodiumReady())
         return false;
     // libsodium reads the hash as a terminated string of at most crypto_pwhash_STRBYTES.
     char terminated[crypto_pwhash_STRBYTES] = {};

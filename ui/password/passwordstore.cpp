@@ -14,8 +14,7 @@ namespace {
 
 std::string_view withoutTrailingBlanks(std::string_view text)
 {
-    while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' '
-                             || text.back() == '\t'))
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' ' || text.back() == '\t'))
         text.remove_suffix(1);
     return text;
 }
@@ -44,8 +43,8 @@ bool PasswordStore::accepts(std::string_view password) const
     if (!content || content->empty())
         return false;
     bool accepted = PasswordHash::looksLikeHash(*content)
-        ? PasswordHash::verify(withoutTrailingBlanks(*content), password)
-        : legacyFormMatches(*content, password);
+                        ? PasswordHash::verify(withoutTrailingBlanks(*content), password)
+                        : legacyFormMatches(*content, password);
     // The old form is the password itself once unmasked.
     sodium_memzero(content->data(), content->size());
     return accepted;

@@ -108,8 +108,10 @@ void CPrinter::PrintRule(int y)
 int CPrinter::PrintBitmap(const std::uint8_t* bits, const DeviceIndependentBitmap::Header& header, int sourceDpiX,
                           int sourceDpiY, int width, int height)
 {
-    const double scaleX = static_cast<double>(dc.horizontalResolution()) / (sourceDpiX > 0 ? sourceDpiX : kCommonScreenDpi);
-    const double scaleY = static_cast<double>(dc.verticalResolution()) / (sourceDpiY > 0 ? sourceDpiY : kCommonScreenDpi);
+    const double scaleX =
+        static_cast<double>(dc.horizontalResolution()) / (sourceDpiX > 0 ? sourceDpiX : kCommonScreenDpi);
+    const double scaleY =
+        static_cast<double>(dc.verticalResolution()) / (sourceDpiY > 0 ? sourceDpiY : kCommonScreenDpi);
     if (!pageOpen || pageOffset + height * scaleY > pageHeight - topMargin) {
         StartNextPage();
         pageOffset = topMargin;

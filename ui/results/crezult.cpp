@@ -322,7 +322,8 @@ QPoint CRezult::PrintIllustration()
         painter.drawImage(0, 0, Illustration::load(illustrationId(shape)));
     }
     const DeviceIndependentBitmap dib = DeviceIndependentBitmap::fromImage(copy);
-    const int printedHeight = printer->PrintBitmap(dib.bits(), dib.header(), logicalDpiX(), logicalDpiY(), width, height);
+    const int printedHeight =
+        printer->PrintBitmap(dib.bits(), dib.header(), logicalDpiX(), logicalDpiY(), width, height);
     return QPoint(0, printedHeight);
 }
 

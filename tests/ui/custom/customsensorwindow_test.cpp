@@ -118,8 +118,8 @@ TEST_F(CustomSensorWindow, OpeningShowsTheMembersAndResetsWhatWasTyped)
 {
     const std::vector<std::pair<int, const char*>> shown = {
         {1004, "384"}, {1005, "288"}, {1006, "25"}, {1007, "25"}, {1008, "25"}, {1009, "25"},
-        {1010, "18"}, {1014, "1"}, {1015, "2"}, {1016, "3"}, {1017, "4"}, {1018, "5"},
-        {1023, "10"}, {1024, "1"}, {1025, "40"}, {1026, "20"}, {1027, "50"},
+        {1010, "18"},  {1014, "1"},   {1015, "2"},  {1016, "3"},  {1017, "4"},  {1018, "5"},
+        {1023, "10"},  {1024, "1"},   {1025, "40"}, {1026, "20"}, {1027, "50"},
     };
     for (int opening = 0; opening < 2; ++opening) {
         for (const auto& [id, text] : shown)
@@ -175,16 +175,19 @@ TEST_F(CustomSensorWindow, CalculateShowsTheStartingValuesResults)
 
 TEST_F(CustomSensorWindow, CustomizedLensModesChosenByTheirButtons)
 {
-    struct Case {
+    struct Case
+    {
         int mode;
         std::vector<std::string> fields;
         int columns;
         std::vector<std::string> firstColumn;
     };
     const std::vector<Case> cases = {
-        {0, {"  5.7 deg", "  4.3 deg", "  7.2 deg", "0.3 mrad", "0.3 mrad"}, 2,
-         {"Distance", "  10.00 m", "Spotwidth B", "    1.00 m", "Spotheight H", "    0.75 m",
-          "Pixelwidth b", "       3 mm", "Pixelheight h", "       3 mm"}},
+        {0,
+         {"  5.7 deg", "  4.3 deg", "  7.2 deg", "0.3 mrad", "0.3 mrad"},
+         2,
+         {"Distance", "  10.00 m", "Spotwidth B", "    1.00 m", "Spotheight H", "    0.75 m", "Pixelwidth b",
+          "       3 mm", "Pixelheight h", "       3 mm"}},
         {1, {" 40.0 deg", " 30.5 deg", " 48.9 deg", "1.8 mrad", "1.8 mrad"}, 6, {}},
         {2, {" 26.5 deg", " 20.0 deg", " 32.8 deg", "1.2 mrad", "1.2 mrad"}, 6, {}},
         {3, {" 40.9 deg", " 31.3 deg", " 50.0 deg", "1.9 mrad", "1.9 mrad"}, 6, {}},
@@ -227,7 +230,8 @@ TEST_F(CustomSensorWindow, SixColumnsAfterTwoShowAllDistancesAgain)
 
 TEST_F(CustomSensorWindow, FieldThatDoesNotReadIsPromptedAndTheHeldValuesCount)
 {
-    struct Case {
+    struct Case
+    {
         int field;
         const char* prompt;
         CustomSensorInputs usedInputs; // what the results must be computed from
@@ -340,7 +344,8 @@ TEST_F(CustomSensorWindow, ResultsWindowHidesOnCloseEscapeAndCloseBox)
 
 TEST_F(CustomSensorWindow, ResultsWindowAppearsBesideTheCalculatorWhereTheScreenHasRoom)
 {
-    struct Case {
+    struct Case
+    {
         QSize screen;
         bool roomBeside;
     };

@@ -16,10 +16,25 @@ DialogTemplate gridTemplate()
     t.caption = "Grid";
     t.width = 300;
     t.height = 100;
-    t.controls = {{.id = 1017, .kind = ControlTemplate::Kind::Grid, .x = 7, .y = 7, .width = 280, .height = 80,
-                   .style = ControlTemplate::TabStop, .rows = 7, .columns = 4, .fixedRows = 1, .fixedColumns = 1},
-                  {.id = 1, .kind = ControlTemplate::Kind::PushButton, .x = 7, .y = 88, .width = 50, .height = 10,
-                   .text = "OK", .style = ControlTemplate::TabStop}};
+    t.controls = {{.id = 1017,
+                   .kind = ControlTemplate::Kind::Grid,
+                   .x = 7,
+                   .y = 7,
+                   .width = 280,
+                   .height = 80,
+                   .style = ControlTemplate::TabStop,
+                   .rows = 7,
+                   .columns = 4,
+                   .fixedRows = 1,
+                   .fixedColumns = 1},
+                  {.id = 1,
+                   .kind = ControlTemplate::Kind::PushButton,
+                   .x = 7,
+                   .y = 88,
+                   .width = 50,
+                   .height = 10,
+                   .text = "OK",
+                   .style = ControlTemplate::TabStop}};
     return t;
 }
 

@@ -31,29 +31,28 @@ namespace {
 
 // Four cameras: two line cameras, an area camera whose lenses have mixed fit codes
 // (2 standard, 5 optional, 6 an unknown code, 7 close-up) and an area camera without any lens.
-const char* const kCatalogue =
-    "4 8\n"
-    "Line A\n"
-    "1 512 0.025 0.025 0 0 2000\n"
-    "1 2 0 0 0 0 0 0\n"
-    "Line C\n"
-    "256 1 0.05 0.05 0 0 1000\n"
-    "2 1 0 0 0 0 0 0\n"
-    "Area B\n"
-    "320 240 0.025 0.025 0 0 50\n"
-    "0 0 1 0 0 2 4 3\n"
-    "Area D\n"
-    "160 120 0.05 0.05 0 0 9\n"
-    "0 0 0 0 0 0 0 0\n"
-    "8\n"
-    "L0\n0 0 1.0 15.0 8.0 14.0 0 0.3 0 0 0\n"
-    "L1\n0 0 1.0 7.5 8.0 14.0 0 0.2 0 0 0\n"
-    "L2\n0 0 1.2 30.0 8.0 14.0 0 0.8 0 0 0\n"
-    "L3\n0 0 1.0 60.0 8.0 14.0 0 1.0 0 0 0\n"
-    "L4\n0 0 1.0 5.0 8.0 14.0 0 0.2 0 0 0\n"
-    "L5\n0 0 2.0 25.0 3.0 5.0 0 0.5 0 0 0\n"
-    "L6\n0 0 2.0 50.0 3.0 5.0 0 1.0 0 0 0\n"
-    "L7\n0 0 0.5 0.034 8.0 14.0 0 0.2 0 0 0\n";
+const char* const kCatalogue = "4 8\n"
+                               "Line A\n"
+                               "1 512 0.025 0.025 0 0 2000\n"
+                               "1 2 0 0 0 0 0 0\n"
+                               "Line C\n"
+                               "256 1 0.05 0.05 0 0 1000\n"
+                               "2 1 0 0 0 0 0 0\n"
+                               "Area B\n"
+                               "320 240 0.025 0.025 0 0 50\n"
+                               "0 0 1 0 0 2 4 3\n"
+                               "Area D\n"
+                               "160 120 0.05 0.05 0 0 9\n"
+                               "0 0 0 0 0 0 0 0\n"
+                               "8\n"
+                               "L0\n0 0 1.0 15.0 8.0 14.0 0 0.3 0 0 0\n"
+                               "L1\n0 0 1.0 7.5 8.0 14.0 0 0.2 0 0 0\n"
+                               "L2\n0 0 1.2 30.0 8.0 14.0 0 0.8 0 0 0\n"
+                               "L3\n0 0 1.0 60.0 8.0 14.0 0 1.0 0 0 0\n"
+                               "L4\n0 0 1.0 5.0 8.0 14.0 0 0.2 0 0 0\n"
+                               "L5\n0 0 2.0 25.0 3.0 5.0 0 0.5 0 0 0\n"
+                               "L6\n0 0 2.0 50.0 3.0 5.0 0 1.0 0 0 0\n"
+                               "L7\n0 0 0.5 0.034 8.0 14.0 0 0.2 0 0 0\n";
 
 constexpr int kCameraLine = 0;
 constexpr int kCameraOtherLine = 1;
@@ -546,7 +545,7 @@ TEST_F(MainWindowTest, CalculateForACameraWithoutLensesOnlyTellsSo)
     click(1013);
     click(1012);
     EXPECT_EQ(desktop.messagesUtf8(), (std::vector<std::string>{"No lens is offered for this camera.",
-                                                                  "Für diese Kamera ist kein Objektiv lieferbar."}));
+                                                                "Für diese Kamera ist kein Objektiv lieferbar."}));
     EXPECT_FALSE(w.resultsWindow().isVisible());
 }
 
@@ -554,13 +553,11 @@ struct CatalogueFailure
 {
     const char* name;
     const char* fileText; // nullptr: no data.txt at all
-    const char* message; // the whole message, or how the loader's message starts
+    const char* message;  // the whole message, or how the loader's message starts
 };
 
-class MainWindowCatalogueFailure : public MainWindowTest,
-                                   public ::testing::WithParamInterface<CatalogueFailure>
-{
-};
+class MainWindowCatalogueFailure : public MainWindowTest, public ::testing::WithParamInterface<CatalogueFailure>
+{};
 
 TEST_P(MainWindowCatalogueFailure, ShowsTheMessageAndEndsWithExitCodeOne)
 {
@@ -581,12 +578,13 @@ TEST_P(MainWindowCatalogueFailure, ShowsTheMessageAndEndsWithExitCodeOne)
     EXPECT_FALSE(window->isVisible());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Catalogue, MainWindowCatalogueFailure,
-    ::testing::Values(
-        // German whatever the interface language.
-        CatalogueFailure{"Missing", nullptr, "Konfigurationsfile nicht vorhanden !"},
-        CatalogueFailure{"Malformed", "1 0\nCam\n384 288 0,05 0.05 0 0 9\n0\n", "data.txt:3:"}),
-    [](const ::testing::TestParamInfo<CatalogueFailure>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Catalogue, MainWindowCatalogueFailure,
+                         ::testing::Values(
+                             // German whatever the interface language.
+                             CatalogueFailure{"Missing", nullptr, "Konfigurationsfile nicht vorhanden !"},
+                             CatalogueFailure{"Malformed", "1 0\nCam\n384 288 0,05 0.05 0 0 9\n0\n", "data.txt:3:"}),
+                         [](const ::testing::TestParamInfo<CatalogueFailure>& info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace

@@ -28,6 +28,7 @@ public:
     FileSizeLimit& operator=(const FileSizeLimit&) = delete;
 
 private:
-    struct rlimit saved {};
+    struct rlimit saved
+    {};
     void (*previousHandler)(int) = nullptr;
 };

@@ -14,8 +14,8 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QWindow>
 #include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -248,8 +248,8 @@ TEST_F(PasswordRoad, MasterPasswordOpensTheCalculatorWithTheStartingValues)
         CCamera& calculator = request.calculator();
         const std::vector<std::pair<int, const char*>> fields = {
             {1004, "384"}, {1005, "288"}, {1006, "25"}, {1007, "25"}, {1008, "25"}, {1009, "25"},
-            {1010, "18"}, {1014, "1"}, {1015, "2"}, {1016, "3"}, {1017, "4"}, {1018, "5"},
-            {1023, "10"}, {1024, "1"}, {1025, "40"}, {1026, "20"}, {1027, "50"},
+            {1010, "18"},  {1014, "1"},   {1015, "2"},  {1016, "3"},  {1017, "4"},  {1018, "5"},
+            {1023, "10"},  {1024, "1"},   {1025, "40"}, {1026, "20"}, {1027, "50"},
         };
         for (const auto& [id, text] : fields)
             EXPECT_EQ(calculator.itemText(id), text) << id;
@@ -268,7 +268,8 @@ TEST_F(PasswordRoad, MasterPasswordOpensTheCalculatorWithTheStartingValues)
 TEST_F(PasswordRoad, MessageLinesFollowTheSequences)
 {
     enum Action { Ok, NewPassword };
-    struct Step {
+    struct Step
+    {
         Action action;
         std::string entered;
         std::string newPassword;
@@ -278,12 +279,12 @@ TEST_F(PasswordRoad, MessageLinesFollowTheSequences)
     };
     const std::vector<Step> steps = {
         {Ok, "", "", "", kWrong, ""},
-        {NewPassword, kMaster, "abc", "ABC", "", kDiffer},      // differs only in case
-        {Ok, "wrong", "", "", kWrong, kDiffer},                 // line 2 keeps its message
+        {NewPassword, kMaster, "abc", "ABC", "", kDiffer}, // differs only in case
+        {Ok, "wrong", "", "", kWrong, kDiffer},            // line 2 keeps its message
         {NewPassword, "wrong", "abc", "abc", kWrong, ""},
-        {NewPassword, kMaster, "", "", "", kDiffer},            // no new password
+        {NewPassword, kMaster, "", "", "", kDiffer}, // no new password
         {NewPassword, kMaster, "abc", "abc ", "", kDiffer},
-        {Ok, kMaster + " ", "", "", kWrong, kDiffer},           // a blank counts
+        {Ok, kMaster + " ", "", "", kWrong, kDiffer}, // a blank counts
         // Characters that code page 1252 lacks: the two would pass as the same "???", and a
         // password typed twice alike would be stored as "??????", not as typed.
         {NewPassword, kMaster, "\u0416\u0416\u0416", "\u0414\u0414\u0414", "", kDiffer},
@@ -346,7 +347,8 @@ TEST_F(PasswordRoad, NewPasswordReplacesALegacyFileAndOnlyItOpensFromThenOn)
     EXPECT_EQ(content.find("old1"), std::string::npos);
     EXPECT_EQ(content.find(longPassword.substr(0, 8)), std::string::npos);
     EXPECT_EQ(content.find(legacyForm(longPassword.substr(0, 8))), std::string::npos);
-    struct stat info {};
+    struct stat info
+    {};
     ASSERT_EQ(::stat("password.txt", &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
     EXPECT_EQ(namesInFolder(), std::vector<std::string>{"password.txt"});

@@ -64,7 +64,8 @@ protected:
 
     static mode_t modeOf(const std::string& path)
     {
-        struct stat info {};
+        struct stat info
+        {};
         EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
         return info.st_mode & 07777;
     }
@@ -201,7 +202,8 @@ TEST_F(AtomicFileWriterTest, ReplacesTheFileWithTheModeAskedFor)
 TEST_F(AtomicFileWriterTest, FailuresLeaveNothingBehind)
 {
     std::filesystem::create_directory(pathOf("taken"));
-    struct Case {
+    struct Case
+    {
         std::string path;
         const char* why;
     };
@@ -296,7 +298,8 @@ TEST_F(PasswordCheckTest, MasterAndStoredPasswordBothOpen)
 
 using MasterPasswordCommandTest = PasswordFiles;
 
-struct CommandRun {
+struct CommandRun
+{
     int exitCode = -1;
     std::string out;
     std::string err;
@@ -311,8 +314,8 @@ CommandRun runCommand(const std::string& folder, const std::string& arguments, c
     std::string out = folder + "/stdout";
     std::string err = folder + "/stderr";
     std::ofstream(in, std::ios::binary) << input;
-    std::string command = environment + " '" LUMARO_MASTER_PASSWORD_COMMAND "' " + arguments + " <'" + in
-        + "' >'" + out + "' 2>'" + err + "'";
+    std::string command = environment + " '" LUMARO_MASTER_PASSWORD_COMMAND "' " + arguments + " <'" + in + "' >'" + out
+                          + "' 2>'" + err + "'";
     int status = std::system(command.c_str());
     CommandRun run;
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -351,7 +354,8 @@ TEST_F(MasterPasswordCommandTest, SetsTheHashFromTwoLinesAndCreatesTheFolder)
 // whole must not be set.
 TEST_F(MasterPasswordCommandTest, StoresThePasswordAsTheDialogEncodesIt)
 {
-    struct Case {
+    struct Case
+    {
         const char* codePage;
         const char* typed;
         const char* dialogBytes; // nullptr: refused
@@ -384,7 +388,8 @@ TEST_F(MasterPasswordCommandTest, StoresThePasswordAsTheDialogEncodesIt)
 TEST_F(MasterPasswordCommandTest, RefusesWhatCannotBeAMasterPassword)
 {
     std::string path = pathOf("master-password");
-    struct Case {
+    struct Case
+    {
         const char* arguments;
         const char* input;
         int exitCode;

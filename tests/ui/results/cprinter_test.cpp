@@ -113,8 +113,8 @@ TEST_F(CPrinterTest, TextPastBottomMarginGoesToNextPageBelowItsTopMargin)
 
     // Page 2 ends page 1 first and has its own header with its number.
     const std::vector<PrintKind> order = kinds();
-    const auto secondStart = std::find(std::find(order.begin(), order.end(), PrintKind::StartPage) + 1, order.end(),
-                                       PrintKind::StartPage);
+    const auto secondStart =
+        std::find(std::find(order.begin(), order.end(), PrintKind::StartPage) + 1, order.end(), PrintKind::StartPage);
     EXPECT_EQ(*(secondStart - 1), PrintKind::EndPage);
     const PrintCall number = textCall(*log, "2");
     ASSERT_EQ(number.kind, PrintKind::Text);

@@ -42,10 +42,7 @@ public:
     {
         window_.grid(grid).SetColWidth(column, twips);
     }
-    void setButtonCaption(int buttonId, const std::string& text) override
-    {
-        window_.setButtonCaption(buttonId, text);
-    }
+    void setButtonCaption(int buttonId, const std::string& text) override { window_.setButtonCaption(buttonId, text); }
     void preparePicture(CameraShape shape) override { window_.preparePicture(shape); }
     MainWindowInputs readInputs() override { return fields_; }
     void showMessage(const std::string&) override {}

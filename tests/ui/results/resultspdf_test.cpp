@@ -100,10 +100,10 @@ TEST(ResultsPdfTest, MovingResultPrintsHeaderIllustrationAndGrids)
     EXPECT_NEAR(fields[13].toDouble(), 96, 1);
 
     // For looking at: the first page as a picture beside the test binary.
-    run(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
-                                     QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
-                                     QStringLiteral("-singlefile"), pdf,
-                                     QStringLiteral(LUMARO_BINARY_DIR "/results-print")});
+    run(QStringLiteral("pdftoppm"),
+        {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-f"), QStringLiteral("1"),
+         QStringLiteral("-l"), QStringLiteral("1"), QStringLiteral("-singlefile"), pdf,
+         QStringLiteral(LUMARO_BINARY_DIR "/results-print")});
     EXPECT_TRUE(desktop.messages.empty());
 }
 

@@ -74,8 +74,7 @@ TEST_F(ResultsPrintTest, PageHoldsHeaderIllustrationAndGridsInColumns)
     // Setup grid right below the picture; the values after the widest label.
     const int setupTop = kMargin + kIllustrationHeight;
     EXPECT_EQ(QPoint(textCall(log(), "Camera ").x, pageY("Camera ")), QPoint(kMargin, setupTop));
-    EXPECT_EQ(QPoint(textCall(log(), "Lumaro TA-640").x, pageY("Lumaro TA-640")),
-              QPoint(kMargin + 50 * 7, setupTop));
+    EXPECT_EQ(QPoint(textCall(log(), "Lumaro TA-640").x, pageY("Lumaro TA-640")), QPoint(kMargin + 50 * 7, setupTop));
     EXPECT_EQ(pageY("Target "), setupTop + 2 * kRowStep);
 
     // Two empty row steps before the angle grid, and again before the distance grid.
