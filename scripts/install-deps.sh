@@ -11,7 +11,7 @@ packages=(
   libgtest-dev libgmock-dev
   libsodium-dev
   fonts-liberation2 fontconfig
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format
   xvfb xauth x11-utils xdotool xclip imagemagick poppler-utils
   libxdamage-dev
 )

@@ -12,6 +12,9 @@ export LC_ALL=C.UTF-8
 logs=$(mktemp -d)
 trap 'rm -rf -- "$logs"' EXIT
 
+echo "== format"
+bash scripts/check-format.sh
+
 echo "== release build"
 bash scripts/build.sh release
 (cd build && ctest --output-on-failure -j "$jobs") | tee "$logs/release.txt"
