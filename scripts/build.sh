@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 kind=${1:-release}
-jobs=$(nproc 2>/dev/null || echo 2)
+jobs=${LUMARO_JOBS:-$(nproc 2>/dev/null || echo 2)}
 case "$kind" in
   release)  dir=build;          flags=() ;;
   sanitize) dir=build-sanitize; flags=(-DLUMARO_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug) ;;

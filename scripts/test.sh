@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
-jobs=$(nproc 2>/dev/null || echo 2)
+jobs=${LUMARO_JOBS:-$(nproc 2>/dev/null || echo 2)}
 
 export LC_ALL=C.UTF-8
 logs=$(mktemp -d)
