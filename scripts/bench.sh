@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright (C) 2026 The Lumaro developers
 # Runs every benchmark on the release build: scripts/bench.sh [RUNS]
-# (LUMARO_BENCH_BUILD=folder measures an existing build folder instead of building build/.)
+# (LUMARO_BENCH_BUILD=folder measures an existing build folder, configured with
+# LUMARO_BENCHMARKS=ON, instead of building build/.)
 # Start-up and peak memory against a bare Qt dialog, Calculate to results painted, and
 # catalogue loading at 50, 500 and 5000 cameras. The window benchmarks run on an Xvfb of
 # their own. Benchmarks are never part of the tests.
@@ -11,8 +12,8 @@ cd "$(dirname "$0")/.."
 runs=${1:-30}
 bin=${LUMARO_BENCH_BUILD:-}
 if [ -z "$bin" ]; then
-    bash scripts/install-deps.sh
-    bash scripts/build.sh release >/dev/null
+    bash scripts/install-deps.sh bench
+    bash scripts/build.sh bench >/dev/null
     bin=build
 fi
 

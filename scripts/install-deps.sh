@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright (C) 2026 The Lumaro developers
-# Installs every Debian 12 package that building, running and testing Lumaro needs.
+# Installs every Debian 12 package that building, running and testing Lumaro needs:
+# scripts/install-deps.sh [bench]; with bench also what the benchmarks need.
 # Safe to run again: apt-get skips what is already there.
 set -euo pipefail
 
@@ -13,8 +14,13 @@ packages=(
   fonts-liberation2 fontconfig
   clang libclang-rt-14-dev clang-format
   xvfb xauth x11-utils xdotool xclip imagemagick poppler-utils
-  libxdamage-dev
 )
+case "${1:-}" in
+  "") ;;
+  # The start-up benchmark watches the first paint through the X Damage extension.
+  bench) packages+=(libxdamage-dev) ;;
+  *) echo "usage: scripts/install-deps.sh [bench]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
