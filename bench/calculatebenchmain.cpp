@@ -7,7 +7,9 @@
 // Two cases: the results window hidden before each press (as at the first press, and after
 // Close), so the time includes showing it and the X server's expose; and the window left
 // open, as when the user changes an input and presses Calculate again.
+#include "platform/desktop/templatedialog.h"
 #include "ui/main/ccamerasdlg.h"
+#include "ui/main/programpictures.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -118,6 +120,9 @@ void PrintRow(const char* name, const std::vector<Press>& presses)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    // The windows with the program's pictures, as lumaro runs them.
+    ProgramPictures pictures;
+    TemplateDialog::setPictureProvider(&pictures);
     int runs = 50;
     std::string catalogue;
     const QStringList arguments = QCoreApplication::arguments();

@@ -4,9 +4,8 @@
 #include "platform/desktop/templatedialog.h"
 
 #include "platform/desktop/dataexchange.h"
+#include "platform/desktop/pictureprovider.h"
 #include "platform/runtime/codepage.h"
-#include "resources/pictures/appicon.h"
-#include "resources/pictures/illustration.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -30,6 +29,10 @@ constexpr const char* kTemplateWidth = "templateWidth";
 // The text of a label, button or group box as written, before its mnemonics were taken
 // out for display: reading it back must give what was written.
 constexpr const char* kWrittenText = "writtenText";
+// The edge of the icon a static icon control shows, in pixels.
+constexpr int kIconPixels = 32;
+
+const PictureProvider* installedPictures = nullptr;
 
 // The template fonts name faces of another desktop; these are their metric-compatible
 // free stand-ins, so the dialog-unit layouts keep their proportions.
@@ -120,6 +123,16 @@ TemplateDialog::TemplateDialog(const DialogTemplate& dialogTemplate, QWidget* pa
             previousTabStop = widget;
         }
     }
+}
+
+void TemplateDialog::setPictureProvider(const PictureProvider* provider)
+{
+    installedPictures = provider;
+}
+
+const PictureProvider* TemplateDialog::pictureProvider()
+{
+    return installedPictures;
 }
 
 QRect TemplateDialog::toPixels(int x, int y, int width, int height) const
@@ -218,7 +231,8 @@ void TemplateDialog::createControl(const ControlTemplate& control)
     }
     case Kind::Icon: {
         auto* label = new QLabel(this);
-        label->setPixmap(QPixmap::fromImage(AppIcon::render(32)));
+        if (installedPictures)
+            label->setPixmap(QPixmap::fromImage(installedPictures->applicationIcon(kIconPixels)));
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         widget = label;
         break;
@@ -242,8 +256,10 @@ void TemplateDialog::createControl(const ControlTemplate& control)
     widget->setGeometry(rect);
     // A static icon keeps the icon's own size at its place, as on the platform; the
     // rectangle in the stand-in font's units can come out smaller and cut the icon.
-    if (control.kind == Kind::Icon)
-        widget->resize(static_cast<QLabel*>(widget)->pixmap().deviceIndependentSize().toSize());
+    if (control.kind == Kind::Icon) {
+        if (const QPixmap icon = static_cast<QLabel*>(widget)->pixmap(); !icon.isNull())
+            widget->resize(icon.deviceIndependentSize().toSize());
+    }
     if (control.kind == Kind::Label || control.kind == Kind::PushButton || control.kind == Kind::RadioButton
         || control.kind == Kind::GroupBox)
         widget->setProperty(kWrittenText, text);
@@ -471,7 +487,9 @@ bool TemplateDialog::eventFilter(QObject* watched, QEvent* event)
 void TemplateDialog::showEvent(QShowEvent* event)
 {
     for (const auto& [label, pictureId] : std::as_const(pendingPictures_)) {
-        QImage picture = Illustration::load(pictureId);
+        QImage picture = installedPictures ? installedPictures->picture(pictureId) : QImage();
+        if (picture.isNull())
+            continue;
         // The stand-in font's base units can make a frame a little smaller than the
         // picture it was laid out for; shrink the picture then rather than cut it.
         if (picture.width() > label->width() || picture.height() > label->height())

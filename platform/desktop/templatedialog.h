@@ -13,6 +13,7 @@
 #include <string>
 
 class DataExchange;
+class PictureProvider;
 class QButtonGroup;
 class QLabel;
 class QMenu;
@@ -27,6 +28,12 @@ class TemplateDialog : public QDialog
 
 public:
     explicit TemplateDialog(const DialogTemplate& dialogTemplate, QWidget* parent = nullptr);
+
+    // The images of Picture and Icon controls for every dialog of the process (not owned;
+    // nullptr removes it). An icon is drawn when its dialog is built, a picture when its
+    // dialog is first shown.
+    static void setPictureProvider(const PictureProvider* provider);
+    static const PictureProvider* pictureProvider();
 
     const DialogTemplate& dialogTemplate() const { return template_; }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Lumaro developers
 
+#include "platform/desktop/pictureprovider.h"
 #include "platform/desktop/templatedialog.h"
 #include "support/fakedesktop.h"
 #include "testdialogs.h"
@@ -12,6 +13,9 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <map>
+#include <vector>
 
 namespace {
 
@@ -26,6 +30,62 @@ protected:
     void onOk() override { ++okCommands; }
     void onSysCommand(int id) override { sysCommands += id; }
 };
+
+// Plain-coloured pictures by id, installed for the test's lifetime; notes every request.
+class FakePictures : public PictureProvider
+{
+public:
+    FakePictures() { TemplateDialog::setPictureProvider(this); }
+    ~FakePictures() override { TemplateDialog::setPictureProvider(nullptr); }
+    FakePictures(const FakePictures&) = delete;
+    FakePictures& operator=(const FakePictures&) = delete;
+
+    QImage picture(int resourceId) const override
+    {
+        pictureRequests.push_back(resourceId);
+        const auto found = pictures.find(resourceId);
+        return found == pictures.end() ? QImage() : found->second;
+    }
+    QImage applicationIcon(int pixels) const override
+    {
+        iconRequests.push_back(pixels);
+        QImage icon(pixels, pixels, QImage::Format_ARGB32);
+        icon.fill(Qt::red);
+        return icon;
+    }
+
+    static QImage filled(int width, int height, QColor colour)
+    {
+        QImage image(width, height, QImage::Format_RGB888);
+        image.fill(colour);
+        return image;
+    }
+
+    std::map<int, QImage> pictures;
+    mutable std::vector<int> pictureRequests;
+    mutable std::vector<int> iconRequests;
+};
+
+DialogTemplate pictureTestTemplate()
+{
+    using K = ControlTemplate::Kind;
+    DialogTemplate t;
+    t.caption = "Pictures";
+    t.width = 300;
+    t.height = 200;
+    t.controls = {
+        {.id = 1, .kind = K::Picture, .x = 5, .y = 5, .width = 100, .height = 80, .pictureId = 141},
+        {.id = 2, .kind = K::Picture, .x = 110, .y = 5, .width = 50, .height = 40, .pictureId = 134},
+        {.id = 3, .kind = K::Picture, .x = 5, .y = 100, .width = 50, .height = 40, .pictureId = 999},
+        {.id = 4, .kind = K::Icon, .x = 200, .y = 100, .width = 20, .height = 20},
+    };
+    return t;
+}
+
+QImage shownImage(const TemplateDialog& dialog, int id)
+{
+    return dialog.controlAs<QLabel>(id)->pixmap().toImage();
+}
 
 } // namespace
 
@@ -135,10 +195,56 @@ TEST(TemplateDialog, IconControlTakesTheIconsOwnSize)
     t.fontFamily = "MS Sans Serif";
     t.fontPointSize = 8;
     t.controls = {{.id = 5, .kind = ControlTemplate::Kind::Icon, .x = 7, .y = 7, .width = 20, .height = 20}};
+    FakePictures pictures;
     TemplateDialog dialog(t);
     auto* icon = dialog.controlAs<QLabel>(5);
     ASSERT_NE(icon, nullptr);
     ASSERT_FALSE(icon->pixmap().isNull());
     EXPECT_EQ(icon->pos(), dialog.toPixels(7, 7, 0, 0).topLeft());
     EXPECT_EQ(icon->size(), icon->pixmap().deviceIndependentSize().toSize());
+}
+
+TEST(TemplateDialog, PictureControlsShowTheInstalledPicturesFromTheFirstShow)
+{
+    FakePictures pictures;
+    pictures.pictures[141] = FakePictures::filled(40, 30, Qt::green);
+    pictures.pictures[134] = FakePictures::filled(2000, 1000, Qt::blue);
+    TemplateDialog dialog(pictureTestTemplate());
+    // Hidden windows are built at start-up: their pictures are not drawn before they show.
+    EXPECT_TRUE(pictures.pictureRequests.empty());
+    EXPECT_TRUE(shownImage(dialog, 1).isNull());
+    EXPECT_EQ(pictures.iconRequests, std::vector<int>{32});
+
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    const QImage small = shownImage(dialog, 1);
+    EXPECT_EQ(small.size(), QSize(40, 30));
+    EXPECT_EQ(small.pixelColor(20, 15), QColor(Qt::green));
+    // A picture larger than its frame is shrunk into it, keeping its proportions.
+    QLabel* frame = dialog.controlAs<QLabel>(2);
+    const QSize shrunk = shownImage(dialog, 2).size();
+    EXPECT_EQ(shrunk, QSize(2000, 1000).scaled(frame->size(), Qt::KeepAspectRatio));
+    EXPECT_EQ(shownImage(dialog, 2).pixelColor(shrunk.width() / 2, shrunk.height() / 2), QColor(Qt::blue));
+    // An id the provider does not know leaves its frame empty.
+    EXPECT_TRUE(shownImage(dialog, 3).isNull());
+    EXPECT_EQ(shownImage(dialog, 4).size(), QSize(32, 32));
+
+    dialog.hide();
+    dialog.show();
+    EXPECT_EQ(pictures.pictureRequests.size(), 3u);
+}
+
+TEST(TemplateDialog, WithoutAPictureProviderPictureAndIconControlsStayEmpty)
+{
+    ASSERT_EQ(TemplateDialog::pictureProvider(), nullptr);
+    TemplateDialog dialog(pictureTestTemplate());
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    for (int id : {1, 2, 3, 4}) {
+        SCOPED_TRACE(id);
+        ASSERT_NE(dialog.controlAs<QLabel>(id), nullptr);
+        EXPECT_TRUE(shownImage(dialog, id).isNull());
+    }
+    // The empty icon keeps the place and size its template gives it.
+    EXPECT_EQ(dialog.control(4)->geometry(), dialog.toPixels(200, 100, 20, 20));
 }

@@ -4,6 +4,7 @@
 #include "ui/main/ccamerasapp.h"
 
 #include "platform/desktop/desktop.h"
+#include "platform/desktop/templatedialog.h"
 #include "resources/pictures/appicon.h"
 #include "ui/main/ccamerasdlg.h"
 
@@ -12,6 +13,13 @@ CCamerasApp::CCamerasApp(int& argc, char** argv)
 {
     // Every window of the program carries the application icon.
     setWindowIcon(AppIcon::icon());
+    // The dialogs draw the program's pictures and icon, each when it is first needed.
+    TemplateDialog::setPictureProvider(&pictures_);
+}
+
+CCamerasApp::~CCamerasApp()
+{
+    TemplateDialog::setPictureProvider(nullptr);
 }
 
 int CCamerasApp::InitInstance()

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "ui/main/programpictures.h"
+
 #include <QApplication>
 
 // The application: runs the main window modally; the program ends when it closes.
@@ -12,7 +14,11 @@ class CCamerasApp : public QApplication
 
 public:
     CCamerasApp(int& argc, char** argv);
+    ~CCamerasApp() override;
 
     // The program's whole run; returns its exit code.
     int InitInstance();
+
+private:
+    ProgramPictures pictures_;
 };
