@@ -1,12 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Lumaro developers
 
+#include "resources/dialogs/dialog100ids.h"
+#include "resources/dialogs/dialog102ids.h"
+#include "resources/dialogs/dialog130ids.h"
+#include "resources/dialogs/dialog135ids.h"
+#include "resources/dialogs/dialog136ids.h"
+#include "resources/dialogs/dialog137ids.h"
 #include "resources/dialogs/dialogtemplates.h"
 #include "resources/dialogs/stringtable.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -63,6 +70,35 @@ TEST(DialogTemplates, ControlIdsAreUniqueAndControlsLieInsideTheDialog)
             EXPECT_GE(control.y, 0);
             EXPECT_LE(control.x + control.width, dialog.width);
             EXPECT_LE(control.y + height, dialog.height);
+        }
+    }
+}
+
+TEST(DialogTemplates, EveryNamedIdIsAControlOfItsDialogAndEveryControlIdIsNamed)
+{
+    const struct
+    {
+        int dialogId;
+        std::span<const int> named;
+    } cases[] = {
+        {kAboutBoxDialogId, AboutBoxControl::AllIds},
+        {kMainWindowDialogId, MainWindowControl::AllIds},
+        {kResultsWindowDialogId, ResultsWindowControl::AllIds},
+        {kPasswordDialogId, PasswordControl::AllIds},
+        {kCustomSensorDialogId, CustomSensorControl::AllIds},
+        {kCustomSensorResultsDialogId, CustomSensorResultsControl::AllIds},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dialogId);
+        const DialogTemplate& dialog = DialogTemplates::get(c.dialogId);
+        const std::set<int> named(c.named.begin(), c.named.end());
+        EXPECT_EQ(named.size(), c.named.size()) << "an id named twice";
+        for (int id : c.named)
+            EXPECT_NE(findControl(dialog, id), nullptr) << "no control " << id;
+        for (const ControlTemplate& control : dialog.controls) {
+            if (control.id != 0) {
+                EXPECT_TRUE(named.count(control.id)) << "control " << control.id << " has no name";
+            }
         }
     }
 }
