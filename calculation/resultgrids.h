@@ -4,14 +4,16 @@
 #pragma once
 
 #include "calculation/texttable.h"
+#include "resources/dialogs/dialog130ids.h"
 
 #include <vector>
 
-// The three grids of the catalogue results window, named by their control ids.
+// The three grids of the catalogue results window, by their control ids. The ids come from
+// the results window's ids header, which is plain data: the core depends on nothing there.
 enum class ResultGrid {
-    Setup = 1015,
-    Angle = 1016,
-    Distance = 1017,
+    Setup = ResultsWindowControl::SetupGrid,
+    Angle = ResultsWindowControl::AngleGrid,
+    Distance = ResultsWindowControl::DistanceGrid,
 };
 
 // A grid as its dialog declares it, with the column widths its window gives it at creation.

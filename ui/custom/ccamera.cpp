@@ -7,6 +7,7 @@
 #include "calculation/customsensortexts.h"
 #include "platform/desktop/dataexchange.h"
 #include "platform/desktop/desktop.h"
+#include "resources/dialogs/dialog136ids.h"
 #include "resources/dialogs/dialogtemplates.h"
 
 #include <QPushButton>
@@ -17,9 +18,8 @@
 
 namespace {
 
-constexpr int kCalculatorDialog = 136;
-constexpr int kCalculateButton = 1012;
-constexpr int kExitButton = 1036;
+namespace Id = CustomSensorControl;
+
 constexpr int kFirstColumnTwips = 1850;
 constexpr int kWindowGap = 8; // pixels between the calculator and its results
 
@@ -39,7 +39,7 @@ QPoint besideCalculator(const QRect& calculator, const QSize& window, const QSiz
 } // namespace
 
 CCamera::CCamera()
-    : TemplateDialog(DialogTemplates::get(kCalculatorDialog), nullptr)
+    : TemplateDialog(DialogTemplates::get(kCustomSensorDialogId), nullptr)
 {
     // Modal runs block every window that is not a descendant of the modal one, the owner's
     // own modal run included. So the calculator blocks only the owner chain set by
@@ -50,9 +50,9 @@ CCamera::CCamera()
     winId();
     resultsWindow.winId();
     resultsWindow.windowHandle()->setTransientParent(windowHandle());
-    if (auto* calculate = controlAs<QPushButton>(kCalculateButton))
+    if (auto* calculate = controlAs<QPushButton>(Id::CalculateButton))
         connect(calculate, &QPushButton::clicked, this, &CCamera::OnCalculate);
-    if (auto* exit = controlAs<QPushButton>(kExitButton))
+    if (auto* exit = controlAs<QPushButton>(Id::ExitButton))
         connect(exit, &QPushButton::clicked, this, &CCamera::OnExit);
 }
 
@@ -69,22 +69,23 @@ void CCamera::setOwnerWindow(QWidget* ownerWidget)
 
 void CCamera::exchangeData(DataExchange& exchange)
 {
-    exchange.integer(1004, pixelsH);
-    exchange.integer(1005, pixelsV);
-    exchange.doubleNumber(1010, focalLength);
-    exchange.doubleNumber(1027, dfovDeg);
-    exchange.doubleNumber(1025, hfovDeg);
-    exchange.doubleNumber(1026, vfovDeg);
-    exchange.doubleNumber(1008, pitchH);
-    exchange.doubleNumber(1009, pitchV);
-    exchange.doubleNumber(1006, pixelWidthUm);
-    exchange.doubleNumber(1007, pixelHeightUm);
-    exchange.radioGroup(1000, lensChoice);
-    exchange.radioGroup(1019, mode);
+    exchange.integer(Id::PixelsHField, pixelsH);
+    exchange.integer(Id::PixelsVField, pixelsV);
+    exchange.doubleNumber(Id::FocalLengthField, focalLength);
+    exchange.doubleNumber(Id::DfovField, dfovDeg);
+    exchange.doubleNumber(Id::HfovField, hfovDeg);
+    exchange.doubleNumber(Id::VfovField, vfovDeg);
+    exchange.doubleNumber(Id::PitchHField, pitchH);
+    exchange.doubleNumber(Id::PitchVField, pitchV);
+    exchange.doubleNumber(Id::PixelWidthField, pixelWidthUm);
+    exchange.doubleNumber(Id::PixelHeightField, pixelHeightUm);
+    exchange.radioGroup(Id::StandardLensRadio, lensChoice);
+    exchange.radioGroup(Id::LongerDimensionModeRadio, mode);
+    static_assert(std::size(Id::DistanceFields) == std::tuple_size_v<decltype(distances)>);
     for (std::size_t i = 0; i < distances.size(); ++i)
-        exchange.doubleNumber(1014 + static_cast<int>(i), distances[i]);
-    exchange.doubleNumber(1024, longerDimension);
-    exchange.doubleNumber(1023, targetDistance);
+        exchange.doubleNumber(Id::DistanceFields[i], distances[i]);
+    exchange.doubleNumber(Id::LongerDimensionField, longerDimension);
+    exchange.doubleNumber(Id::TargetDistanceField, targetDistance);
 }
 
 void CCamera::showEvent(QShowEvent* event)

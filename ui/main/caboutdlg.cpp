@@ -3,14 +3,15 @@
 
 #include "ui/main/caboutdlg.h"
 
+#include "resources/dialogs/dialog100ids.h"
 #include "resources/dialogs/dialogtemplates.h"
 
 #include <QPushButton>
 
 CAboutDlg::CAboutDlg(QWidget* parent)
-    : TemplateDialog(DialogTemplates::get(100), parent)
+    : TemplateDialog(DialogTemplates::get(kAboutBoxDialogId), parent)
 {
-    if (auto* ok = controlAs<QPushButton>(1)) {
+    if (auto* ok = controlAs<QPushButton>(AboutBoxControl::OkButton)) {
         connect(ok, &QPushButton::clicked, this, [this] { onOk(); });
         ok->setFocus(Qt::OtherFocusReason);
     }

@@ -37,7 +37,7 @@ public:
     CMSFlexGrid& distanceGrid() { return distanceGrid_; }
     CMSFlexGrid& grid(ResultGrid which);
 
-    // Buttons 1, 1040 and 1041.
+    // Close, Print and Clipboard.
     void setButtonCaption(int buttonId, const std::string& text);
     // Sizes the picture frame to the illustrations' size + 6 pixels, keeping its place, puts
     // it below every other control and keeps the shape that chooses the illustration.
