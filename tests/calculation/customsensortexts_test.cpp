@@ -3,6 +3,7 @@
 
 #include "calculation/customsensor.h"
 #include "calculation/customsensortexts.h"
+#include "resources/dialogs/dialog137ids.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +48,7 @@ TEST(CustomSensorTexts, FieldTextsOfTheStartingValuesAndTheModes)
 
     const auto fields = CustomSensorFieldTexts(CalculateCustomSensor(CustomSensorInputs{}));
     EXPECT_STREQ(fields[3].label, "Instantenous HFOV ");
-    EXPECT_EQ(fields[4].controlId, 1033);
+    EXPECT_EQ(fields[4].controlId, CustomSensorResultsControl::IfovVField);
 }
 
 TEST(CustomSensorTexts, TableOfTheStartingValues)

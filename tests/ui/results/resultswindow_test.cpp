@@ -4,6 +4,7 @@
 #include "fakedesktop.h"
 #include "resultsfill.h"
 
+#include "resources/dialogs/dialog130ids.h"
 #include "resources/pictures/illustration.h"
 #include "ui/results/windowscrollbar.h"
 
@@ -110,7 +111,7 @@ protected:
         calculate(areaCameraRequest());
     }
 
-    int closeButtonY() const { return control(1)->y(); }
+    int closeButtonY() const { return control(ResultsWindowControl::CloseButton)->y(); }
 };
 
 TEST_F(ShortScreenTest, ShrinksToScreenHeightWithVerticalBar)
@@ -202,7 +203,7 @@ TEST_F(ResultsWindowTest, IllustrationChosenByShapeLiesInsideTheFrame)
         EXPECT_EQ(CRezult::illustrationId(window.shape), c.bitmap);
 
         const QImage bitmap = Illustration::load(c.bitmap);
-        const QWidget* frame = control(1032);
+        const QWidget* frame = control(ResultsWindowControl::PictureFrame);
         EXPECT_EQ(frame->size(), bitmap.size() + QSize(6, 6));
         const QPoint frameInWindow = frame->mapToGlobal(QPoint(0, 0)) - window.frameGeometry().topLeft();
         EXPECT_EQ(window.illustrationRect, QRect(frameInWindow, bitmap.size()));
@@ -212,7 +213,7 @@ TEST_F(ResultsWindowTest, IllustrationChosenByShapeLiesInsideTheFrame)
         EXPECT_EQ(window.children().indexOf(const_cast<QWidget*>(frame)), 0);
         const QImage shown = window.grab().toImage().convertToFormat(QImage::Format_RGB888);
         const QPoint corner = frame->pos() + QPoint(3, 3);
-        const int visibleHeight = std::min(bitmap.height(), control(1015)->y() - corner.y());
+        const int visibleHeight = std::min(bitmap.height(), control(ResultsWindowControl::SetupGrid)->y() - corner.y());
         ASSERT_GT(visibleHeight, 200);
         EXPECT_EQ(shown.copy(QRect(corner, QSize(bitmap.width(), visibleHeight))),
                   bitmap.copy(0, 0, bitmap.width(), visibleHeight));
@@ -224,7 +225,8 @@ TEST_F(ResultsWindowTest, IllustrationChosenByShapeLiesInsideTheFrame)
 TEST_F(ResultsWindowTest, CloseEscapeAndCloseBoxHideAndCalculateShowsAgain)
 {
     const std::pair<const char*, std::function<void(CRezult&)>> ways[] = {
-        {"Close button", [](CRezult& w) { QTest::mouseClick(w.control(1), Qt::LeftButton); }},
+        {"Close button",
+         [](CRezult& w) { QTest::mouseClick(w.control(ResultsWindowControl::CloseButton), Qt::LeftButton); }},
         {"Escape", [](CRezult& w) { QTest::keyClick(&w, Qt::Key_Escape); }},
         {"close box", [](CRezult& w) { w.close(); }},
     };
@@ -246,7 +248,7 @@ TEST_F(ResultsWindowTest, CloseEscapeAndCloseBoxHideAndCalculateShowsAgain)
 TEST_F(ResultsWindowTest, ClipboardHoldsTheThreeGridsAsTabbedLines)
 {
     calculate(areaCameraRequest());
-    QTest::mouseClick(control(1041), Qt::LeftButton);
+    QTest::mouseClick(control(ResultsWindowControl::ClipboardButton), Qt::LeftButton);
 
     const std::string& text = desktop.clipboard;
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 18);
@@ -265,7 +267,7 @@ TEST_F(ResultsWindowTest, ClipboardHoldsTheThreeGridsAsTabbedLines)
 
     // Pressing again leaves the same text.
     desktop.clipboard.clear();
-    QTest::mouseClick(control(1041), Qt::LeftButton);
+    QTest::mouseClick(control(ResultsWindowControl::ClipboardButton), Qt::LeftButton);
     EXPECT_EQ(desktop.clipboard, text);
 }
 
