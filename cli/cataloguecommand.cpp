@@ -181,19 +181,9 @@ int RunCatalogueCommand(const std::vector<std::string>& arguments, std::ostream&
         throw UsageError("--lens " + std::to_string(lensEntry) + " is outside the lens list of camera "
                          + std::to_string(camera) + " (entries " + range(static_cast<int>(entries.size())) + ")");
 
-    CalculateRequest request;
-    request.camera = catalogue.camera(camera);
-    request.cameraText = request.camera.name;
-    request.language = language;
-    request.multibyteCodePage = multibyteCodePage;
-    LensListEntry entry;
-    if (!entries.empty()) {
-        entry = entries[static_cast<std::size_t>(lensEntry)];
-        request.lens = catalogue.lens(entry.lensIndex);
-        request.fit = entry.fit;
-        request.lensText = entry.text;
-        request.hasLens = true;
-    }
+    const LensListEntry entry = entries.empty() ? LensListEntry{} : entries[static_cast<std::size_t>(lensEntry)];
+    const CalculateRequest request =
+        BuildCalculateRequest(catalogue, camera, entries.empty() ? nullptr : &entry, language, multibyteCodePage);
 
     TableHost host(fields);
     const std::optional<CalculateOutcome> outcome = RunCalculateSequence(request, host);

@@ -296,24 +296,10 @@ void CCamerasDlg::writeDistanceField(int index, const std::string& text)
 
 CalculateRequest CCamerasDlg::calculateRequest() const
 {
-    CalculateRequest request;
-    const CameraRecord* camera = currentCameraRecord();
-    const LensListEntry* entry = selection_.currentLens();
-    if (camera) {
-        request.camera = *camera;
-        // The list shows exactly these bytes; taking them from the record keeps bytes that
-        // the code page cannot decode.
-        request.cameraText = camera->name;
-    }
-    if (camera && entry) {
-        request.lens = catalogue_->lens(entry->lensIndex);
-        request.fit = entry->fit;
-        request.lensText = entry->text;
-        request.hasLens = true;
-    }
-    request.language = CurrentUiLanguage();
-    request.multibyteCodePage = CodePage::multibyte();
-    return request;
+    // Before the catalogue is loaded there is no camera to calculate for.
+    static const Catalogue noCatalogue;
+    return BuildCalculateRequest(catalogue_ ? *catalogue_ : noCatalogue, selection_.currentCamera,
+                                 selection_.currentLens(), CurrentUiLanguage(), CodePage::multibyte());
 }
 
 void CCamerasDlg::OnSelchangeCamera()
