@@ -67,6 +67,48 @@ void CCamera::setOwnerWindow(QWidget* ownerWidget)
     windowHandle()->setTransientParent(ownerWindow);
 }
 
+CustomSensorFieldValues CCamera::fieldValues() const
+{
+    CustomSensorFieldValues values;
+    CustomSensorInputs& inputs = values.inputs;
+    inputs.pixelsH = pixelsH;
+    inputs.pixelsV = pixelsV;
+    inputs.pitchH = pitchH;
+    inputs.pitchV = pitchV;
+    inputs.focalLength = focalLength;
+    inputs.distances = distances;
+    inputs.lensChoice = lensChoice;
+    inputs.mode = mode;
+    inputs.targetDistance = targetDistance;
+    inputs.longerDimension = longerDimension;
+    inputs.hfovDeg = hfovDeg;
+    inputs.vfovDeg = vfovDeg;
+    inputs.dfovDeg = dfovDeg;
+    values.pixelWidthUm = pixelWidthUm;
+    values.pixelHeightUm = pixelHeightUm;
+    return values;
+}
+
+void CCamera::setFieldValues(const CustomSensorFieldValues& values)
+{
+    const CustomSensorInputs& inputs = values.inputs;
+    pixelsH = inputs.pixelsH;
+    pixelsV = inputs.pixelsV;
+    pixelWidthUm = values.pixelWidthUm;
+    pixelHeightUm = values.pixelHeightUm;
+    pitchH = inputs.pitchH;
+    pitchV = inputs.pitchV;
+    focalLength = inputs.focalLength;
+    distances = inputs.distances;
+    lensChoice = inputs.lensChoice;
+    mode = inputs.mode;
+    targetDistance = inputs.targetDistance;
+    longerDimension = inputs.longerDimension;
+    hfovDeg = inputs.hfovDeg;
+    vfovDeg = inputs.vfovDeg;
+    dfovDeg = inputs.dfovDeg;
+}
+
 void CCamera::exchangeData(DataExchange& exchange)
 {
     exchange.integer(Id::PixelsHField, pixelsH);
@@ -137,21 +179,7 @@ void CCamera::OnCalculate()
     // the results are computed from them.
     updateData(true);
 
-    CustomSensorInputs inputs;
-    inputs.pixelsH = pixelsH;
-    inputs.pixelsV = pixelsV;
-    inputs.pitchH = pitchH;
-    inputs.pitchV = pitchV;
-    inputs.focalLength = focalLength;
-    inputs.distances = distances;
-    inputs.lensChoice = lensChoice;
-    inputs.mode = mode;
-    inputs.targetDistance = targetDistance;
-    inputs.longerDimension = longerDimension;
-    inputs.hfovDeg = hfovDeg;
-    inputs.vfovDeg = vfovDeg;
-    inputs.dfovDeg = dfovDeg;
-    const CustomSensorResult result = CalculateCustomSensor(inputs);
+    const CustomSensorResult result = CalculateCustomSensor(fieldValues().inputs);
 
     for (const CustomFieldText& field : CustomSensorFieldTexts(result))
         if (std::string* text = resultsWindow.resultText(field.controlId))

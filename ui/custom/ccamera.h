@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "calculation/customsensorfieldvalues.h"
 #include "platform/desktop/templatedialog.h"
 #include "ui/custom/crezultcamera.h"
 
@@ -28,6 +29,10 @@ public:
     // dialog's parent: the dialog keeps a window of its own, and the results window stays
     // usable beside both, also while the owner itself runs modally.
     void setOwnerWindow(QWidget* ownerWidget);
+
+    // The members behind the fields as one record, and written from one.
+    CustomSensorFieldValues fieldValues() const;
+    void setFieldValues(const CustomSensorFieldValues& values);
 
     std::int32_t pixelsH = 0;
     std::int32_t pixelsV = 0;

@@ -29,9 +29,6 @@ public:
     CCamera& calculator() { return *customSensorDialog; }
     Password& passwordWindow() { return passwordDialog; }
 
-    // What the calculator shows at every opening.
-    static void writeStartingValues(CCamera& calculator);
-
 private:
     QWidget* mainWindow;
     std::unique_ptr<CCamera> customSensorDialog;

@@ -2,6 +2,7 @@
 // Copyright (C) 2026 The Lumaro developers
 
 #include "calculation/customsensor.h"
+#include "calculation/customsensorfieldvalues.h"
 #include "calculation/customsensortexts.h"
 #include "resources/dialogs/dialog136ids.h"
 #include "resources/dialogs/dialog137ids.h"
@@ -29,24 +30,10 @@ namespace Results = CustomSensorResultsControl;
 constexpr std::array<int, 5> kResultFields{Results::HfovField, Results::VfovField, Results::DfovField,
                                            Results::IfovHField, Results::IfovVField};
 
-// The values the main window writes before every opening.
+// What the main window writes before every opening.
 void writeStartingValues(CCamera& calculator)
 {
-    calculator.pixelsH = 384;
-    calculator.pixelsV = 288;
-    calculator.pixelWidthUm = 25;
-    calculator.pixelHeightUm = 25;
-    calculator.pitchH = 25;
-    calculator.pitchV = 25;
-    calculator.focalLength = 18;
-    calculator.distances = {1, 2, 3, 4, 5};
-    calculator.lensChoice = 0;
-    calculator.mode = 0;
-    calculator.targetDistance = 10;
-    calculator.longerDimension = 1;
-    calculator.hfovDeg = 40;
-    calculator.vfovDeg = 20;
-    calculator.dfovDeg = 50;
+    calculator.setFieldValues(kCustomSensorStartingValues);
 }
 
 void type(TemplateDialog& dialog, int id, const QString& text)
@@ -171,7 +158,7 @@ TEST_F(CustomSensorWindow, CalculateShowsTheStartingValuesResults)
     EXPECT_EQ(first, (std::vector<std::string>{"   1.00 m", "    0.53 m", "    0.40 m", "       1 mm", "       1 mm"}));
     EXPECT_EQ(last, (std::vector<std::string>{"   5.00 m", "    2.67 m", "    2.00 m", "       7 mm", "       7 mm"}));
     // Every cell is the core's text for the inputs shown, distance c in column c.
-    EXPECT_EQ(cells, CustomSensorTableTexts(CalculateCustomSensor(CustomSensorInputs{})));
+    EXPECT_EQ(cells, CustomSensorTableTexts(CalculateCustomSensor(kCustomSensorStartingValues.inputs)));
     // Nothing is written back into the calculator's fields.
     EXPECT_EQ(calculator.itemText(Calc::DistanceS1Field), "1");
     EXPECT_TRUE(desktop.messages.empty());
@@ -242,10 +229,10 @@ TEST_F(CustomSensorWindow, FieldThatDoesNotReadIsPromptedAndTheHeldValuesCount)
     };
     // Typed everywhere: 768 pixels (read first), pitch 50 (read before the vertical pitch)
     // and S1 7 m (read after every field but the longer dimension and the target distance).
-    CustomSensorInputs afterPitchV;
+    CustomSensorInputs afterPitchV = kCustomSensorStartingValues.inputs;
     afterPitchV.pixelsH = 768;
     afterPitchV.pitchH = 50;
-    CustomSensorInputs atPixels; // nothing read: all held values
+    const CustomSensorInputs atPixels = kCustomSensorStartingValues.inputs; // nothing read: all held values
     const std::vector<Case> cases = {
         {Calc::PitchVField, "Please enter a number.", afterPitchV},
         {Calc::PixelsHField, "Please enter an integer.", atPixels},
