@@ -145,12 +145,13 @@ int RunCatalogueCommand(const std::vector<std::string>& arguments, std::ostream&
     const std::string cataloguePath = options.text("catalogue", "data.txt");
     const std::int32_t camera = options.integerValue("camera", 0);
     const std::int32_t lensEntry = options.integerValue("lens", 0);
+    // The defaults are the fields as the main window opens with them.
     MainWindowInputs fields;
-    fields.s1 = options.singleValue("s1", 1.0f);
-    fields.s2 = options.singleValue("s2", 2.0f);
-    fields.s3 = options.singleValue("s3", 3.0f);
-    fields.speed = options.singleValue("speed", 0.0f);
-    fields.averaging = options.integerValue("averaging", 1);
+    fields.s1 = options.singleValue("s1", fields.s1);
+    fields.s2 = options.singleValue("s2", fields.s2);
+    fields.s3 = options.singleValue("s3", fields.s3);
+    fields.speed = options.singleValue("speed", fields.speed);
+    fields.averaging = options.integerValue("averaging", fields.averaging);
     fields.movingSelected = options.has("moving");
 
     const Language language = LanguageOption(options);
