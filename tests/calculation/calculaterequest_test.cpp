@@ -4,6 +4,8 @@
 #include "calculation/calculaterequest.h"
 #include "calculation/lenslist.h"
 #include "catalogue/catalogue.h"
+#include "support/camerabuilder.h"
+#include "support/lensbuilder.h"
 
 #include <gtest/gtest.h>
 
@@ -16,21 +18,10 @@ namespace {
 Catalogue TwoCameras()
 {
     Catalogue catalogue;
-    LensRecord wide;
-    wide.name = "Wide";
-    wide.focalLength = 10;
-    LensRecord tele;
-    tele.name = "Tele";
-    tele.focalLength = 50;
-    catalogue.addLens(wide);
-    catalogue.addLens(tele);
-    CameraRecord area;
-    area.name = "Area \xB0";
-    area.pixelsH = 320;
-    catalogue.addCamera(area, {0, 1});
-    CameraRecord bare;
-    bare.name = "Bare";
-    catalogue.addCamera(bare, {0, 0});
+    catalogue.addLens(LensBuilder("Wide").focalLength(10));
+    catalogue.addLens(LensBuilder("Tele").focalLength(50));
+    catalogue.addCamera(CameraBuilder("Area \xB0").pixels(320, 240), {0, 1});
+    catalogue.addCamera(CameraBuilder("Bare"), {0, 0});
     return catalogue;
 }
 

@@ -9,7 +9,9 @@
 #include "platform/runtime/codepage.h"
 #include "resources/dialogs/dialog100ids.h"
 #include "resources/dialogs/dialog102ids.h"
+#include "support/camerabuilder.h"
 #include "support/fakedesktop.h"
+#include "support/lensbuilder.h"
 #include "ui/grid/flexgridcontrol.h"
 #include "ui/main/caboutdlg.h"
 #include "ui/main/uilanguage.h"
@@ -503,15 +505,8 @@ TEST_F(MainWindowTest, CalculateFillsTheResultsWindowFromTheChosenLensAndTheFiel
     EXPECT_EQ(utf8(results.distanceGrid().GetTextMatrix(0, 2)), "2.00 m    ");
 
     FovInputs inputs;
-    inputs.camera.pixelsH = 320;
-    inputs.camera.pixelsV = 240;
-    inputs.camera.pixelSizeH = inputs.camera.pixelSizeV = 0.025f;
-    inputs.camera.maxFrequency = 50;
-    inputs.lens.fNumber = 1.2f;
-    inputs.lens.focalLength = 30;
-    inputs.lens.spectralMin = 8;
-    inputs.lens.spectralMax = 14;
-    inputs.lens.minDistance = 0.8f;
+    inputs.camera = CameraBuilder().pixels(320, 240).pixelSize(0.025f).maxFrequency(50);
+    inputs.lens = LensBuilder().fNumber(1.2f).focalLength(30).spectralRange(8, 14).minDistance(0.8f);
     inputs.fit = LensFit::Standard;
     inputs.s1 = 4;
     const FovResult expected = CalculateCatalogueFov(inputs);
