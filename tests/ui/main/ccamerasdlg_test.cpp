@@ -12,6 +12,7 @@
 #include "support/camerabuilder.h"
 #include "support/fakedesktop.h"
 #include "support/lensbuilder.h"
+#include "support/temporaryfolder.h"
 #include "ui/grid/flexgridcontrol.h"
 #include "ui/main/caboutdlg.h"
 #include "ui/main/uilanguage.h"
@@ -23,7 +24,6 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
@@ -89,7 +89,7 @@ protected:
     {
         ASSERT_TRUE(workDir.isValid());
         previousDir = QDir::currentPath();
-        ASSERT_TRUE(QDir::setCurrent(workDir.path()));
+        ASSERT_TRUE(QDir::setCurrent(QString::fromStdString(workDir.path().string())));
         UiLanguage = 1;
     }
 
@@ -102,7 +102,7 @@ protected:
 
     void writeCatalogue(const std::string& bytes)
     {
-        QFile file(workDir.filePath(QStringLiteral("data.txt")));
+        QFile file(QString::fromStdString(workDir.filePath("data.txt").string()));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bytes.data(), static_cast<qint64>(bytes.size()));
     }
@@ -154,7 +154,7 @@ protected:
     }
 
     FakeDesktop desktop;
-    QTemporaryDir workDir;
+    TemporaryFolder workDir{"lumaro-main-window"};
     QString previousDir;
     std::unique_ptr<TestWindow> window;
 };

@@ -7,6 +7,7 @@
 #include "resources/dialogs/dialog136ids.h"
 #include "resources/dialogs/dialog137ids.h"
 #include "support/fakedesktop.h"
+#include "support/temporaryfolder.h"
 #include "ui/custom/ccamera.h"
 #include "ui/main/ccamerasdlg.h"
 #include "ui/main/customsensorrequest.h"
@@ -86,12 +87,6 @@ void enterPasswords(TemplateDialog& dialog, const std::string& entered, const st
     type(dialog, Pw::ConfirmPasswordField, confirmation);
 }
 
-std::string makeTempFolder()
-{
-    std::string pattern = (std::filesystem::temp_directory_path() / "lumaro-road-XXXXXX").string();
-    return ::mkdtemp(pattern.data()) ? pattern : std::string();
-}
-
 // Each test runs in a working folder of its own; the master password is set once for the
 // suite, since every hash costs a tenth of a second.
 class PasswordRoad : public ::testing::Test
@@ -99,21 +94,17 @@ class PasswordRoad : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        suiteFolder = makeTempFolder();
-        masterFile = suiteFolder + "/master-password";
+        suiteFolder.emplace("lumaro-road");
+        ASSERT_TRUE(suiteFolder->isValid());
+        masterFile = suiteFolder->filePath("master-password").string();
         ASSERT_TRUE(MasterPasswordSetting(masterFile).store(kMaster));
     }
 
-    static void TearDownTestSuite()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(suiteFolder, ignored);
-    }
+    static void TearDownTestSuite() { suiteFolder.reset(); }
 
     void SetUp() override
     {
-        folder = makeTempFolder();
-        ASSERT_FALSE(folder.empty());
+        ASSERT_TRUE(temporary.isValid());
         savedFolder = std::filesystem::current_path();
         std::filesystem::current_path(folder);
         if (const char* value = std::getenv(MasterPasswordSetting::pathVariable))
@@ -128,8 +119,6 @@ protected:
             ::setenv(MasterPasswordSetting::pathVariable, savedVariable->c_str(), 1);
         else
             ::unsetenv(MasterPasswordSetting::pathVariable);
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
     }
 
     static void writePasswordFile(const std::string& content)
@@ -148,9 +137,10 @@ protected:
     // The password dialog as the script sees it.
     static Password& passwordOf(QDialog& dialog) { return static_cast<Password&>(dialog); }
 
-    static inline std::string suiteFolder;
+    static inline std::optional<TemporaryFolder> suiteFolder;
     static inline std::string masterFile;
-    std::string folder;
+    TemporaryFolder temporary{"lumaro-road"};
+    const std::string folder = temporary.path().string();
     std::filesystem::path savedFolder;
     std::optional<std::string> savedVariable;
     FakeDesktop desktop;
