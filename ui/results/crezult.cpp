@@ -111,7 +111,7 @@ void CRezult::setButtonCaption(int buttonId, const std::string& text)
     setItemText(buttonId, text);
 }
 
-void CRezult::preparePicture(CameraShape cameraShape)
+void CRezult::preparePicture(CameraShape calculated)
 {
     // The three illustrations share one size; the line camera's stands for all.
     const QSize bitmap = Illustration::size(Illustration::LineCamera);
@@ -119,7 +119,7 @@ void CRezult::preparePicture(CameraShape cameraShape)
         pictureFrame->resize(bitmap + QSize(kPictureFrameMargin, kPictureFrameMargin));
         pictureFrame->lower();
     }
-    shape = cameraShape;
+    shape = calculated;
 }
 
 void CRezult::showResults()

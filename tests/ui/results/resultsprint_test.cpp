@@ -168,7 +168,7 @@ TEST_F(ResultsPrintTest, CancelledDialogPrintsNothingAndSaysNothing)
     EXPECT_EQ(dialog.runs, 1);
     EXPECT_TRUE(log().empty());
     EXPECT_TRUE(desktop.messages.empty());
-    EXPECT_EQ(window.printer, nullptr);
+    EXPECT_EQ(window.activePrinter(), nullptr);
 }
 
 TEST(ResultsPrintDialogTest, OffersAllPagesOnlyAndKeepsPrintingToFile)

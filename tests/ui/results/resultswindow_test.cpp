@@ -68,8 +68,8 @@ TEST_F(ResultsWindowTest, ScreenLargeEnoughShowsNoBarsAtTopLeftWithTemplateSize)
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(window.frameGeometry().topLeft(), QPoint(0, 0));
     EXPECT_EQ(window.size(), templateSize);
-    EXPECT_FALSE(window.hScrollShown);
-    EXPECT_FALSE(window.vScrollShown);
+    EXPECT_FALSE(window.showsHorizontalBar());
+    EXPECT_FALSE(window.showsVerticalBar());
     EXPECT_TRUE(window.horizontalBar().isHidden());
     EXPECT_TRUE(window.verticalBar().isHidden());
 }
@@ -80,15 +80,15 @@ TEST_F(ResultsWindowTest, NarrowScreenShrinksToItsWidthWithHorizontalBar)
     desktop.screen = QSize(outerWidth - 100, 2000);
     calculate(areaCameraRequest());
 
-    EXPECT_TRUE(window.hScrollShown);
-    EXPECT_FALSE(window.vScrollShown);
+    EXPECT_TRUE(window.showsHorizontalBar());
+    EXPECT_FALSE(window.showsVerticalBar());
     EXPECT_EQ(window.frameGeometry().width(), outerWidth - 100);
     const WindowScrollBar& bar = window.horizontalBar();
     EXPECT_TRUE(bar.isVisible());
     EXPECT_EQ(bar.scrollMinimum(), 0);
     EXPECT_EQ(bar.scrollMaximum(), outerWidth);
     EXPECT_EQ(bar.scrollPage(), outerWidth - 100);
-    EXPECT_EQ(window.windowRect.width(), outerWidth);
+    EXPECT_EQ(window.measuredWindowRect().width(), outerWidth);
 
     // A page is the window's full outer width, so page right goes straight to the last stop,
     // the range's maximum minus the page.
@@ -116,10 +116,10 @@ protected:
 
 TEST_F(ShortScreenTest, ShrinksToScreenHeightWithVerticalBar)
 {
-    EXPECT_EQ(window.frameGeometry(), QRect(0, 0, window.windowRect.width(), 550));
-    EXPECT_EQ(window.windowRect.height(), 720);
-    EXPECT_TRUE(window.vScrollShown);
-    EXPECT_FALSE(window.hScrollShown);
+    EXPECT_EQ(window.frameGeometry(), QRect(0, 0, window.measuredWindowRect().width(), 550));
+    EXPECT_EQ(window.measuredWindowRect().height(), 720);
+    EXPECT_TRUE(window.showsVerticalBar());
+    EXPECT_FALSE(window.showsHorizontalBar());
     const WindowScrollBar& bar = window.verticalBar();
     EXPECT_TRUE(bar.isVisible());
     EXPECT_EQ(bar.scrollMinimum(), 0);
@@ -172,8 +172,8 @@ TEST_F(ShortScreenTest, NextCalculationKeepsShownBarAndMeasuresShrunkenWindow)
     calculate(areaCameraRequest(256, 256));
 
     // The window now fits, so the bar is hidden and then shown again by the paint.
-    EXPECT_EQ(window.windowRect.height(), 550);
-    EXPECT_TRUE(window.vScrollShown);
+    EXPECT_EQ(window.measuredWindowRect().height(), 550);
+    EXPECT_TRUE(window.showsVerticalBar());
     EXPECT_TRUE(window.verticalBar().isVisible());
     EXPECT_EQ(window.verticalBar().scrollMaximum(), 720);
     EXPECT_EQ(window.verticalBar().position(), 170);
@@ -199,14 +199,14 @@ TEST_F(ResultsWindowTest, IllustrationChosenByShapeLiesInsideTheFrame)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bitmap);
         calculate(areaCameraRequest(c.pixelsH, c.pixelsV));
-        EXPECT_EQ(window.shape, c.shape);
-        EXPECT_EQ(CRezult::illustrationId(window.shape), c.bitmap);
+        EXPECT_EQ(window.cameraShape(), c.shape);
+        EXPECT_EQ(CRezult::illustrationId(window.cameraShape()), c.bitmap);
 
         const QImage bitmap = Illustration::load(c.bitmap);
         const QWidget* frame = control(ResultsWindowControl::PictureFrame);
         EXPECT_EQ(frame->size(), bitmap.size() + QSize(6, 6));
         const QPoint frameInWindow = frame->mapToGlobal(QPoint(0, 0)) - window.frameGeometry().topLeft();
-        EXPECT_EQ(window.illustrationRect, QRect(frameInWindow, bitmap.size()));
+        EXPECT_EQ(window.illustrationPlace(), QRect(frameInWindow, bitmap.size()));
 
         // The picture frame lies below the grids, and the bitmap sits three pixels inside it,
         // as far as the setup grid above the frame's lower edge leaves it visible.
