@@ -157,7 +157,7 @@ void CCamera::placeOnOpening()
     move(frame.topLeft());
 }
 
-void CCamera::onOk()
+void CCamera::okCommand()
 {
     OnOK();
 }
@@ -170,7 +170,7 @@ void CCamera::OnOK()
 void CCamera::OnExit()
 {
     // Reads all fields; a field that does not read keeps the dialog open with its prompt.
-    TemplateDialog::onOk();
+    endWithOk();
 }
 
 void CCamera::OnCalculate()

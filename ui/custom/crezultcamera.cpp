@@ -17,7 +17,7 @@ CRezultCamera::CRezultCamera()
     : TemplateDialog(DialogTemplates::get(kCustomSensorResultsDialogId), nullptr)
 {
     if (auto* close = controlAs<QPushButton>(Id::CloseButton))
-        connect(close, &QPushButton::clicked, this, [this] { onCancel(); });
+        connect(close, &QPushButton::clicked, this, [this] { cancelCommand(); });
     // What the window's creation does once: empty fields, and the grid bound.
     updateData(false);
 }
@@ -50,7 +50,7 @@ void CRezultCamera::exchangeData(DataExchange& exchange)
     resultGrid.bind(*this, Id::ResultGrid);
 }
 
-void CRezultCamera::onOk()
+void CRezultCamera::okCommand()
 {
-    onCancel();
+    cancelCommand();
 }

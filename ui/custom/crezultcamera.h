@@ -32,5 +32,5 @@ public:
 protected:
     void exchangeData(DataExchange& exchange) override;
     // Enter goes to the default button, Close.
-    void onOk() override;
+    void okCommand() override;
 };

@@ -12,7 +12,7 @@ CAboutDlg::CAboutDlg(QWidget* parent)
     : TemplateDialog(DialogTemplates::get(kAboutBoxDialogId), parent)
 {
     if (auto* ok = controlAs<QPushButton>(AboutBoxControl::OkButton)) {
-        connect(ok, &QPushButton::clicked, this, [this] { onOk(); });
+        connect(ok, &QPushButton::clicked, this, [this] { okCommand(); });
         ok->setFocus(Qt::OtherFocusReason);
     }
 }

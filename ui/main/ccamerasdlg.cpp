@@ -350,7 +350,7 @@ void CCamerasDlg::OnLanguage()
 void CCamerasDlg::OnExit()
 {
     // Closes with OK only when every field reads.
-    TemplateDialog::onOk();
+    endWithOk();
 }
 
 void CCamerasDlg::OnStationary()
@@ -365,7 +365,7 @@ void CCamerasDlg::OnMoving()
     repaint();
 }
 
-void CCamerasDlg::onOk()
+void CCamerasDlg::okCommand()
 {
 }
 

@@ -40,7 +40,7 @@ Password::Password(QWidget* parent)
     if (auto* ok = controlAs<QPushButton>(Id::OkButton))
         connect(ok, &QPushButton::clicked, this, &Password::OnOK);
     if (auto* cancel = controlAs<QPushButton>(Id::CancelButton))
-        connect(cancel, &QPushButton::clicked, this, [this] { onCancel(); });
+        connect(cancel, &QPushButton::clicked, this, [this] { cancelCommand(); });
     if (auto* newPassword = controlAs<QPushButton>(Id::NewPasswordButton))
         connect(newPassword, &QPushButton::clicked, this, &Password::OnNewPassword);
 }
@@ -72,7 +72,7 @@ void Password::showEvent(QShowEvent* event)
     TemplateDialog::showEvent(event);
 }
 
-void Password::onOk()
+void Password::okCommand()
 {
     OnOK();
 }
@@ -81,7 +81,7 @@ void Password::OnOK()
 {
     updateData(true);
     if (IsAccepted(enteredPassword)) {
-        TemplateDialog::onOk();
+        endWithOk();
         return;
     }
     messageLine1 = kWrongPassword;
@@ -110,7 +110,7 @@ void Password::OnNewPassword()
         Desktop::services().exitProcess(1);
         return;
     }
-    TemplateDialog::onOk();
+    endWithOk();
 }
 
 bool Password::newPasswordTypedWhole() const

@@ -71,7 +71,7 @@ CRezult::CRezult(QWidget* parent)
     placeScrollBars();
 
     if (closeButton)
-        connect(closeButton, &QPushButton::clicked, this, [this] { onOk(); });
+        connect(closeButton, &QPushButton::clicked, this, [this] { okCommand(); });
     if (printButton)
         connect(printButton, &QPushButton::clicked, this, &CRezult::OnPrint);
     if (clipboardButton)
