@@ -37,6 +37,5 @@ inline constexpr int kMovingSetupRows = 4;
 // Distance grid columns 2 and 3: shown at this width, hidden with 0 for a close-up lens.
 inline constexpr int kDistanceColumnWidth = 1500;
 
-// The custom-sensor results table; a calculation sets its column count and the label column.
-inline const GridLayout kCustomTableLayout{5, 6, {}};
+// The custom-sensor results table: each calculation sets the width of its label column.
 inline constexpr int kCustomLabelColumnWidth = 1850;

@@ -47,9 +47,9 @@ void TableHost::setColumnWidth(ResultGrid grid, int column, int twips)
     tableFor(grid).setColumnWidth(column, twips);
 }
 
-void TableHost::setButtonCaption(int buttonId, const std::string& text)
+void TableHost::setButtonCaption(int, const std::string&)
 {
-    captions_[buttonId] = text;
+    // The command line shows no buttons.
 }
 
 void TableHost::preparePicture(CameraShape)

@@ -5,6 +5,7 @@
 
 #include "calculation/customsensor.h"
 #include "calculation/customsensortexts.h"
+#include "calculation/resultgrids.h"
 #include "platform/desktop/dataexchange.h"
 #include "platform/desktop/desktop.h"
 #include "resources/dialogs/dialog136ids.h"
@@ -20,7 +21,6 @@ namespace {
 
 namespace Id = CustomSensorControl;
 
-constexpr int kFirstColumnTwips = 1850;
 constexpr int kWindowGap = 8; // pixels between the calculator and its results
 
 // Right of the calculator where the screen has room, else left of it, else as far right as
@@ -189,7 +189,7 @@ void CCamera::OnCalculate()
     const int columns = cells.empty() ? 0 : static_cast<int>(cells.front().size());
     CMSFlexGrid& grid = resultsWindow.resultGrid;
     grid.SetCols(columns);
-    grid.SetColWidth(0, kFirstColumnTwips);
+    grid.SetColWidth(0, kCustomLabelColumnWidth);
     for (std::size_t row = 0; row < cells.size(); ++row)
         grid.SetTextMatrix(static_cast<int>(row), 0, cells[row][0]);
     for (std::size_t row = 0; row < cells.size(); ++row)

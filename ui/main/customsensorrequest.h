@@ -27,7 +27,6 @@ public:
     void run();
 
     CCamera& calculator() { return *customSensorDialog; }
-    Password& passwordWindow() { return passwordDialog; }
 
 private:
     QWidget* mainWindow;
