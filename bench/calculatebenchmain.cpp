@@ -8,6 +8,7 @@
 // Close), so the time includes showing it and the X server's expose; and the window left
 // open, as when the user changes an input and presses Calculate again.
 #include "platform/desktop/templatedialog.h"
+#include "resources/dialogs/dialog102ids.h"
 #include "ui/main/ccamerasdlg.h"
 #include "ui/main/programpictures.h"
 
@@ -157,7 +158,7 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "lumaro-bench-calculate: the main window was not exposed\n");
             return 1;
         }
-        auto* calculate = mainWindow.controlAs<QPushButton>(1012);
+        auto* calculate = mainWindow.controlAs<QPushButton>(MainWindowControl::CalculateButton);
         CRezult& results = mainWindow.resultsWindow();
         PaintWatch watch;
         results.installEventFilter(&watch);

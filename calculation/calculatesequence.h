@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "calculation/calculaterequest.h"
 #include "calculation/camerashape.h"
 #include "calculation/fovinputs.h"
 #include "calculation/fovresult.h"
@@ -48,19 +49,6 @@ public:
     virtual void writeDistanceField(int index, const std::string& text) = 0;
     // Shows the results window, repaints it and fits it to the screen.
     virtual void showResults() = 0;
-};
-
-// The chosen camera and lens list entry, the list texts and the language of this press.
-struct CalculateRequest
-{
-    CameraRecord camera;
-    LensRecord lens;
-    LensFit fit = LensFit::NotOffered;
-    bool hasLens = false;   // false: the camera offers no lens, nothing is computed
-    std::string cameraText; // the camera list's text for the camera
-    std::string lensText;   // the lens list's text for the entry
-    Language language = Language::English;
-    int multibyteCodePage = 0;
 };
 
 // What the sequence computed: the inputs of the first read and the result written.

@@ -5,17 +5,21 @@
 
 #include "calculation/customsensor.h"
 #include "platform/runtime/textformat.h"
+#include "resources/dialogs/dialog137ids.h"
 
 #include <algorithm>
 
 std::array<CustomFieldText, 5> CustomSensorFieldTexts(const CustomSensorResult& result)
 {
     return {{
-        {1025, "Horizontal FOV", FormatMeasure("%5.1f deg", CustomSensorDegrees(result.hfov))},
-        {1026, "Vertical FOV", FormatMeasure("%5.1f deg", CustomSensorDegrees(result.vfov))},
-        {1027, "Diagonal FOV", FormatMeasure("%5.1f deg", CustomSensorDegrees(result.dfov))},
-        {1032, "Instantenous HFOV ", FormatMeasure("%3.1f mrad", result.ifovHMrad)},
-        {1033, "Instantenous VFOV", FormatMeasure("%3.1f mrad", result.ifovVMrad)},
+        {CustomSensorResultsControl::HfovField, "Horizontal FOV",
+         FormatMeasure("%5.1f deg", CustomSensorDegrees(result.hfov))},
+        {CustomSensorResultsControl::VfovField, "Vertical FOV",
+         FormatMeasure("%5.1f deg", CustomSensorDegrees(result.vfov))},
+        {CustomSensorResultsControl::DfovField, "Diagonal FOV",
+         FormatMeasure("%5.1f deg", CustomSensorDegrees(result.dfov))},
+        {CustomSensorResultsControl::IfovHField, "Instantenous HFOV ", FormatMeasure("%3.1f mrad", result.ifovHMrad)},
+        {CustomSensorResultsControl::IfovVField, "Instantenous VFOV", FormatMeasure("%3.1f mrad", result.ifovVMrad)},
     }};
 }
 

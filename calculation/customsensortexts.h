@@ -11,7 +11,8 @@
 
 // The texts of the custom-sensor results window (English only, plain ASCII).
 
-// One of the five result fields: its control id, the label beside it, and its text.
+// One of the five result fields: its control id in the results window (dialog 137), the
+// label beside it, and its text.
 struct CustomFieldText
 {
     int controlId;

@@ -16,8 +16,3 @@ inline Language LanguageFromFlag(std::int32_t flag)
 {
     return flag == 0 ? Language::German : Language::English;
 }
-
-inline std::int32_t FlagFromLanguage(Language language)
-{
-    return language == Language::German ? 0 : 1;
-}

@@ -4,14 +4,16 @@
 #pragma once
 
 #include "calculation/texttable.h"
+#include "resources/dialogs/dialog130ids.h"
 
 #include <vector>
 
-// The three grids of the catalogue results window, named by their control ids.
+// The three grids of the catalogue results window, by their control ids. The ids come from
+// the results window's ids header, which is plain data: the core depends on nothing there.
 enum class ResultGrid {
-    Setup = 1015,
-    Angle = 1016,
-    Distance = 1017,
+    Setup = ResultsWindowControl::SetupGrid,
+    Angle = ResultsWindowControl::AngleGrid,
+    Distance = ResultsWindowControl::DistanceGrid,
 };
 
 // A grid as its dialog declares it, with the column widths its window gives it at creation.
@@ -35,6 +37,5 @@ inline constexpr int kMovingSetupRows = 4;
 // Distance grid columns 2 and 3: shown at this width, hidden with 0 for a close-up lens.
 inline constexpr int kDistanceColumnWidth = 1500;
 
-// The custom-sensor results table; a calculation sets its column count and the label column.
-inline const GridLayout kCustomTableLayout{5, 6, {}};
+// The custom-sensor results table: each calculation sets the width of its label column.
 inline constexpr int kCustomLabelColumnWidth = 1850;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "calculation/bilingualtext.h"
+#include "resources/dialogs/dialog130ids.h"
 
 #include <array>
 
@@ -60,9 +61,9 @@ struct ButtonCaption
     BilingualText caption;
 };
 inline constexpr std::array<ButtonCaption, 3> kResultButtonCaptions{{
-    {1, {"Schliessen", "Close"}},
-    {1040, {"Drucken", "Print"}},
-    {1041, {"Zwischenablage", "Clipboard"}},
+    {ResultsWindowControl::CloseButton, {"Schliessen", "Close"}},
+    {ResultsWindowControl::PrintButton, {"Drucken", "Print"}},
+    {ResultsWindowControl::ClipboardButton, {"Zwischenablage", "Clipboard"}},
 }};
 
 inline constexpr BilingualText kResultsCaption{"Ergebnisse", "Results"};

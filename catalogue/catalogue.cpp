@@ -7,22 +7,22 @@
 
 int Catalogue::cameraCount() const
 {
-    return static_cast<int>(m_cameras.size());
+    return static_cast<int>(cameras_.size());
 }
 
 int Catalogue::lensCount() const
 {
-    return static_cast<int>(m_lenses.size());
+    return static_cast<int>(lenses_.size());
 }
 
 const CameraRecord& Catalogue::camera(int index) const
 {
-    return m_cameras.at(static_cast<std::size_t>(index)).record;
+    return cameras_.at(static_cast<std::size_t>(index)).record;
 }
 
 const LensRecord& Catalogue::lens(int index) const
 {
-    return m_lenses.at(static_cast<std::size_t>(index));
+    return lenses_.at(static_cast<std::size_t>(index));
 }
 
 LensFit Catalogue::fit(int camera, int lens) const
@@ -34,21 +34,21 @@ std::int32_t Catalogue::fitCode(int camera, int lens) const
 {
     if (camera < 0 || camera >= cameraCount() || lens < 0 || lens >= lensCount())
         return 0;
-    const std::vector<std::int32_t>& codes = m_cameras[static_cast<std::size_t>(camera)].fitCodes;
+    const std::vector<std::int32_t>& codes = cameras_[static_cast<std::size_t>(camera)].fitCodes;
     return static_cast<std::size_t>(lens) < codes.size() ? codes[static_cast<std::size_t>(lens)] : 0;
 }
 
 void Catalogue::addCamera(CameraRecord camera, std::vector<std::int32_t> fitCodes)
 {
-    m_cameras.push_back(CameraEntry{std::move(camera), std::move(fitCodes)});
+    cameras_.push_back(CameraEntry{std::move(camera), std::move(fitCodes)});
 }
 
 void Catalogue::addLens(LensRecord lens)
 {
-    m_lenses.push_back(std::move(lens));
+    lenses_.push_back(std::move(lens));
 }
 
 void Catalogue::setLensCount(int count)
 {
-    m_lenses.resize(count > 0 ? static_cast<std::size_t>(count) : 0);
+    lenses_.resize(count > 0 ? static_cast<std::size_t>(count) : 0);
 }

@@ -45,6 +45,6 @@ private:
         std::vector<std::int32_t> fitCodes;
     };
 
-    std::vector<CameraEntry> m_cameras;
-    std::vector<LensRecord> m_lenses;
+    std::vector<CameraEntry> cameras_;
+    std::vector<LensRecord> lenses_;
 };

@@ -65,8 +65,8 @@ class CatalogueParser
 {
 public:
     CatalogueParser(std::string_view bytes, const std::string& fileName)
-        : m_bytes(bytes)
-        , m_fileName(fileName)
+        : bytes_(bytes)
+        , fileName_(fileName)
     {
     }
 
@@ -74,9 +74,9 @@ public:
     {
         CatalogueLoadResult result;
         if (readCatalogue())
-            result.catalogue = std::move(m_catalogue);
+            result.catalogue = std::move(catalogue_);
         else
-            result.error = std::move(m_error);
+            result.error = std::move(error_);
         return result;
     }
 
@@ -89,11 +89,11 @@ private:
             return false;
 
         for (std::int32_t c = 0; c < cameraCount; ++c) {
-            m_record = FormatText("camera %d", c + 1);
+            record_ = FormatText("camera %d", c + 1);
             CameraRecord camera;
             if (!readNameLine(camera.name))
                 return false;
-            m_record += " " + quoted(camera.name, kShownNameLimit);
+            record_ += " " + quoted(camera.name, kShownNameLimit);
             for (const NumberField<CameraRecord>& field : kCameraFields) {
                 if (!readFloat(camera.*field.member, field.name))
                     return false;
@@ -106,25 +106,25 @@ private:
                     return false;
                 fitCodes.push_back(code);
             }
-            m_catalogue.addCamera(std::move(camera), std::move(fitCodes));
+            catalogue_.addCamera(std::move(camera), std::move(fitCodes));
         }
 
-        m_record.clear();
+        record_.clear();
         std::int32_t lensCount = 0;
         if (!readCount(lensCount, "the restated lens count"))
             return false;
 
         for (std::int32_t l = 0; l < lensCount; ++l) {
-            m_record = FormatText("lens %d", l + 1);
+            record_ = FormatText("lens %d", l + 1);
             LensRecord lens;
             if (!readNameLine(lens.name))
                 return false;
-            m_record += " " + quoted(lens.name, kShownNameLimit);
+            record_ += " " + quoted(lens.name, kShownNameLimit);
             for (const NumberField<LensRecord>& field : kLensFields) {
                 if (!readFloat(lens.*field.member, field.name))
                     return false;
             }
-            m_catalogue.addLens(std::move(lens));
+            catalogue_.addLens(std::move(lens));
         }
         return true;
     }
@@ -147,20 +147,20 @@ private:
     bool readInt(std::int32_t& value, Describe expected)
     {
         std::size_t start = skipSpace();
-        std::optional<ScannedNumber<std::int32_t>> scanned = ScanInt(m_bytes.substr(m_position));
+        std::optional<ScannedNumber<std::int32_t>> scanned = ScanInt(bytes_.substr(position_));
         if (!scanned)
             return failExpected(start, expected());
-        return accept(start, m_position + scanned->consumed, expected, [&] { value = scanned->value; });
+        return accept(start, position_ + scanned->consumed, expected, [&] { value = scanned->value; });
     }
 
     bool readFloat(float& value, const char* fieldName)
     {
         auto expected = [fieldName] { return std::string("a number for ") + fieldName; };
         std::size_t start = skipSpace();
-        std::optional<ScannedNumber<float>> scanned = ScanFloat(m_bytes.substr(m_position));
+        std::optional<ScannedNumber<float>> scanned = ScanFloat(bytes_.substr(position_));
         if (!scanned)
             return failExpected(start, expected());
-        return accept(start, m_position + scanned->consumed, expected, [&] { value = scanned->value; });
+        return accept(start, position_ + scanned->consumed, expected, [&] { value = scanned->value; });
     }
 
     // A number must end where its text ends: "0,05" or "12mm" is refused as a whole rather
@@ -168,35 +168,35 @@ private:
     template <typename Describe, typename Store>
     bool accept(std::size_t start, std::size_t end, Describe expected, Store store)
     {
-        if (end < m_bytes.size() && !IsScanSpace(m_bytes[end]))
+        if (end < bytes_.size() && !IsScanSpace(bytes_[end]))
             return failExpected(start, expected());
         store();
-        m_position = end;
+        position_ = end;
         return true;
     }
 
     // Skips the rest of the current line, then takes the whole next line as the name.
     bool readNameLine(std::string& name)
     {
-        std::size_t lineFeed = m_bytes.find('\n', m_position);
-        if (lineFeed == std::string_view::npos || lineFeed + 1 == m_bytes.size())
+        std::size_t lineFeed = bytes_.find('\n', position_);
+        if (lineFeed == std::string_view::npos || lineFeed + 1 == bytes_.size())
             return fail(endOfFile(), "expected a name line, found end of file");
         std::size_t begin = lineFeed + 1;
-        std::size_t end = m_bytes.find('\n', begin);
-        std::size_t next = end == std::string_view::npos ? m_bytes.size() : end + 1;
+        std::size_t end = bytes_.find('\n', begin);
+        std::size_t next = end == std::string_view::npos ? bytes_.size() : end + 1;
         if (end == std::string_view::npos)
-            end = m_bytes.size();
-        else if (end > begin && m_bytes[end - 1] == '\r')
+            end = bytes_.size();
+        else if (end > begin && bytes_[end - 1] == '\r')
             --end;
-        name.assign(m_bytes.substr(begin, end - begin));
-        m_position = next;
+        name.assign(bytes_.substr(begin, end - begin));
+        position_ = next;
         return true;
     }
 
     std::size_t skipSpace() const
     {
-        std::size_t i = m_position;
-        while (i < m_bytes.size() && IsScanSpace(m_bytes[i]))
+        std::size_t i = position_;
+        while (i < bytes_.size() && IsScanSpace(bytes_[i]))
             ++i;
         return i;
     }
@@ -204,43 +204,43 @@ private:
     std::string_view tokenAt(std::size_t start) const
     {
         std::size_t end = start;
-        while (end < m_bytes.size() && !IsScanSpace(m_bytes[end]))
+        while (end < bytes_.size() && !IsScanSpace(bytes_[end]))
             ++end;
-        return m_bytes.substr(start, end - start);
+        return bytes_.substr(start, end - start);
     }
 
     // The end of the file is reported on its last line, not on the empty one after a
     // final line feed.
     std::size_t endOfFile() const
     {
-        return !m_bytes.empty() && m_bytes.back() == '\n' ? m_bytes.size() - 1 : m_bytes.size();
+        return !bytes_.empty() && bytes_.back() == '\n' ? bytes_.size() - 1 : bytes_.size();
     }
 
     bool failExpected(std::size_t start, const std::string& expected)
     {
-        if (start >= m_bytes.size())
+        if (start >= bytes_.size())
             return fail(endOfFile(), "expected " + expected + ", found end of file");
         return fail(start, "expected " + expected + ", found " + quoted(tokenAt(start), kShownTextLimit));
     }
 
     bool fail(std::size_t at, const std::string& what)
     {
-        std::string_view before = m_bytes.substr(0, at);
+        std::string_view before = bytes_.substr(0, at);
         int line = 1 + static_cast<int>(std::count(before.begin(), before.end(), '\n'));
-        m_error.kind = CatalogueError::Kind::Malformed;
-        m_error.file = m_fileName;
-        m_error.line = line;
-        m_error.message = m_fileName + ":" + std::to_string(line) + ": "
-                          + (m_record.empty() ? std::string() : m_record + ": ") + what;
+        error_.kind = CatalogueError::Kind::Malformed;
+        error_.file = fileName_;
+        error_.line = line;
+        error_.message =
+            fileName_ + ":" + std::to_string(line) + ": " + (record_.empty() ? std::string() : record_ + ": ") + what;
         return false;
     }
 
-    std::string_view m_bytes;
-    const std::string& m_fileName;
-    std::size_t m_position = 0;
-    std::string m_record; // the record being read, as messages name it
-    Catalogue m_catalogue;
-    CatalogueError m_error;
+    std::string_view bytes_;
+    const std::string& fileName_;
+    std::size_t position_ = 0;
+    std::string record_; // the record being read, as messages name it
+    Catalogue catalogue_;
+    CatalogueError error_;
 };
 
 CatalogueLoadResult fileMissing(const std::string& path, const char* what, int error)

@@ -145,12 +145,13 @@ int RunCatalogueCommand(const std::vector<std::string>& arguments, std::ostream&
     const std::string cataloguePath = options.text("catalogue", "data.txt");
     const std::int32_t camera = options.integerValue("camera", 0);
     const std::int32_t lensEntry = options.integerValue("lens", 0);
+    // The defaults are the fields as the main window opens with them.
     MainWindowInputs fields;
-    fields.s1 = options.singleValue("s1", 1.0f);
-    fields.s2 = options.singleValue("s2", 2.0f);
-    fields.s3 = options.singleValue("s3", 3.0f);
-    fields.speed = options.singleValue("speed", 0.0f);
-    fields.averaging = options.integerValue("averaging", 1);
+    fields.s1 = options.singleValue("s1", fields.s1);
+    fields.s2 = options.singleValue("s2", fields.s2);
+    fields.s3 = options.singleValue("s3", fields.s3);
+    fields.speed = options.singleValue("speed", fields.speed);
+    fields.averaging = options.integerValue("averaging", fields.averaging);
     fields.movingSelected = options.has("moving");
 
     const Language language = LanguageOption(options);
@@ -181,19 +182,9 @@ int RunCatalogueCommand(const std::vector<std::string>& arguments, std::ostream&
         throw UsageError("--lens " + std::to_string(lensEntry) + " is outside the lens list of camera "
                          + std::to_string(camera) + " (entries " + range(static_cast<int>(entries.size())) + ")");
 
-    CalculateRequest request;
-    request.camera = catalogue.camera(camera);
-    request.cameraText = request.camera.name;
-    request.language = language;
-    request.multibyteCodePage = multibyteCodePage;
-    LensListEntry entry;
-    if (!entries.empty()) {
-        entry = entries[static_cast<std::size_t>(lensEntry)];
-        request.lens = catalogue.lens(entry.lensIndex);
-        request.fit = entry.fit;
-        request.lensText = entry.text;
-        request.hasLens = true;
-    }
+    const LensListEntry entry = entries.empty() ? LensListEntry{} : entries[static_cast<std::size_t>(lensEntry)];
+    const CalculateRequest request =
+        BuildCalculateRequest(catalogue, camera, entries.empty() ? nullptr : &entry, language, multibyteCodePage);
 
     TableHost host(fields);
     const std::optional<CalculateOutcome> outcome = RunCalculateSequence(request, host);

@@ -5,6 +5,7 @@
 
 #include "calculation/clipboardtext.h"
 #include "calculation/customsensor.h"
+#include "calculation/customsensorfieldvalues.h"
 #include "calculation/customsensortexts.h"
 #include "cli/commandline.h"
 #include "cli/jsonwriter.h"
@@ -37,7 +38,7 @@ const std::vector<OptionSpec> kOptions{
 CustomSensorInputs ReadInputs(const CommandLine& options)
 {
     // The defaults are the values the calculator opens with.
-    CustomSensorInputs inputs;
+    CustomSensorInputs inputs = kCustomSensorStartingValues.inputs;
     inputs.pixelsH = options.integerValue("pixels-h", inputs.pixelsH);
     inputs.pixelsV = options.integerValue("pixels-v", inputs.pixelsV);
     inputs.pitchH = options.doubleValue("pitch-h", inputs.pitchH);

@@ -4,7 +4,7 @@
 #include "cli/tablehost.h"
 
 #include "calculation/resultgrids.h"
-#include "platform/runtime/numberscan.h"
+#include "platform/runtime/fieldreading.h"
 
 TableHost::TableHost(const MainWindowInputs& fields)
     : setup_(kSetupGridLayout.makeTable())
@@ -47,9 +47,9 @@ void TableHost::setColumnWidth(ResultGrid grid, int column, int twips)
     tableFor(grid).setColumnWidth(column, twips);
 }
 
-void TableHost::setButtonCaption(int buttonId, const std::string& text)
+void TableHost::setButtonCaption(int, const std::string&)
 {
-    captions_[buttonId] = text;
+    // The command line shows no buttons.
 }
 
 void TableHost::preparePicture(CameraShape)
@@ -58,18 +58,17 @@ void TableHost::preparePicture(CameraShape)
 
 MainWindowInputs TableHost::readInputs()
 {
-    // Like the data exchange: a field takes the number its text begins with; a field that
-    // does not begin with one stops the read with the platform's prompt.
+    // The data exchange's rule: a field that does not read stops the read with its prompt.
     const std::array<float*, 3> distances{&fields_.s1, &fields_.s2, &fields_.s3};
     for (std::size_t i = 0; i < distances.size(); ++i) {
         if (!distanceWritten_[i])
             continue;
-        auto scanned = ScanFloat(writtenDistances_[i]);
-        if (!scanned) {
-            showMessage("Please enter a number.");
+        const FieldReading<float> read = ReadFloatField(writtenDistances_[i]);
+        if (!read.value) {
+            showMessage(read.prompt);
             break;
         }
-        *distances[i] = scanned->value;
+        *distances[i] = *read.value;
     }
     return fields_;
 }

@@ -7,7 +7,6 @@
 #include "calculation/texttable.h"
 
 #include <array>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -44,6 +43,5 @@ private:
     // exchange reads a field.
     std::array<std::string, 3> writtenDistances_;
     std::array<bool, 3> distanceWritten_{};
-    std::map<int, std::string> captions_;
     std::vector<std::string> messages_;
 };

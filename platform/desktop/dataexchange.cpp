@@ -5,7 +5,7 @@
 
 #include "platform/desktop/desktop.h"
 #include "platform/desktop/templatedialog.h"
-#include "platform/runtime/numberscan.h"
+#include "platform/runtime/fieldreading.h"
 #include "platform/runtime/textformat.h"
 
 #include <QLineEdit>
@@ -45,10 +45,11 @@ void DataExchange::floatNumber(int id, float& value)
         dialog_.setItemText(id, FormatText("%.6g", static_cast<double>(value)));
         return;
     }
-    if (auto scanned = ScanFloat(dialog_.itemText(id)))
-        value = scanned->value;
+    const FieldReading<float> read = ReadFloatField(dialog_.itemText(id));
+    if (read.value)
+        value = *read.value;
     else
-        fail(id, numberPrompt());
+        fail(id, read.prompt);
 }
 
 void DataExchange::doubleNumber(int id, double& value)
@@ -59,10 +60,11 @@ void DataExchange::doubleNumber(int id, double& value)
         dialog_.setItemText(id, FormatText("%.15g", value));
         return;
     }
-    if (auto scanned = ScanDouble(dialog_.itemText(id)))
-        value = scanned->value;
+    const FieldReading<double> read = ReadDoubleField(dialog_.itemText(id));
+    if (read.value)
+        value = *read.value;
     else
-        fail(id, numberPrompt());
+        fail(id, read.prompt);
 }
 
 void DataExchange::integer(int id, std::int32_t& value)
@@ -73,10 +75,11 @@ void DataExchange::integer(int id, std::int32_t& value)
         dialog_.setItemText(id, FormatText("%d", value));
         return;
     }
-    if (auto scanned = ScanInt(dialog_.itemText(id)))
-        value = scanned->value;
+    const FieldReading<std::int32_t> read = ReadIntegerField(dialog_.itemText(id));
+    if (read.value)
+        value = *read.value;
     else
-        fail(id, integerPrompt());
+        fail(id, read.prompt);
 }
 
 void DataExchange::radioGroup(int firstId, std::int32_t& position)

@@ -10,8 +10,8 @@ class TemplateDialog;
 
 // Moves a window's members into its controls or reads them back. Writing shows a float
 // in the shortest general form with 6 significant digits, a double with 15, an integer in
-// decimal. Reading takes the number a field's text begins with and ignores the rest; a
-// field that does not begin with a number stops the read there with the platform's prompt.
+// decimal. Reading follows the field rule of platform/runtime/fieldreading.h; a field that
+// does not read stops the read there with its prompt.
 class DataExchange
 {
 public:
@@ -27,9 +27,6 @@ public:
     void doubleNumber(int id, double& value);
     void integer(int id, std::int32_t& value);
     void radioGroup(int firstId, std::int32_t& position);
-
-    static const char* numberPrompt() { return "Please enter a number."; }
-    static const char* integerPrompt() { return "Please enter an integer."; }
 
 private:
     void fail(int id, const char* prompt);

@@ -429,13 +429,18 @@ void TemplateDialog::exchangeData(DataExchange&)
 {
 }
 
-void TemplateDialog::onOk()
+void TemplateDialog::okCommand()
+{
+    endWithOk();
+}
+
+void TemplateDialog::endWithOk()
 {
     if (updateData(true))
         accept();
 }
 
-void TemplateDialog::onCancel()
+void TemplateDialog::cancelCommand()
 {
     reject();
 }
@@ -508,12 +513,12 @@ void TemplateDialog::keyPressEvent(QKeyEvent* event)
         if (auto* button = qobject_cast<QPushButton*>(focusWidget())) {
             button->click();
         } else {
-            onOk();
+            okCommand();
         }
         event->accept();
         return;
     case Qt::Key_Escape:
-        onCancel();
+        cancelCommand();
         event->accept();
         return;
     default:
@@ -523,11 +528,11 @@ void TemplateDialog::keyPressEvent(QKeyEvent* event)
 
 void TemplateDialog::closeEvent(QCloseEvent* event)
 {
-    // The close box is the dialog's Cancel command. Once onCancel() hid the window,
+    // The close box is the dialog's Cancel command. Once cancelCommand() hid the window,
     // let the close through.
     if (isVisible() && !closingByCode_) {
         closingByCode_ = true;
-        onCancel();
+        cancelCommand();
         closingByCode_ = false;
         if (isVisible()) {
             event->ignore();

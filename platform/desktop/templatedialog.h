@@ -75,10 +75,16 @@ public:
 
 protected:
     virtual void exchangeData(DataExchange& exchange);
-    // Enter outside a push button; the default closes with OK after a successful read.
-    virtual void onOk();
-    // Escape and the close box; the default closes with Cancel without reading.
-    virtual void onCancel();
+    // The dialog's OK command: Enter outside a push button, and the buttons a window connects
+    // to it. The default is endWithOk(). This is the command as the dialog receives it, not
+    // a window's own OnOK handler, which an override may call.
+    virtual void okCommand();
+    // The dialog's Cancel command: Escape, the close box, and the buttons a window connects
+    // to it. The default closes with Cancel without reading.
+    virtual void cancelCommand();
+    // The platform's OK ending: reads every field and closes with OK when all of them read;
+    // otherwise the failing field has shown its prompt and the dialog stays open.
+    void endWithOk();
     virtual void onSysCommand(int commandId);
 
     void showEvent(QShowEvent* event) override;

@@ -3,33 +3,40 @@
 
 #include "resources/dialogs/dialogtemplates.h"
 
+#include "resources/dialogs/dialog100ids.h"
+#include "resources/dialogs/dialog102ids.h"
+#include "resources/dialogs/dialog130ids.h"
+#include "resources/dialogs/dialog135ids.h"
+#include "resources/dialogs/dialog136ids.h"
+#include "resources/dialogs/dialog137ids.h"
+
 #include <stdexcept>
 #include <string>
 
 const DialogTemplate& DialogTemplates::get(int id)
 {
     switch (id) {
-    case 100: {
+    case kAboutBoxDialogId: {
         static const DialogTemplate dialog = aboutBox();
         return dialog;
     }
-    case 102: {
+    case kMainWindowDialogId: {
         static const DialogTemplate dialog = mainWindow();
         return dialog;
     }
-    case 130: {
+    case kResultsWindowDialogId: {
         static const DialogTemplate dialog = results();
         return dialog;
     }
-    case 135: {
+    case kPasswordDialogId: {
         static const DialogTemplate dialog = password();
         return dialog;
     }
-    case 136: {
+    case kCustomSensorDialogId: {
         static const DialogTemplate dialog = customSensor();
         return dialog;
     }
-    case 137: {
+    case kCustomSensorResultsDialogId: {
         static const DialogTemplate dialog = customSensorResults();
         return dialog;
     }

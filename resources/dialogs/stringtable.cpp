@@ -6,7 +6,7 @@
 const char* StringTable::get(int id)
 {
     switch (id) {
-    case 101:
+    case InfoMenuEntry:
         return "&Info";
     }
     return "";

@@ -7,7 +7,10 @@
 class StringTable
 {
 public:
-    // 101 is the About entry of the main window's system menu, "&Info". An unknown id gives
-    // the empty text, never a null pointer, as a missing string resource reads empty.
+    // The About entry of the main window's system menu, "&Info".
+    static constexpr int InfoMenuEntry = 101;
+
+    // An unknown id gives the empty text, never a null pointer, as a missing string
+    // resource reads empty.
     static const char* get(int id);
 };

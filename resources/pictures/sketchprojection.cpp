@@ -9,30 +9,30 @@
 
 SketchProjection::SketchProjection(double azimuthDegrees, double elevationDegrees, double eyeDistance,
                                    double pitchDegrees)
-    : m_pitchCos(std::cos(pitchDegrees * std::numbers::pi / 180.0))
-    , m_pitchSin(std::sin(pitchDegrees * std::numbers::pi / 180.0))
-    , m_eyeDistance(eyeDistance)
+    : pitchCos_(std::cos(pitchDegrees * std::numbers::pi / 180.0))
+    , pitchSin_(std::sin(pitchDegrees * std::numbers::pi / 180.0))
+    , eyeDistance_(eyeDistance)
 {
     const double azimuth = azimuthDegrees * std::numbers::pi / 180.0;
     const double elevation = elevationDegrees * std::numbers::pi / 180.0;
     const QVector3D towardsEye(float(std::cos(elevation) * std::cos(azimuth)),
                                float(std::cos(elevation) * std::sin(azimuth)), float(std::sin(elevation)));
-    m_eye = towardsEye * float(eyeDistance);
-    m_forward = -towardsEye;
-    m_right = QVector3D::crossProduct(m_forward, QVector3D(0, 0, 1)).normalized();
-    m_up = QVector3D::crossProduct(m_right, m_forward);
+    eye_ = towardsEye * float(eyeDistance);
+    forward_ = -towardsEye;
+    right_ = QVector3D::crossProduct(forward_, QVector3D(0, 0, 1)).normalized();
+    up_ = QVector3D::crossProduct(right_, forward_);
 }
 
 QVector3D SketchProjection::tilted(const QVector3D& point) const
 {
-    return QVector3D(float(point.x() * m_pitchCos + point.z() * m_pitchSin), point.y(),
-                     float(point.z() * m_pitchCos - point.x() * m_pitchSin));
+    return QVector3D(float(point.x() * pitchCos_ + point.z() * pitchSin_), point.y(),
+                     float(point.z() * pitchCos_ - point.x() * pitchSin_));
 }
 
 QVector3D SketchProjection::fromLevel(const QVector3D& point) const
 {
-    return QVector3D(float(point.x() * m_pitchCos - point.z() * m_pitchSin), point.y(),
-                     float(point.z() * m_pitchCos + point.x() * m_pitchSin));
+    return QVector3D(float(point.x() * pitchCos_ - point.z() * pitchSin_), point.y(),
+                     float(point.z() * pitchCos_ + point.x() * pitchSin_));
 }
 
 QPointF SketchProjection::map(const QVector3D& point) const
@@ -47,12 +47,12 @@ QPointF SketchProjection::mapLevel(const QVector3D& point) const
 
 QPointF SketchProjection::project(const QVector3D& levelPoint) const
 {
-    const QVector3D fromEye = levelPoint - m_eye;
-    const double depth = QVector3D::dotProduct(fromEye, m_forward);
-    const double perspective = m_eyeDistance / depth;
-    const double x = QVector3D::dotProduct(fromEye, m_right) * perspective;
-    const double y = -QVector3D::dotProduct(fromEye, m_up) * perspective;
-    return QPointF(x, y) * m_scale + m_offset;
+    const QVector3D fromEye = levelPoint - eye_;
+    const double depth = QVector3D::dotProduct(fromEye, forward_);
+    const double perspective = eyeDistance_ / depth;
+    const double x = QVector3D::dotProduct(fromEye, right_) * perspective;
+    const double y = -QVector3D::dotProduct(fromEye, up_) * perspective;
+    return QPointF(x, y) * scale_ + offset_;
 }
 
 QPolygonF SketchProjection::map(const QList<QVector3D>& points) const
@@ -66,18 +66,18 @@ QPolygonF SketchProjection::map(const QList<QVector3D>& points) const
 
 bool SketchProjection::facesEye(const QVector3D& point, const QVector3D& normal) const
 {
-    return QVector3D::dotProduct(m_eye - tilted(point), tilted(normal)) > 0;
+    return QVector3D::dotProduct(eye_ - tilted(point), tilted(normal)) > 0;
 }
 
 void SketchProjection::fit(const QRectF& source, const QRectF& target)
 {
     const double factor = std::min(target.width() / source.width(), target.height() / source.height());
-    m_scale *= factor;
-    m_offset = (m_offset - source.center()) * factor + target.center();
+    scale_ *= factor;
+    offset_ = (offset_ - source.center()) * factor + target.center();
 }
 
 void SketchProjection::place(double scale, QPointF offset)
 {
-    m_scale = scale;
-    m_offset = offset;
+    scale_ = scale;
+    offset_ = offset;
 }

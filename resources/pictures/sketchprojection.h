@@ -40,13 +40,13 @@ private:
     QVector3D tilted(const QVector3D& point) const;
     QPointF project(const QVector3D& levelPoint) const;
 
-    double m_pitchCos = 1;
-    double m_pitchSin = 0;
-    QVector3D m_eye;
-    QVector3D m_right;
-    QVector3D m_up;
-    QVector3D m_forward;
-    double m_eyeDistance;
-    double m_scale = 1.0;
-    QPointF m_offset;
+    double pitchCos_ = 1;
+    double pitchSin_ = 0;
+    QVector3D eye_;
+    QVector3D right_;
+    QVector3D up_;
+    QVector3D forward_;
+    double eyeDistance_;
+    double scale_ = 1.0;
+    QPointF offset_;
 };

@@ -24,13 +24,13 @@ double radians(double degrees)
 } // namespace
 
 TargetSketch::TargetSketch(const SketchProjection& view, const Placement& placement, const Shape& shape)
-    : m_view(view)
-    , m_placement(placement)
-    , m_shape(shape)
+    : view_(view)
+    , placement_(placement)
+    , shape_(shape)
 {
     const QPointF plus = view.map(scenePoint(view, placement, 1, 0));
     const QPointF minus = view.map(scenePoint(view, placement, -1, 0));
-    m_rightward = plus.x() > minus.x() ? 1.0f : -1.0f;
+    rightward_ = plus.x() > minus.x() ? 1.0f : -1.0f;
 }
 
 QVector3D TargetSketch::scenePoint(const SketchProjection& view, const Placement& placement, float across, float up)
@@ -44,17 +44,17 @@ QVector3D TargetSketch::scenePoint(const SketchProjection& view, const Placement
 
 QPointF TargetSketch::beside(float across, float down, float toLeft, float upwards) const
 {
-    const float x = m_shape.width * (across - 0.5f) - toLeft;
-    const float y = m_shape.height * (0.5f - down) + upwards;
-    return m_view.map(scenePoint(m_view, m_placement, m_rightward * x, y));
+    const float x = shape_.width * (across - 0.5f) - toLeft;
+    const float y = shape_.height * (0.5f - down) + upwards;
+    return view_.map(scenePoint(view_, placement_, rightward_ * x, y));
 }
 
 QPolygonF TargetSketch::cell(int column, int row) const
 {
-    const float left = float(column) / m_shape.columns;
-    const float right = float(column + 1) / m_shape.columns;
-    const float top = float(row) / m_shape.rows;
-    const float bottom = float(row + 1) / m_shape.rows;
+    const float left = float(column) / shape_.columns;
+    const float right = float(column + 1) / shape_.columns;
+    const float top = float(row) / shape_.rows;
+    const float bottom = float(row + 1) / shape_.rows;
     return QPolygonF({point(left, top), point(right, top), point(right, bottom), point(left, bottom)});
 }
 
@@ -75,14 +75,14 @@ QList<QVector3D> TargetSketch::extent(const SketchProjection& view, const Placem
 void TargetSketch::drawSightLines(QPainter& painter) const
 {
     painter.setPen(QPen(PictureStyle::ink, PictureStyle::thinWidth, Qt::SolidLine, Qt::RoundCap));
-    const QPointF lens = m_view.map({0, 0, 0});
+    const QPointF lens = view_.map({0, 0, 0});
     for (const QPointF& corner : outline())
         painter.drawLine(lens, corner);
 }
 
 void TargetSketch::drawThermalImage(QPainter& painter, const QColor& cellLines) const
 {
-    const QImage thermal = Thermogram::render(QSize(m_shape.columns * kTexelsPerCell, m_shape.rows * kTexelsPerCell));
+    const QImage thermal = Thermogram::render(QSize(shape_.columns * kTexelsPerCell, shape_.rows * kTexelsPerCell));
     const QRectF source = thermal.rect();
     QTransform toTarget;
     // A flat rectangle seen in perspective is exactly a projective map of the image.
@@ -94,12 +94,12 @@ void TargetSketch::drawThermalImage(QPainter& painter, const QColor& cellLines) 
     painter.restore();
 
     painter.setPen(QPen(cellLines, PictureStyle::thinWidth * 0.7));
-    for (int column = 1; column < m_shape.columns; ++column) {
-        const float across = float(column) / m_shape.columns;
+    for (int column = 1; column < shape_.columns; ++column) {
+        const float across = float(column) / shape_.columns;
         painter.drawLine(point(across, 0), point(across, 1));
     }
-    for (int row = 1; row < m_shape.rows; ++row) {
-        const float down = float(row) / m_shape.rows;
+    for (int row = 1; row < shape_.rows; ++row) {
+        const float down = float(row) / shape_.rows;
         painter.drawLine(point(0, down), point(1, down));
     }
 }

@@ -42,7 +42,7 @@ public:
     QPointF beside(float across, float down, float toLeft, float upwards) const;
     QPolygonF cell(int column, int row) const;
     QPolygonF outline() const;
-    const Shape& shape() const { return m_shape; }
+    const Shape& shape() const { return shape_; }
 
     // The target's corners grown by `margin` world units on each side, in scene
     // coordinates: what a picture must make room for.
@@ -60,8 +60,8 @@ public:
 private:
     static QVector3D scenePoint(const SketchProjection& view, const Placement& placement, float across, float up);
 
-    const SketchProjection& m_view;
-    Placement m_placement;
-    Shape m_shape;
-    float m_rightward = 1; // +1 when the target's +across runs to the right in the picture
+    const SketchProjection& view_;
+    Placement placement_;
+    Shape shape_;
+    float rightward_ = 1; // +1 when the target's +across runs to the right in the picture
 };

@@ -5,6 +5,8 @@
 #include "calculation/clipboardtext.h"
 #include "platform/runtime/codepage.h"
 #include "recordinghost.h"
+#include "support/camerabuilder.h"
+#include "support/lensbuilder.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -13,48 +15,24 @@ namespace {
 
 CameraRecord AreaCamera()
 {
-    CameraRecord camera;
-    camera.name = "TA-384";
-    camera.pixelsH = 384;
-    camera.pixelsV = 288;
-    camera.pixelSizeH = 0.017f;
-    camera.pixelSizeV = 0.017f;
-    camera.maxFrequency = 60;
-    return camera;
+    return CameraBuilder("TA-384").pixels(384, 288).pixelSize(0.017f).maxFrequency(60);
 }
 
 // A vertical line: 1 x 256 pixels, portrait.
 CameraRecord LineCamera()
 {
-    CameraRecord camera;
-    camera.name = "TL-256V";
-    camera.pixelsH = 1;
-    camera.pixelsV = 256;
-    camera.pixelSizeH = 0.025f;
-    camera.pixelSizeV = 0.025f;
-    camera.maxFrequency = 1000;
-    return camera;
+    return CameraBuilder("TL-256V").pixels(1, 256).pixelSize(0.025f).maxFrequency(1000);
 }
 
 LensRecord NormalLens(float minDistance = 0.3f)
 {
-    LensRecord lens;
-    lens.name = "LW 24";
-    lens.fNumber = 1;
-    lens.focalLength = 15;
-    lens.minDistance = minDistance;
-    return lens;
+    return LensBuilder("LW 24").fNumber(1).focalLength(15).minDistance(minDistance);
 }
 
 // Magnification 0.5 at a fixed 0.2 m.
 LensRecord CloseUpLens()
 {
-    LensRecord lens;
-    lens.name = "Close-up";
-    lens.fNumber = 0.5f;
-    lens.focalLength = 0.034f;
-    lens.minDistance = 0.2f;
-    return lens;
+    return LensBuilder("Close-up").fNumber(0.5f).focalLength(0.034f).minDistance(0.2f);
 }
 
 CalculateRequest Request(const CameraRecord& camera, const LensRecord& lens, LensFit fit,
@@ -108,9 +86,9 @@ TEST_F(CalculateSequence, StationaryWritesInTheWindowsOrder)
         "cell D 4 0 Pixel Height h ",
         "cell D 5 0 Minimum Target Width ",
         "cell D 6 0 Minimum Target Height ",
-        "caption 1 Close",
-        "caption 1040 Print",
-        "caption 1041 Clipboard",
+        "caption Close Close",
+        "caption Print Print",
+        "caption Clipboard Clipboard",
         "cell S 0 1 TA-384",
         "picture 2",
         "cell S 1 1 * LW 24",

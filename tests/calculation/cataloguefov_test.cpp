@@ -3,6 +3,8 @@
 
 #include "calculation/cataloguefov.h"
 #include "platform/runtime/textformat.h"
+#include "support/camerabuilder.h"
+#include "support/lensbuilder.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -14,26 +16,12 @@ namespace {
 // values below are short tangents.
 CameraRecord Camera(float pixelsH, float pixelsV, float pixelSizeH = 0.025f, float pixelSizeV = 0.025f)
 {
-    CameraRecord camera;
-    camera.name = "test camera";
-    camera.pixelsH = pixelsH;
-    camera.pixelsV = pixelsV;
-    camera.pixelSizeH = pixelSizeH;
-    camera.pixelSizeV = pixelSizeV;
-    camera.maxFrequency = 1000;
-    return camera;
+    return CameraBuilder("test camera").pixels(pixelsH, pixelsV).pixelSize(pixelSizeH, pixelSizeV).maxFrequency(1000);
 }
 
 LensRecord Lens(float focalLength = 20, float minDistance = 0.3f, float fovFactor = 0)
 {
-    LensRecord lens;
-    lens.name = "test lens";
-    lens.focalLength = focalLength;
-    lens.minDistance = minDistance;
-    lens.fovFactorH = fovFactor;
-    lens.fovFactorV = fovFactor;
-    lens.fNumber = 1;
-    return lens;
+    return LensBuilder("test lens").focalLength(focalLength).minDistance(minDistance).fovFactor(fovFactor).fNumber(1);
 }
 
 FovInputs Inputs(const CameraRecord& camera, const LensRecord& lens, float s1 = 1, float s2 = 2, float s3 = 3)

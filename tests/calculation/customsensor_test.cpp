@@ -2,6 +2,7 @@
 // Copyright (C) 2026 The Lumaro developers
 
 #include "calculation/customsensor.h"
+#include "calculation/customsensorfieldvalues.h"
 #include "platform/runtime/textformat.h"
 
 #include <cmath>
@@ -18,7 +19,7 @@ double Degrees(double radians)
 // distances 1 to 5 m, standard lens; angle fields 40, 20 and 50 degrees.
 CustomSensorInputs Customized(int mode)
 {
-    CustomSensorInputs inputs;
+    CustomSensorInputs inputs = kCustomSensorStartingValues.inputs;
     inputs.lensChoice = CustomSensorInputs::CustomizedLens;
     inputs.mode = mode;
     return inputs;
@@ -59,8 +60,8 @@ TEST(CustomSensor, EachWayOfDescribingTheLens)
         const char* shown;
     };
     const Case cases[] = {
-        {"standard lens", CustomSensorInputs{}, 29.862835, 22.619865, 36.869898, 1.3573041, 0.5333333, 0.4, 6,
-         " 29.9 deg 22.6 deg 36.9 deg 1.4 mrad"},
+        {"standard lens", kCustomSensorStartingValues.inputs, 29.862835, 22.619865, 36.869898, 1.3573041, 0.5333333,
+         0.4, 6, " 29.9 deg 22.6 deg 36.9 deg 1.4 mrad"},
         {"longer target dimension", Customized(0), 5.7248105, 4.2951709, 7.1526689, 0.2602000, 0.1, 0.075, 2,
          "  5.7 deg  4.3 deg  7.2 deg 0.3 mrad"},
         {"horizontal", Customized(1), 40, 30.536943, 48.927538, 1.8180513, 0.7279405, 0.5459553, 6,
@@ -96,7 +97,7 @@ TEST(CustomSensor, EachWayOfDescribingTheLens)
 
 TEST(CustomSensor, DistancesAndFootprintsOfTheStartingValues)
 {
-    const CustomSensorResult result = CalculateCustomSensor(CustomSensorInputs{});
+    const CustomSensorResult result = CalculateCustomSensor(kCustomSensorStartingValues.inputs);
     struct Column
     {
         double distance, width, height, pixelWidth, pixelHeight;
@@ -146,7 +147,7 @@ TEST(CustomSensor, AnglesConvertWithTheCalculatorsPi)
 TEST(CustomSensor, VerticalPixelAngleFollowsThePitchRatio)
 {
     for (int pixelsV : {288, 100, 1000}) {
-        CustomSensorInputs inputs;
+        CustomSensorInputs inputs = kCustomSensorStartingValues.inputs;
         inputs.pitchV = 50;
         inputs.pixelsV = pixelsV;
         const CustomSensorResult result = CalculateCustomSensor(inputs);
@@ -157,9 +158,9 @@ TEST(CustomSensor, VerticalPixelAngleFollowsThePitchRatio)
 
 TEST(CustomSensor, IgnoresTheFieldsOfTheOtherLensKind)
 {
-    const CustomSensorResult standard = CalculateCustomSensor(CustomSensorInputs{});
+    const CustomSensorResult standard = CalculateCustomSensor(kCustomSensorStartingValues.inputs);
     for (int mode : {0, 1, 2, 3, -1, 7}) {
-        CustomSensorInputs inputs;
+        CustomSensorInputs inputs = kCustomSensorStartingValues.inputs;
         inputs.mode = mode;
         inputs.targetDistance = 3;
         inputs.longerDimension = 2;
@@ -221,11 +222,12 @@ TEST(CustomSensor, ZeroDivisorsGiveNoValueInsteadOfACrash)
         double CustomDistanceResult::*footprint; // a column field without a value, or null
     };
     Case cases[] = {
-        {"no horizontal pixels", CustomSensorInputs{}, &CustomSensorResult::ifovHMrad,
+        {"no horizontal pixels", kCustomSensorStartingValues.inputs, &CustomSensorResult::ifovHMrad,
          &CustomDistanceResult::pixelWidth},
-        {"no vertical pixels", CustomSensorInputs{}, &CustomSensorResult::dfov, &CustomDistanceResult::pixelHeight},
-        {"no horizontal pitch", CustomSensorInputs{}, &CustomSensorResult::ifovVMrad, nullptr},
-        {"no focal length", CustomSensorInputs{}, nullptr, &CustomDistanceResult::spotWidth},
+        {"no vertical pixels", kCustomSensorStartingValues.inputs, &CustomSensorResult::dfov,
+         &CustomDistanceResult::pixelHeight},
+        {"no horizontal pitch", kCustomSensorStartingValues.inputs, &CustomSensorResult::ifovVMrad, nullptr},
+        {"no focal length", kCustomSensorStartingValues.inputs, nullptr, &CustomDistanceResult::spotWidth},
         {"no target distance", Customized(0), nullptr, &CustomDistanceResult::spotWidth},
         {"no vertical pitch, by angle", Customized(1), &CustomSensorResult::dfov, nullptr},
     };

@@ -2,7 +2,9 @@
 // Copyright (C) 2026 The Lumaro developers
 
 #include "calculation/customsensor.h"
+#include "calculation/customsensorfieldvalues.h"
 #include "calculation/customsensortexts.h"
+#include "resources/dialogs/dialog137ids.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +20,7 @@ std::vector<std::string> FieldTexts(const CustomSensorInputs& inputs)
 
 CustomSensorInputs Customized(int mode)
 {
-    CustomSensorInputs inputs;
+    CustomSensorInputs inputs = kCustomSensorStartingValues.inputs;
     inputs.lensChoice = CustomSensorInputs::CustomizedLens;
     inputs.mode = mode;
     return inputs;
@@ -36,7 +38,9 @@ TEST(CustomSensorTexts, FieldTextsOfTheStartingValuesAndTheModes)
         Texts expected;
     };
     const Case cases[] = {
-        {"standard lens", CustomSensorInputs{}, {" 29.9 deg", " 22.6 deg", " 36.9 deg", "1.4 mrad", "1.4 mrad"}},
+        {"standard lens",
+         kCustomSensorStartingValues.inputs,
+         {" 29.9 deg", " 22.6 deg", " 36.9 deg", "1.4 mrad", "1.4 mrad"}},
         {"longer dimension", Customized(0), {"  5.7 deg", "  4.3 deg", "  7.2 deg", "0.3 mrad", "0.3 mrad"}},
         {"horizontal", Customized(1), {" 40.0 deg", " 30.5 deg", " 48.9 deg", "1.8 mrad", "1.8 mrad"}},
         {"vertical", Customized(2), {" 26.5 deg", " 20.0 deg", " 32.8 deg", "1.2 mrad", "1.2 mrad"}},
@@ -45,14 +49,14 @@ TEST(CustomSensorTexts, FieldTextsOfTheStartingValuesAndTheModes)
     for (const Case& c : cases)
         EXPECT_EQ(FieldTexts(c.inputs), c.expected) << c.name;
 
-    const auto fields = CustomSensorFieldTexts(CalculateCustomSensor(CustomSensorInputs{}));
+    const auto fields = CustomSensorFieldTexts(CalculateCustomSensor(kCustomSensorStartingValues.inputs));
     EXPECT_STREQ(fields[3].label, "Instantenous HFOV ");
-    EXPECT_EQ(fields[4].controlId, 1033);
+    EXPECT_EQ(fields[4].controlId, CustomSensorResultsControl::IfovVField);
 }
 
 TEST(CustomSensorTexts, TableOfTheStartingValues)
 {
-    const TextMatrix table = CustomSensorTableTexts(CalculateCustomSensor(CustomSensorInputs{}));
+    const TextMatrix table = CustomSensorTableTexts(CalculateCustomSensor(kCustomSensorStartingValues.inputs));
     ASSERT_EQ(table.size(), 5u);
     ASSERT_EQ(table[0].size(), 6u);
     EXPECT_EQ(table[0][0], "Distance");
@@ -74,7 +78,7 @@ TEST(CustomSensorTexts, LongerDimensionHasTwoColumnsAndZeroDivisorsShowTheMarker
     EXPECT_EQ(table[2][1], "    0.75 m");
     EXPECT_EQ(table[3][1], "       3 mm");
 
-    CustomSensorInputs broken;
+    CustomSensorInputs broken = kCustomSensorStartingValues.inputs;
     broken.pixelsH = 0;
     broken.focalLength = 0;
     const CustomSensorResult result = CalculateCustomSensor(broken);

@@ -3,35 +3,13 @@
 
 #include "calculation/lensfinder.h"
 #include "catalogue/catalogue.h"
+#include "support/camerabuilder.h"
+#include "support/lensbuilder.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
-
-LensRecord Lens(const char* name, float focalLength, float minDistance, float fovFactor = 0, float fNumber = 1)
-{
-    LensRecord lens;
-    lens.name = name;
-    lens.focalLength = focalLength;
-    lens.minDistance = minDistance;
-    lens.fovFactorH = fovFactor;
-    lens.fovFactorV = fovFactor;
-    lens.fNumber = fNumber;
-    return lens;
-}
-
-CameraRecord Camera(const char* name, float pixelsH, float pixelsV, float pixelSize, float maxFrequency)
-{
-    CameraRecord camera;
-    camera.name = name;
-    camera.pixelsH = pixelsH;
-    camera.pixelsV = pixelsV;
-    camera.pixelSizeH = pixelSize;
-    camera.pixelSizeV = pixelSize;
-    camera.maxFrequency = maxFrequency;
-    return camera;
-}
 
 // Wide and Fine have the same 10 x 5 mm sensor behind F10 (tan of the half angle 0.5):
 // at a distance D the area is D x D/2, a pixel D/100 (Wide) or D/200 (Fine).
@@ -43,17 +21,20 @@ enum Lenses { Stretched, F10, F20, Macro, F5 };
 Catalogue FixtureCatalogue()
 {
     Catalogue catalogue;
-    catalogue.addLens(Lens("Stretched", 5, 0.5f, 1));
-    catalogue.addLens(Lens("F10", 10, 0.5f));
-    catalogue.addLens(Lens("F20", 20, 2.0f));
-    catalogue.addLens(Lens("Macro", 0, 0.2f, 0, 0.5f)); // magnification 0.5 at 0.2 m: 20 x 10 mm
-    catalogue.addLens(Lens("F5", 5, 0.1f));
-    catalogue.addCamera(Camera("Wide", 100, 50, 0.1f, 100), {2, 1, 2, 3, 2});
-    catalogue.addCamera(Camera("Fine", 200, 100, 0.05f, 100), {0, 2});
-    catalogue.addCamera(Camera("Line", 1, 200, 0.05f, 1000), {0, 1});
-    catalogue.addCamera(Camera("Far", 100, 50, 0.1f, 100), {0, 0, 1});
-    catalogue.addCamera(Camera("Macro only", 100, 50, 0.1f, 100), {0, 0, 1, 3});
-    catalogue.addCamera(Camera("Bare", 100, 50, 0.1f, 100), {});
+    catalogue.addLens(LensBuilder("Stretched").focalLength(5).minDistance(0.5f).fovFactor(1).fNumber(1));
+    catalogue.addLens(LensBuilder("F10").focalLength(10).minDistance(0.5f).fNumber(1));
+    catalogue.addLens(LensBuilder("F20").focalLength(20).minDistance(2.0f).fNumber(1));
+    // Magnification 0.5 at 0.2 m: 20 x 10 mm.
+    catalogue.addLens(LensBuilder("Macro").minDistance(0.2f).fNumber(0.5f));
+    catalogue.addLens(LensBuilder("F5").focalLength(5).minDistance(0.1f).fNumber(1));
+    // Wide, Far, Macro only and Bare share one sensor.
+    const CameraBuilder wideSensor = CameraBuilder().pixels(100, 50).pixelSize(0.1f).maxFrequency(100);
+    catalogue.addCamera(CameraBuilder(wideSensor).named("Wide"), {2, 1, 2, 3, 2});
+    catalogue.addCamera(CameraBuilder("Fine").pixels(200, 100).pixelSize(0.05f).maxFrequency(100), {0, 2});
+    catalogue.addCamera(CameraBuilder("Line").pixels(1, 200).pixelSize(0.05f).maxFrequency(1000), {0, 1});
+    catalogue.addCamera(CameraBuilder(wideSensor).named("Far"), {0, 0, 1});
+    catalogue.addCamera(CameraBuilder(wideSensor).named("Macro only"), {0, 0, 1, 3});
+    catalogue.addCamera(CameraBuilder(wideSensor).named("Bare"), {});
     return catalogue;
 }
 

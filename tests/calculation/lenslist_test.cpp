@@ -5,18 +5,13 @@
 #include "calculation/lenslist.h"
 #include "calculation/selection.h"
 #include "catalogue/catalogue.h"
+#include "support/camerabuilder.h"
+#include "support/lensbuilder.h"
 
 #include <gtest/gtest.h>
 #include <limits>
 
 namespace {
-
-LensRecord Lens(const std::string& name)
-{
-    LensRecord lens;
-    lens.name = name;
-    return lens;
-}
 
 // Ten lenses; camera 0 offers lens 2 as standard, 5 as option and 7 as close-up, camera 1
 // carries unknown codes only, camera 2 ends with an option named with a degree sign.
@@ -24,10 +19,9 @@ Catalogue MixedCatalogue()
 {
     Catalogue catalogue;
     for (int i = 0; i < 10; ++i)
-        catalogue.addLens(Lens("Lens " + std::to_string(i)));
-    catalogue.addLens(Lens("LW 24\xB0"));
-    CameraRecord camera;
-    camera.name = "Area";
+        catalogue.addLens(LensBuilder("Lens " + std::to_string(i)));
+    catalogue.addLens(LensBuilder("LW 24\xB0"));
+    const CameraRecord camera = CameraBuilder("Area");
     catalogue.addCamera(camera, {0, 0, 1, 0, 0, 2, 0, 3, 0, 0, 0});
     catalogue.addCamera(camera, {4, -1, 0, 9});
     catalogue.addCamera(camera, {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2});
@@ -111,12 +105,7 @@ TEST(LensGridTexts, StatusAndValueTexts)
     EXPECT_EQ(LensStatus(LensFit::Optional).german, "             Option");
     EXPECT_EQ(LensStatus(LensFit::CloseUp).english, "             Option");
 
-    LensRecord lens;
-    lens.spectralMin = 8.0f;
-    lens.spectralMax = 14.0f;
-    lens.minDistance = 0.3f;
-    lens.focalLength = 15.0f;
-    lens.fNumber = 1.2f;
+    LensRecord lens = LensBuilder().spectralRange(8.0f, 14.0f).minDistance(0.3f).focalLength(15.0f).fNumber(1.2f);
     const std::array<std::string, 4> values = LensGridValueTexts(lens);
     EXPECT_EQ(values[0], "8.0 - 14.0 micron");
     EXPECT_EQ(values[1], "0.30 m ");
@@ -126,9 +115,7 @@ TEST(LensGridTexts, StatusAndValueTexts)
     lens.spectralMax = std::numeric_limits<float>::infinity();
     EXPECT_EQ(LensGridValueTexts(lens)[0], "8.0 - --- micron");
 
-    CameraRecord camera;
-    camera.pixelsH = 384;
-    camera.pixelsV = 1;
+    const CameraRecord camera = CameraBuilder().pixels(384, 1);
     EXPECT_EQ(PixelGridTexts(camera)[0], "384  ");
     EXPECT_EQ(PixelGridTexts(camera)[1], "1  ");
 }

@@ -2,6 +2,8 @@
 // Copyright (C) 2026 The Lumaro developers
 
 #include "calculation/cataloguefov.h"
+#include "support/camerabuilder.h"
+#include "support/lensbuilder.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -17,14 +19,8 @@ constexpr double kMm = 1e-4;
 FovInputs MovingInputs(float pixelsH, float pixelsV, float speed = 2, int averaging = 4)
 {
     FovInputs inputs;
-    inputs.camera.pixelsH = pixelsH;
-    inputs.camera.pixelsV = pixelsV;
-    inputs.camera.pixelSizeH = 0.025f;
-    inputs.camera.pixelSizeV = 0.05f;
-    inputs.camera.maxFrequency = 1000;
-    inputs.lens.focalLength = 20;
-    inputs.lens.minDistance = 0.1f;
-    inputs.lens.fNumber = 0.5f;
+    inputs.camera = CameraBuilder().pixels(pixelsH, pixelsV).pixelSize(0.025f, 0.05f).maxFrequency(1000);
+    inputs.lens = LensBuilder().focalLength(20).minDistance(0.1f).fNumber(0.5f);
     inputs.fit = LensFit::Standard;
     inputs.s1 = 1;
     inputs.s2 = 2;

@@ -7,13 +7,14 @@
 #include "calculation/resultgrids.h"
 #include "calculation/texttable.h"
 #include "platform/runtime/numberscan.h"
+#include "resources/dialogs/dialog130ids.h"
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
 // A host that keeps the grids as text tables and logs every call in order, one short
-// line each: "cell D 5 1 3.4 mm    ", "rows S 4", "width D 2 0", "caption 1 Close",
+// line each: "cell D 5 1 3.4 mm    ", "rows S 4", "width D 2 0", "caption Close Schliessen",
 // "picture 2", "read", "message ...", "field 1 0.3", "show".
 class RecordingHost : public CalculateHost
 {
@@ -41,7 +42,7 @@ public:
     }
     void setButtonCaption(int buttonId, const std::string& text) override
     {
-        log.push_back("caption " + std::to_string(buttonId) + " " + text);
+        log.push_back("caption " + buttonName(buttonId) + " " + text);
     }
     void preparePicture(CameraShape shape) override
     {
@@ -89,6 +90,19 @@ private:
     TextTable& table(ResultGrid grid)
     {
         return grid == ResultGrid::Setup ? setup : grid == ResultGrid::Angle ? angle : distance;
+    }
+    // The results window's buttons by name, any other id as its number.
+    static std::string buttonName(int buttonId)
+    {
+        switch (buttonId) {
+        case ResultsWindowControl::CloseButton:
+            return "Close";
+        case ResultsWindowControl::PrintButton:
+            return "Print";
+        case ResultsWindowControl::ClipboardButton:
+            return "Clipboard";
+        }
+        return std::to_string(buttonId);
     }
     static std::string name(ResultGrid grid)
     {

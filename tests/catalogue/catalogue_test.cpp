@@ -2,37 +2,21 @@
 // Copyright (C) 2026 The Lumaro developers
 
 #include "catalogue/catalogue.h"
+#include "support/camerabuilder.h"
+#include "support/lensbuilder.h"
 
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 #include <utility>
 
-namespace {
-
-CameraRecord cameraNamed(const char* name)
-{
-    CameraRecord camera;
-    camera.name = name;
-    return camera;
-}
-
-LensRecord lensNamed(const char* name)
-{
-    LensRecord lens;
-    lens.name = name;
-    return lens;
-}
-
-} // namespace
-
 TEST(Catalogue, OffersNothingOutsideItsRecordsOrCodes)
 {
     Catalogue catalogue;
-    catalogue.addCamera(cameraNamed("A"), {1, 2});
-    catalogue.addCamera(cameraNamed("B"), {3, 2, 1});
-    catalogue.addLens(lensNamed("L1"));
-    catalogue.addLens(lensNamed("L2"));
+    catalogue.addCamera(CameraBuilder("A"), {1, 2});
+    catalogue.addCamera(CameraBuilder("B"), {3, 2, 1});
+    catalogue.addLens(LensBuilder("L1"));
+    catalogue.addLens(LensBuilder("L2"));
 
     EXPECT_EQ(catalogue.fit(0, 1), LensFit::Optional);
     EXPECT_EQ(catalogue.fit(1, 0), LensFit::CloseUp);

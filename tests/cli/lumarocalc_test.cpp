@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Lumaro developers
 
+#include "support/temporaryfolder.h"
+
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -32,35 +34,11 @@ std::string ReadFile(const fs::path& path)
     return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
-class TempDirectory
-{
-public:
-    TempDirectory()
-    {
-        std::string pattern = (fs::temp_directory_path() / "lumaro-calc-test-XXXXXX").string();
-        path_ = mkdtemp(pattern.data()) ? fs::path(pattern) : fs::path();
-    }
-    ~TempDirectory()
-    {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    const fs::path& path() const { return path_; }
-    fs::path write(const std::string& name, const std::string& bytes) const
-    {
-        std::ofstream(path_ / name, std::ios::binary) << bytes;
-        return path_ / name;
-    }
-
-private:
-    fs::path path_;
-};
-
 // Runs the built lumaro-calc with the arguments, in the given working directory.
 ProcessRun RunCalc(const std::vector<std::string>& arguments,
                    const fs::path& workingDirectory = LUMARO_SOURCE_DIR "/sample")
 {
-    TempDirectory capture;
+    TemporaryFolder capture("lumaro-calc-test");
     const std::string outPath = (capture.path() / "out").string();
     const std::string errPath = (capture.path() / "err").string();
     const std::string program = LUMARO_BINARY_DIR "/lumaro-calc";
@@ -259,13 +237,13 @@ TEST(LumaroCalc, UsageErrorsExitWithTwoAndSayWhy)
 
 TEST(LumaroCalc, UnreadableCataloguesExitWithOne)
 {
-    TempDirectory empty;
+    TemporaryFolder empty("lumaro-calc-test");
     const ProcessRun missing = RunCalc({}, empty.path());
     EXPECT_EQ(missing.status, 1);
     EXPECT_TRUE(Contains(missing.err, "data.txt: cannot open the file: No such file or directory")) << missing.err;
     EXPECT_EQ(missing.out, "");
 
-    TempDirectory files;
+    TemporaryFolder files("lumaro-calc-test");
     const fs::path malformed =
         files.write("bad.txt", "1 1\nCam\n384 288 0,017 0.017 0 0 60\n1\n1\nLens\n0 0 1 15 8 14 0 0.3 0 0 0\n");
     const ProcessRun bad = RunCalc({"--catalogue", malformed.string()});
@@ -276,7 +254,7 @@ TEST(LumaroCalc, UnreadableCataloguesExitWithOne)
 
 TEST(LumaroCalc, CameraWithoutAnOfferedLens)
 {
-    TempDirectory files;
+    TemporaryFolder files("lumaro-calc-test");
     const fs::path catalogue =
         files.write("data.txt", "2 1\nNo lens\n384 288 0.017 0.017 0 0 60\n0\nOne lens\n384 288 0.017 0.017 0 0 60\n1\n"
                                 "1\nLens\n0 0 1 15 8 14 0 0.3 0 0 0\n");
@@ -382,7 +360,7 @@ TEST(LumaroCalcFind, BadArgumentsExitWithTwoAndSayWhy)
     EXPECT_EQ(missing.status, 2);
     EXPECT_TRUE(Contains(missing.err, "find needs --height")) << missing.err;
 
-    TempDirectory empty;
+    TemporaryFolder empty("lumaro-calc-test");
     const ProcessRun noCatalogue = RunCalc(task, empty.path());
     EXPECT_EQ(noCatalogue.status, 1);
     EXPECT_TRUE(Contains(noCatalogue.err, "data.txt: cannot open the file")) << noCatalogue.err;

@@ -27,7 +27,7 @@ public:
     int sysCommands = 0;
 
 protected:
-    void onOk() override { ++okCommands; }
+    void okCommand() override { ++okCommands; }
     void onSysCommand(int id) override { sysCommands += id; }
 };
 

@@ -1,19 +1,31 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Lumaro developers
 
+#include "resources/dialogs/dialog100ids.h"
+#include "resources/dialogs/dialog102ids.h"
+#include "resources/dialogs/dialog130ids.h"
+#include "resources/dialogs/dialog135ids.h"
+#include "resources/dialogs/dialog136ids.h"
+#include "resources/dialogs/dialog137ids.h"
 #include "resources/dialogs/dialogtemplates.h"
 #include "resources/dialogs/stringtable.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace {
 
-const std::vector<int> dialogIds = {100, 102, 130, 135, 136, 137};
+namespace Main = MainWindowControl;
+namespace Calc = CustomSensorControl;
+namespace Pw = PasswordControl;
+
+const std::vector<int> dialogIds = {kAboutBoxDialogId, kMainWindowDialogId,   kResultsWindowDialogId,
+                                    kPasswordDialogId, kCustomSensorDialogId, kCustomSensorResultsDialogId};
 
 const ControlTemplate* findControl(const DialogTemplate& dialog, int id)
 {
@@ -67,6 +79,35 @@ TEST(DialogTemplates, ControlIdsAreUniqueAndControlsLieInsideTheDialog)
     }
 }
 
+TEST(DialogTemplates, EveryNamedIdIsAControlOfItsDialogAndEveryControlIdIsNamed)
+{
+    const struct
+    {
+        int dialogId;
+        std::span<const int> named;
+    } cases[] = {
+        {kAboutBoxDialogId, AboutBoxControl::AllIds},
+        {kMainWindowDialogId, MainWindowControl::AllIds},
+        {kResultsWindowDialogId, ResultsWindowControl::AllIds},
+        {kPasswordDialogId, PasswordControl::AllIds},
+        {kCustomSensorDialogId, CustomSensorControl::AllIds},
+        {kCustomSensorResultsDialogId, CustomSensorResultsControl::AllIds},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dialogId);
+        const DialogTemplate& dialog = DialogTemplates::get(c.dialogId);
+        const std::set<int> named(c.named.begin(), c.named.end());
+        EXPECT_EQ(named.size(), c.named.size()) << "an id named twice";
+        for (int id : c.named)
+            EXPECT_NE(findControl(dialog, id), nullptr) << "no control " << id;
+        for (const ControlTemplate& control : dialog.controls) {
+            if (control.id != 0) {
+                EXPECT_TRUE(named.count(control.id)) << "control " << control.id << " has no name";
+            }
+        }
+    }
+}
+
 TEST(DialogTemplates, TabStopsRunInTheWindowsOrder)
 {
     const struct
@@ -74,11 +115,19 @@ TEST(DialogTemplates, TabStopsRunInTheWindowsOrder)
         int dialogId;
         std::vector<int> order;
     } cases[] = {
-        {102, {1000, 1003, 1006, 1007, 1008, 1015, 1016, 1012, 1013, 1014, 1004, 1005}},
-        {136,
-         {1004, 1005, 1006, 1007, 1008, 1009, 1010, 1012, 1014, 1015, 1016, 1017, 1018, 1023, 1024, 1025, 1026, 1027,
-          1036}},
-        {135, {1, 2, 1019, 1020, 1022, 1023}},
+        {kMainWindowDialogId,
+         {Main::CameraList, Main::LensList, Main::DistanceS1Field, Main::DistanceS2Field, Main::DistanceS3Field,
+          Main::SpeedField, Main::AveragingField, Main::CalculateButton, Main::LanguageButton, Main::ExitButton,
+          Main::PixelGrid, Main::LensGrid}},
+        {kCustomSensorDialogId,
+         {Calc::PixelsHField, Calc::PixelsVField, Calc::PixelWidthField, Calc::PixelHeightField, Calc::PitchHField,
+          Calc::PitchVField, Calc::FocalLengthField, Calc::CalculateButton, Calc::DistanceS1Field,
+          Calc::DistanceS2Field, Calc::DistanceS3Field, Calc::DistanceS4Field, Calc::DistanceS5Field,
+          Calc::TargetDistanceField, Calc::LongerDimensionField, Calc::HfovField, Calc::VfovField, Calc::DfovField,
+          Calc::ExitButton}},
+        {kPasswordDialogId,
+         {Pw::OkButton, Pw::CancelButton, Pw::NewPasswordButton, Pw::EnteredPasswordField, Pw::NewPasswordField,
+          Pw::ConfirmPasswordField}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(tabStops(DialogTemplates::get(c.dialogId)), c.order) << c.dialogId;
@@ -96,8 +145,12 @@ TEST(DialogTemplates, GridsDeclareTheirCellsAndFixedHeaders)
         int fixedColumns;
         double fontPointSize;
     } cases[] = {
-        {102, 1004, 2, 2, 0, 1, 0}, {102, 1005, 5, 2, 0, 1, 0}, {130, 1015, 3, 2, 0, 1, 0},
-        {130, 1016, 6, 2, 0, 1, 0}, {130, 1017, 7, 4, 1, 1, 0}, {137, 1011, 5, 6, 1, 1, 8.25},
+        {kMainWindowDialogId, Main::PixelGrid, 2, 2, 0, 1, 0},
+        {kMainWindowDialogId, Main::LensGrid, 5, 2, 0, 1, 0},
+        {kResultsWindowDialogId, ResultsWindowControl::SetupGrid, 3, 2, 0, 1, 0},
+        {kResultsWindowDialogId, ResultsWindowControl::AngleGrid, 6, 2, 0, 1, 0},
+        {kResultsWindowDialogId, ResultsWindowControl::DistanceGrid, 7, 4, 1, 1, 0},
+        {kCustomSensorResultsDialogId, CustomSensorResultsControl::ResultGrid, 5, 6, 1, 1, 8.25},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.gridId);
@@ -115,7 +168,7 @@ TEST(DialogTemplates, GridsDeclareTheirCellsAndFixedHeaders)
 TEST(DialogTemplates, AboutBoxShowsTheVersionAsWritten)
 {
     int versionLines = 0;
-    for (const ControlTemplate& control : DialogTemplates::get(100).controls) {
+    for (const ControlTemplate& control : DialogTemplates::get(kAboutBoxDialogId).controls) {
         if (std::string(control.text) == "Lumaro  Version 1.19") {
             ++versionLines;
             EXPECT_EQ(control.kind, ControlTemplate::Kind::Label);
@@ -127,7 +180,8 @@ TEST(DialogTemplates, AboutBoxShowsTheVersionAsWritten)
 
 TEST(StringTable, HoldsTheInfoEntryAndReadsEmptyOtherwise)
 {
-    EXPECT_STREQ(StringTable::get(101), "&Info");
+    EXPECT_STREQ(StringTable::get(StringTable::InfoMenuEntry), "&Info");
+    EXPECT_EQ(StringTable::InfoMenuEntry, 101);
     for (int id : {0, 100, 102, -1})
         EXPECT_STREQ(StringTable::get(id), "") << id;
 }

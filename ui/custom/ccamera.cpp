@@ -5,8 +5,10 @@
 
 #include "calculation/customsensor.h"
 #include "calculation/customsensortexts.h"
+#include "calculation/resultgrids.h"
 #include "platform/desktop/dataexchange.h"
 #include "platform/desktop/desktop.h"
+#include "resources/dialogs/dialog136ids.h"
 #include "resources/dialogs/dialogtemplates.h"
 
 #include <QPushButton>
@@ -17,10 +19,8 @@
 
 namespace {
 
-constexpr int kCalculatorDialog = 136;
-constexpr int kCalculateButton = 1012;
-constexpr int kExitButton = 1036;
-constexpr int kFirstColumnTwips = 1850;
+namespace Id = CustomSensorControl;
+
 constexpr int kWindowGap = 8; // pixels between the calculator and its results
 
 // Right of the calculator where the screen has room, else left of it, else as far right as
@@ -39,7 +39,7 @@ QPoint besideCalculator(const QRect& calculator, const QSize& window, const QSiz
 } // namespace
 
 CCamera::CCamera()
-    : TemplateDialog(DialogTemplates::get(kCalculatorDialog), nullptr)
+    : TemplateDialog(DialogTemplates::get(kCustomSensorDialogId), nullptr)
 {
     // Modal runs block every window that is not a descendant of the modal one, the owner's
     // own modal run included. So the calculator blocks only the owner chain set by
@@ -50,9 +50,9 @@ CCamera::CCamera()
     winId();
     resultsWindow.winId();
     resultsWindow.windowHandle()->setTransientParent(windowHandle());
-    if (auto* calculate = controlAs<QPushButton>(kCalculateButton))
+    if (auto* calculate = controlAs<QPushButton>(Id::CalculateButton))
         connect(calculate, &QPushButton::clicked, this, &CCamera::OnCalculate);
-    if (auto* exit = controlAs<QPushButton>(kExitButton))
+    if (auto* exit = controlAs<QPushButton>(Id::ExitButton))
         connect(exit, &QPushButton::clicked, this, &CCamera::OnExit);
 }
 
@@ -67,24 +67,67 @@ void CCamera::setOwnerWindow(QWidget* ownerWidget)
     windowHandle()->setTransientParent(ownerWindow);
 }
 
+CustomSensorFieldValues CCamera::fieldValues() const
+{
+    CustomSensorFieldValues values;
+    CustomSensorInputs& inputs = values.inputs;
+    inputs.pixelsH = pixelsH;
+    inputs.pixelsV = pixelsV;
+    inputs.pitchH = pitchH;
+    inputs.pitchV = pitchV;
+    inputs.focalLength = focalLength;
+    inputs.distances = distances;
+    inputs.lensChoice = lensChoice;
+    inputs.mode = mode;
+    inputs.targetDistance = targetDistance;
+    inputs.longerDimension = longerDimension;
+    inputs.hfovDeg = hfovDeg;
+    inputs.vfovDeg = vfovDeg;
+    inputs.dfovDeg = dfovDeg;
+    values.pixelWidthUm = pixelWidthUm;
+    values.pixelHeightUm = pixelHeightUm;
+    return values;
+}
+
+void CCamera::setFieldValues(const CustomSensorFieldValues& values)
+{
+    const CustomSensorInputs& inputs = values.inputs;
+    pixelsH = inputs.pixelsH;
+    pixelsV = inputs.pixelsV;
+    pixelWidthUm = values.pixelWidthUm;
+    pixelHeightUm = values.pixelHeightUm;
+    pitchH = inputs.pitchH;
+    pitchV = inputs.pitchV;
+    focalLength = inputs.focalLength;
+    distances = inputs.distances;
+    lensChoice = inputs.lensChoice;
+    mode = inputs.mode;
+    targetDistance = inputs.targetDistance;
+    longerDimension = inputs.longerDimension;
+    hfovDeg = inputs.hfovDeg;
+    vfovDeg = inputs.vfovDeg;
+    dfovDeg = inputs.dfovDeg;
+}
+
 void CCamera::exchangeData(DataExchange& exchange)
 {
-    exchange.integer(1004, pixelsH);
-    exchange.integer(1005, pixelsV);
-    exchange.doubleNumber(1010, focalLength);
-    exchange.doubleNumber(1027, dfovDeg);
-    exchange.doubleNumber(1025, hfovDeg);
-    exchange.doubleNumber(1026, vfovDeg);
-    exchange.doubleNumber(1008, pitchH);
-    exchange.doubleNumber(1009, pitchV);
-    exchange.doubleNumber(1006, pixelWidthUm);
-    exchange.doubleNumber(1007, pixelHeightUm);
-    exchange.radioGroup(1000, lensChoice);
-    exchange.radioGroup(1019, mode);
+    exchange.integer(Id::PixelsHField, pixelsH);
+    exchange.integer(Id::PixelsVField, pixelsV);
+    exchange.doubleNumber(Id::FocalLengthField, focalLength);
+    exchange.doubleNumber(Id::DfovField, dfovDeg);
+    exchange.doubleNumber(Id::HfovField, hfovDeg);
+    exchange.doubleNumber(Id::VfovField, vfovDeg);
+    exchange.doubleNumber(Id::PitchHField, pitchH);
+    exchange.doubleNumber(Id::PitchVField, pitchV);
+    exchange.doubleNumber(Id::PixelWidthField, pixelWidthUm);
+    exchange.doubleNumber(Id::PixelHeightField, pixelHeightUm);
+    exchange.radioGroup(Id::StandardLensRadio, lensChoice);
+    exchange.radioGroup(Id::LongerDimensionModeRadio, mode);
+    static_assert(std::size(Id::DistanceFields) == std::tuple_size_v<decltype(distances)>);
     for (std::size_t i = 0; i < distances.size(); ++i)
-        exchange.doubleNumber(1014 + static_cast<int>(i), distances[i]);
-    exchange.doubleNumber(1024, longerDimension);
-    exchange.doubleNumber(1023, targetDistance);
+        exchange.doubleNumber(Id::DistanceFields[i], distances[i]);
+    exchange.doubleNumber(Id::LongerDimensionField, longerDimension);
+    exchange.doubleNumber(Id::TargetDistanceField, targetDistance);
 }
 
 void CCamera::showEvent(QShowEvent* event)
@@ -114,7 +157,7 @@ void CCamera::placeOnOpening()
     move(frame.topLeft());
 }
 
-void CCamera::onOk()
+void CCamera::okCommand()
 {
     OnOK();
 }
@@ -127,7 +170,7 @@ void CCamera::OnOK()
 void CCamera::OnExit()
 {
     // Reads all fields; a field that does not read keeps the dialog open with its prompt.
-    TemplateDialog::onOk();
+    endWithOk();
 }
 
 void CCamera::OnCalculate()
@@ -136,21 +179,7 @@ void CCamera::OnCalculate()
     // the results are computed from them.
     updateData(true);
 
-    CustomSensorInputs inputs;
-    inputs.pixelsH = pixelsH;
-    inputs.pixelsV = pixelsV;
-    inputs.pitchH = pitchH;
-    inputs.pitchV = pitchV;
-    inputs.focalLength = focalLength;
-    inputs.distances = distances;
-    inputs.lensChoice = lensChoice;
-    inputs.mode = mode;
-    inputs.targetDistance = targetDistance;
-    inputs.longerDimension = longerDimension;
-    inputs.hfovDeg = hfovDeg;
-    inputs.vfovDeg = vfovDeg;
-    inputs.dfovDeg = dfovDeg;
-    const CustomSensorResult result = CalculateCustomSensor(inputs);
+    const CustomSensorResult result = CalculateCustomSensor(fieldValues().inputs);
 
     for (const CustomFieldText& field : CustomSensorFieldTexts(result))
         if (std::string* text = resultsWindow.resultText(field.controlId))
@@ -160,7 +189,7 @@ void CCamera::OnCalculate()
     const int columns = cells.empty() ? 0 : static_cast<int>(cells.front().size());
     CMSFlexGrid& grid = resultsWindow.resultGrid;
     grid.SetCols(columns);
-    grid.SetColWidth(0, kFirstColumnTwips);
+    grid.SetColWidth(0, kCustomLabelColumnWidth);
     for (std::size_t row = 0; row < cells.size(); ++row)
         grid.SetTextMatrix(static_cast<int>(row), 0, cells[row][0]);
     for (std::size_t row = 0; row < cells.size(); ++row)

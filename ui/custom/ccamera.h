@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "calculation/customsensorfieldvalues.h"
 #include "platform/desktop/templatedialog.h"
 #include "ui/custom/crezultcamera.h"
 
@@ -29,6 +30,10 @@ public:
     // usable beside both, also while the owner itself runs modally.
     void setOwnerWindow(QWidget* ownerWidget);
 
+    // The members behind the fields as one record, and written from one.
+    CustomSensorFieldValues fieldValues() const;
+    void setFieldValues(const CustomSensorFieldValues& values);
+
     std::int32_t pixelsH = 0;
     std::int32_t pixelsV = 0;
     double focalLength = 0; // mm
@@ -48,7 +53,7 @@ public:
 
 protected:
     void exchangeData(DataExchange& exchange) override;
-    void onOk() override;
+    void okCommand() override;
     void showEvent(QShowEvent* event) override;
 
 private:

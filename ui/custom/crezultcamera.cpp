@@ -4,21 +4,20 @@
 #include "ui/custom/crezultcamera.h"
 
 #include "platform/desktop/dataexchange.h"
+#include "resources/dialogs/dialog137ids.h"
 #include "resources/dialogs/dialogtemplates.h"
 
 #include <QPushButton>
 
 namespace {
-constexpr int kResultsDialog = 137;
-constexpr int kCloseButton = 2;
-constexpr int kResultGrid = 1011;
+namespace Id = CustomSensorResultsControl;
 } // namespace
 
 CRezultCamera::CRezultCamera()
-    : TemplateDialog(DialogTemplates::get(kResultsDialog), nullptr)
+    : TemplateDialog(DialogTemplates::get(kCustomSensorResultsDialogId), nullptr)
 {
-    if (auto* close = controlAs<QPushButton>(kCloseButton))
-        connect(close, &QPushButton::clicked, this, [this] { onCancel(); });
+    if (auto* close = controlAs<QPushButton>(Id::CloseButton))
+        connect(close, &QPushButton::clicked, this, [this] { cancelCommand(); });
     // What the window's creation does once: empty fields, and the grid bound.
     updateData(false);
 }
@@ -26,15 +25,15 @@ CRezultCamera::CRezultCamera()
 std::string* CRezultCamera::resultText(int controlId)
 {
     switch (controlId) {
-    case 1025:
+    case Id::HfovField:
         return &hfovText;
-    case 1026:
+    case Id::VfovField:
         return &vfovText;
-    case 1027:
+    case Id::DfovField:
         return &dfovText;
-    case 1032:
+    case Id::IfovHField:
         return &ifovHText;
-    case 1033:
+    case Id::IfovVField:
         return &ifovVText;
     default:
         return nullptr;
@@ -43,15 +42,15 @@ std::string* CRezultCamera::resultText(int controlId)
 
 void CRezultCamera::exchangeData(DataExchange& exchange)
 {
-    exchange.text(1027, dfovText);
-    exchange.text(1025, hfovText);
-    exchange.text(1026, vfovText);
-    exchange.text(1032, ifovHText);
-    exchange.text(1033, ifovVText);
-    resultGrid.bind(*this, kResultGrid);
+    exchange.text(Id::DfovField, dfovText);
+    exchange.text(Id::HfovField, hfovText);
+    exchange.text(Id::VfovField, vfovText);
+    exchange.text(Id::IfovHField, ifovHText);
+    exchange.text(Id::IfovVField, ifovVText);
+    resultGrid.bind(*this, Id::ResultGrid);
 }
 
-void CRezultCamera::onOk()
+void CRezultCamera::okCommand()
 {
-    onCancel();
+    cancelCommand();
 }

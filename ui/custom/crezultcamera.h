@@ -19,7 +19,7 @@ class CRezultCamera : public TemplateDialog
 public:
     CRezultCamera();
 
-    // The member behind a result field (1025, 1026, 1027, 1032, 1033); nullptr for any other id.
+    // The member behind one of the five result fields; nullptr for any other id.
     std::string* resultText(int controlId);
 
     std::string dfovText;
@@ -32,5 +32,5 @@ public:
 protected:
     void exchangeData(DataExchange& exchange) override;
     // Enter goes to the default button, Close.
-    void onOk() override;
+    void okCommand() override;
 };

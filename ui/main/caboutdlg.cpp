@@ -3,15 +3,16 @@
 
 #include "ui/main/caboutdlg.h"
 
+#include "resources/dialogs/dialog100ids.h"
 #include "resources/dialogs/dialogtemplates.h"
 
 #include <QPushButton>
 
 CAboutDlg::CAboutDlg(QWidget* parent)
-    : TemplateDialog(DialogTemplates::get(100), parent)
+    : TemplateDialog(DialogTemplates::get(kAboutBoxDialogId), parent)
 {
-    if (auto* ok = controlAs<QPushButton>(1)) {
-        connect(ok, &QPushButton::clicked, this, [this] { onOk(); });
+    if (auto* ok = controlAs<QPushButton>(AboutBoxControl::OkButton)) {
+        connect(ok, &QPushButton::clicked, this, [this] { okCommand(); });
         ok->setFocus(Qt::OtherFocusReason);
     }
 }

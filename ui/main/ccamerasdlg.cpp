@@ -10,6 +10,7 @@
 #include "platform/desktop/desktop.h"
 #include "platform/runtime/codepage.h"
 #include "platform/runtime/textformat.h"
+#include "resources/dialogs/dialog102ids.h"
 #include "resources/dialogs/dialogtemplates.h"
 #include "resources/dialogs/stringtable.h"
 #include "resources/pictures/appicon.h"
@@ -28,8 +29,8 @@
 
 namespace {
 
-constexpr int kDialogId = 102;
-constexpr int kAboutStringId = 101;
+namespace Id = MainWindowControl;
+
 // The system menu command of the About entry; the desktop may set the low four bits.
 constexpr int kAboutCommand = 16;
 
@@ -38,8 +39,8 @@ constexpr const char* kMissingCatalogueMessage = "Konfigurationsfile nicht vorha
 // text, makes it the way to the custom-sensor calculator.
 constexpr const char* kCustomSensorEntry = "Custom sensor ...";
 
-constexpr std::array kDistanceFields{1006, 1007, 1008};
-constexpr std::array kMovingInputs{1015, 1016, 1017, 1018};
+constexpr std::array kDistanceFields{Id::DistanceS1Field, Id::DistanceS2Field, Id::DistanceS3Field};
+constexpr std::array kMovingInputs{Id::SpeedField, Id::AveragingField, Id::SpeedLabel, Id::AveragingLabel};
 
 QString decoded(const std::string& ansiBytes)
 {
@@ -49,18 +50,18 @@ QString decoded(const std::string& ansiBytes)
 } // namespace
 
 CCamerasDlg::CCamerasDlg(QWidget* parent)
-    : TemplateDialog(DialogTemplates::get(kDialogId), parent)
+    : TemplateDialog(DialogTemplates::get(kMainWindowDialogId), parent)
     , icon(AppIcon::icon())
     , results(this)
 {
-    lensList = controlAs<QComboBox>(1003);
-    cameraList = controlAs<QComboBox>(1000);
-    languageButton = controlAs<QPushButton>(1013);
-    exitButton = controlAs<QPushButton>(1014);
-    calculateButton = controlAs<QPushButton>(1012);
-    inputGroup = controlAs<QGroupBox>(1031);
-    pixelGrid.bind(*this, 1004);
-    lensGrid.bind(*this, 1005);
+    lensList = controlAs<QComboBox>(Id::LensList);
+    cameraList = controlAs<QComboBox>(Id::CameraList);
+    languageButton = controlAs<QPushButton>(Id::LanguageButton);
+    exitButton = controlAs<QPushButton>(Id::ExitButton);
+    calculateButton = controlAs<QPushButton>(Id::CalculateButton);
+    inputGroup = controlAs<QGroupBox>(Id::CalculationGroup);
+    pixelGrid.bind(*this, Id::PixelGrid);
+    lensGrid.bind(*this, Id::LensGrid);
     connectHandlers();
 }
 
@@ -71,32 +72,32 @@ void CCamerasDlg::connectHandlers()
     connect(calculateButton, &QPushButton::clicked, this, [this] { OnCalculate(); });
     connect(languageButton, &QPushButton::clicked, this, [this] { OnLanguage(); });
     connect(exitButton, &QPushButton::clicked, this, [this] { OnExit(); });
-    connect(controlAs<QRadioButton>(1033), &QRadioButton::clicked, this, [this] { OnStationary(); });
-    connect(controlAs<QRadioButton>(1034), &QRadioButton::clicked, this, [this] { OnMoving(); });
+    connect(controlAs<QRadioButton>(Id::StationaryRadio), &QRadioButton::clicked, this, [this] { OnStationary(); });
+    connect(controlAs<QRadioButton>(Id::MovingRadio), &QRadioButton::clicked, this, [this] { OnMoving(); });
 }
 
 void CCamerasDlg::exchangeData(DataExchange& exchange)
 {
-    exchange.radioGroup(1033, targetMode);
-    exchange.floatNumber(1006, s1);
-    exchange.floatNumber(1007, s2);
-    exchange.floatNumber(1008, s3);
-    exchange.floatNumber(1015, speed);
-    exchange.integer(1016, averaging);
-    exchange.text(1009, labelS1);
-    exchange.text(1010, labelS2);
-    exchange.text(1011, labelS3);
-    exchange.text(1017, labelSpeed);
-    exchange.text(1018, labelAveraging);
-    exchange.text(1001, labelCamera);
-    exchange.text(1002, labelLens);
+    exchange.radioGroup(Id::StationaryRadio, targetMode);
+    exchange.floatNumber(Id::DistanceS1Field, s1);
+    exchange.floatNumber(Id::DistanceS2Field, s2);
+    exchange.floatNumber(Id::DistanceS3Field, s3);
+    exchange.floatNumber(Id::SpeedField, speed);
+    exchange.integer(Id::AveragingField, averaging);
+    exchange.text(Id::DistanceS1Label, labelS1);
+    exchange.text(Id::DistanceS2Label, labelS2);
+    exchange.text(Id::DistanceS3Label, labelS3);
+    exchange.text(Id::SpeedLabel, labelSpeed);
+    exchange.text(Id::AveragingLabel, labelAveraging);
+    exchange.text(Id::CameraLabel, labelCamera);
+    exchange.text(Id::LensLabel, labelLens);
 }
 
 bool CCamerasDlg::OnInitDialog()
 {
     updateData(false);
 
-    const std::string aboutEntry = CodePage::fromUtf8(StringTable::get(kAboutStringId));
+    const std::string aboutEntry = CodePage::fromUtf8(StringTable::get(StringTable::InfoMenuEntry));
     if (!aboutEntry.empty())
         addSystemMenuEntry(kAboutCommand, aboutEntry);
 
@@ -174,17 +175,17 @@ void CCamerasDlg::ShowCamera()
     // cameras of one kind the user's averaging and radio choice stay.
     const bool lineCamera = camera && camera->isLineCamera();
     if (lineCamera && lineCameraMode == 0) {
-        setItemText(1016, FormatText("%d", 2));
-        setChecked(1034, false);
-        setChecked(1033, true);
-        showItem(1034, true);
+        setItemText(Id::AveragingField, FormatText("%d", 2));
+        setChecked(Id::MovingRadio, false);
+        setChecked(Id::StationaryRadio, true);
+        showItem(Id::MovingRadio, true);
         lineCameraMode = 1;
     } else if (!lineCamera && lineCameraMode != 0) {
         lineCameraMode = 0;
-        setItemText(1016, FormatText("%d", 1));
-        setChecked(1034, false);
-        setChecked(1033, true);
-        showItem(1034, false);
+        setItemText(Id::AveragingField, FormatText("%d", 1));
+        setChecked(Id::MovingRadio, false);
+        setChecked(Id::StationaryRadio, true);
+        showItem(Id::MovingRadio, false);
         setMovingInputsShown(false);
     }
 }
@@ -283,7 +284,7 @@ MainWindowInputs CCamerasDlg::readInputs()
     inputs.s3 = s3;
     inputs.speed = speed;
     inputs.averaging = averaging;
-    inputs.movingSelected = isChecked(1034);
+    inputs.movingSelected = isChecked(Id::MovingRadio);
     return inputs;
 }
 
@@ -295,24 +296,10 @@ void CCamerasDlg::writeDistanceField(int index, const std::string& text)
 
 CalculateRequest CCamerasDlg::calculateRequest() const
 {
-    CalculateRequest request;
-    const CameraRecord* camera = currentCameraRecord();
-    const LensListEntry* entry = selection_.currentLens();
-    if (camera) {
-        request.camera = *camera;
-        // The list shows exactly these bytes; taking them from the record keeps bytes that
-        // the code page cannot decode.
-        request.cameraText = camera->name;
-    }
-    if (camera && entry) {
-        request.lens = catalogue_->lens(entry->lensIndex);
-        request.fit = entry->fit;
-        request.lensText = entry->text;
-        request.hasLens = true;
-    }
-    request.language = CurrentUiLanguage();
-    request.multibyteCodePage = CodePage::multibyte();
-    return request;
+    // Before the catalogue is loaded there is no camera to calculate for.
+    static const Catalogue noCatalogue;
+    return BuildCalculateRequest(catalogue_ ? *catalogue_ : noCatalogue, selection_.currentCamera,
+                                 selection_.currentLens(), CurrentUiLanguage(), CodePage::multibyte());
 }
 
 void CCamerasDlg::OnSelchangeCamera()
@@ -363,7 +350,7 @@ void CCamerasDlg::OnLanguage()
 void CCamerasDlg::OnExit()
 {
     // Closes with OK only when every field reads.
-    TemplateDialog::onOk();
+    endWithOk();
 }
 
 void CCamerasDlg::OnStationary()
@@ -378,7 +365,7 @@ void CCamerasDlg::OnMoving()
     repaint();
 }
 
-void CCamerasDlg::onOk()
+void CCamerasDlg::okCommand()
 {
 }
 

@@ -54,7 +54,7 @@ protected:
     void exchangeData(DataExchange& exchange) override;
     // Enter outside a push button does nothing: the window ends only by Exit, Escape or
     // its close box.
-    void onOk() override;
+    void okCommand() override;
     void onSysCommand(int commandId) override;
 
     // The custom-sensor entry of the camera list was chosen. Whatever this does, the list

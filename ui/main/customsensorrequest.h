@@ -27,10 +27,6 @@ public:
     void run();
 
     CCamera& calculator() { return *customSensorDialog; }
-    Password& passwordWindow() { return passwordDialog; }
-
-    // What the calculator shows at every opening.
-    static void writeStartingValues(CCamera& calculator);
 
 private:
     QWidget* mainWindow;

@@ -5,6 +5,7 @@
 
 #include "calculation/bilingualtext.h"
 #include "calculation/resultlabels.h"
+#include "resources/dialogs/dialog102ids.h"
 
 #include <array>
 
@@ -29,13 +30,15 @@ struct MainWindowText
 
 // The main window's texts in the order they are written, German beside English.
 inline constexpr auto kMainWindowTexts = std::to_array<MainWindowText>({
-    {MainWindowText::Target::Item, 1001, {"Kamera:", "Camera:"}},
-    {MainWindowText::Target::Item, 1002, {"Objektiv:", "Optics:"}},
-    {MainWindowText::Target::Item, 1009, {"Messabstand S1 [m]", "Distance S1 [m]"}},
-    {MainWindowText::Target::Item, 1010, {"Messabstand S2 [m]", "Distance S2 [m]"}},
-    {MainWindowText::Target::Item, 1011, {"Messabstand S3 [m]", "Distance S3 [m]"}},
-    {MainWindowText::Target::Item, 1017, {"Objektgeschwindigkeit [m/s]", "Target Speed [m/s]"}},
-    {MainWindowText::Target::Item, 1018, {"Akkumulationen", "Averaging"}},
+    {MainWindowText::Target::Item, MainWindowControl::CameraLabel, {"Kamera:", "Camera:"}},
+    {MainWindowText::Target::Item, MainWindowControl::LensLabel, {"Objektiv:", "Optics:"}},
+    {MainWindowText::Target::Item, MainWindowControl::DistanceS1Label, {"Messabstand S1 [m]", "Distance S1 [m]"}},
+    {MainWindowText::Target::Item, MainWindowControl::DistanceS2Label, {"Messabstand S2 [m]", "Distance S2 [m]"}},
+    {MainWindowText::Target::Item, MainWindowControl::DistanceS3Label, {"Messabstand S3 [m]", "Distance S3 [m]"}},
+    {MainWindowText::Target::Item,
+     MainWindowControl::SpeedLabel,
+     {"Objektgeschwindigkeit [m/s]", "Target Speed [m/s]"}},
+    {MainWindowText::Target::Item, MainWindowControl::AveragingLabel, {"Akkumulationen", "Averaging"}},
     {MainWindowText::Target::PixelGridLabel, 0, {"Anzahl Pixel waagerecht", "Pixel Number horizontal"}},
     {MainWindowText::Target::PixelGridLabel, 1, {"Anzahl Pixel senkrecht", "Pixel Number vertical"}},
     {MainWindowText::Target::LensGridLabel, 0, {"Status", "Status"}},
@@ -47,13 +50,13 @@ inline constexpr auto kMainWindowTexts = std::to_array<MainWindowText>({
     {MainWindowText::Target::LensGridCloseUp, 3, {"Max. Auflösung", "Max. Resolution"}},
     {MainWindowText::Target::LensGridOtherLens, 4, {"Blendenzahl", "F-Number"}},
     {MainWindowText::Target::LensGridCloseUp, 4, {"Verstärkung", "Magnification"}},
-    {MainWindowText::Target::Item, 1012, {"Berechnen", "Calculate"}},
+    {MainWindowText::Target::Item, MainWindowControl::CalculateButton, {"Berechnen", "Calculate"}},
     // The language button names the language it switches to.
-    {MainWindowText::Target::Item, 1013, {"English", "Deutsch"}},
-    {MainWindowText::Target::Item, 1014, {"Beenden", "Exit"}},
+    {MainWindowText::Target::Item, MainWindowControl::LanguageButton, {"English", "Deutsch"}},
+    {MainWindowText::Target::Item, MainWindowControl::ExitButton, {"Beenden", "Exit"}},
     {MainWindowText::Target::ResultsCaption, 0, kResultsCaption},
-    {MainWindowText::Target::Item, 1031, {"Optische Berechnung", "Optical Calculation"}},
+    {MainWindowText::Target::Item, MainWindowControl::CalculationGroup, {"Optische Berechnung", "Optical Calculation"}},
     {MainWindowText::Target::WindowCaption, 0, {"Eingabe Kamerasystem", "Input IR-System"}},
-    {MainWindowText::Target::Item, 1033, {"ruhendes Objekt", "Stationary Target"}},
-    {MainWindowText::Target::Item, 1034, {"bewegtes Objekt", "Moving Target"}},
+    {MainWindowText::Target::Item, MainWindowControl::StationaryRadio, {"ruhendes Objekt", "Stationary Target"}},
+    {MainWindowText::Target::Item, MainWindowControl::MovingRadio, {"bewegtes Objekt", "Moving Target"}},
 });

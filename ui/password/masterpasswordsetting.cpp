@@ -19,7 +19,7 @@ constexpr std::size_t maxFileBytes = 4096;
 } // namespace
 
 MasterPasswordSetting::MasterPasswordSetting(std::string path)
-    : filePath(std::move(path))
+    : filePath_(std::move(path))
 {
 }
 
@@ -38,7 +38,7 @@ std::string MasterPasswordSetting::systemPath()
 
 std::optional<std::string> MasterPasswordSetting::storedHash() const
 {
-    std::optional<std::string> content = SmallFileReader::read(filePath, maxFileBytes);
+    std::optional<std::string> content = SmallFileReader::read(filePath_, maxFileBytes);
     if (!content)
         return std::nullopt;
     // An administrator may have edited the file by hand: a line end or blanks are no part of the hash.
@@ -69,10 +69,10 @@ bool MasterPasswordSetting::store(std::string_view password) const
         errno = EINVAL;
         return false;
     }
-    return AtomicFileWriter::write(filePath, hash + "\n", 0644);
+    return AtomicFileWriter::write(filePath_, hash + "\n", 0644);
 }
 
 bool MasterPasswordSetting::remove() const
 {
-    return ::unlink(filePath.c_str()) == 0 || errno == ENOENT;
+    return ::unlink(filePath_.c_str()) == 0 || errno == ENOENT;
 }

@@ -25,7 +25,7 @@ public:
     // <sysconfdir>/lumaro/master-password of this installation.
     static std::string systemPath();
 
-    const std::string& path() const { return filePath; }
+    const std::string& path() const { return filePath_; }
 
     // True when a master password is set, p is not empty and equals it.
     bool accepts(std::string_view password) const;
@@ -41,5 +41,5 @@ public:
 private:
     std::optional<std::string> storedHash() const;
 
-    std::string filePath;
+    std::string filePath_;
 };

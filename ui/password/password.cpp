@@ -6,6 +6,7 @@
 #include "platform/desktop/dataexchange.h"
 #include "platform/desktop/desktop.h"
 #include "platform/runtime/codepage.h"
+#include "resources/dialogs/dialog135ids.h"
 #include "resources/dialogs/dialogtemplates.h"
 #include "ui/password/passwordcheck.h"
 #include "ui/password/passwordstore.h"
@@ -18,12 +19,8 @@
 
 namespace {
 
-constexpr int kPasswordDialog = 135;
-constexpr int kOkButton = 1;
-constexpr int kCancelButton = 2;
-constexpr int kNewPasswordButton = 1019;
-constexpr int kNewPasswordField = 1022;
-constexpr int kConfirmField = 1023;
+namespace Id = PasswordControl;
+
 constexpr const char* kWrongPassword = "Fehlerhaft Kennword";
 constexpr const char* kPasswordsDiffer = "Unterschiedlich Kennword";
 constexpr const char* kCannotWrite = "Greshen path";
@@ -38,13 +35,13 @@ void wipe(std::string& secret)
 } // namespace
 
 Password::Password(QWidget* parent)
-    : TemplateDialog(DialogTemplates::get(kPasswordDialog), parent)
+    : TemplateDialog(DialogTemplates::get(kPasswordDialogId), parent)
 {
-    if (auto* ok = controlAs<QPushButton>(kOkButton))
+    if (auto* ok = controlAs<QPushButton>(Id::OkButton))
         connect(ok, &QPushButton::clicked, this, &Password::OnOK);
-    if (auto* cancel = controlAs<QPushButton>(kCancelButton))
-        connect(cancel, &QPushButton::clicked, this, [this] { onCancel(); });
-    if (auto* newPassword = controlAs<QPushButton>(kNewPasswordButton))
+    if (auto* cancel = controlAs<QPushButton>(Id::CancelButton))
+        connect(cancel, &QPushButton::clicked, this, [this] { cancelCommand(); });
+    if (auto* newPassword = controlAs<QPushButton>(Id::NewPasswordButton))
         connect(newPassword, &QPushButton::clicked, this, &Password::OnNewPassword);
 }
 
@@ -56,11 +53,11 @@ bool Password::IsAccepted(std::string_view password)
 
 void Password::exchangeData(DataExchange& exchange)
 {
-    exchange.text(1023, confirmPassword);
-    exchange.text(1022, newPassword);
-    exchange.text(1021, messageLine1);
-    exchange.text(1026, messageLine2);
-    exchange.text(1020, enteredPassword);
+    exchange.text(Id::ConfirmPasswordField, confirmPassword);
+    exchange.text(Id::NewPasswordField, newPassword);
+    exchange.text(Id::MessageLine1, messageLine1);
+    exchange.text(Id::MessageLine2, messageLine2);
+    exchange.text(Id::EnteredPasswordField, enteredPassword);
 }
 
 void Password::showEvent(QShowEvent* event)
@@ -69,13 +66,13 @@ void Password::showEvent(QShowEvent* event)
         updateData(false);
         // The user opened the dialog to type a password: the field has the focus, though
         // the tab order starts at OK.
-        if (QWidget* field = control(1020))
+        if (QWidget* field = control(Id::EnteredPasswordField))
             field->setFocus(Qt::OtherFocusReason);
     }
     TemplateDialog::showEvent(event);
 }
 
-void Password::onOk()
+void Password::okCommand()
 {
     OnOK();
 }
@@ -84,7 +81,7 @@ void Password::OnOK()
 {
     updateData(true);
     if (IsAccepted(enteredPassword)) {
-        TemplateDialog::onOk();
+        endWithOk();
         return;
     }
     messageLine1 = kWrongPassword;
@@ -113,15 +110,15 @@ void Password::OnNewPassword()
         Desktop::services().exitProcess(1);
         return;
     }
-    TemplateDialog::onOk();
+    endWithOk();
 }
 
 bool Password::newPasswordTypedWhole() const
 {
     // The members hold the fields in the code page, where each character it lacks is a '?':
     // two different passwords would pass as the same, and neither be stored as typed.
-    auto* typed = controlAs<QLineEdit>(kNewPasswordField);
-    auto* confirmation = controlAs<QLineEdit>(kConfirmField);
+    auto* typed = controlAs<QLineEdit>(Id::NewPasswordField);
+    auto* confirmation = controlAs<QLineEdit>(Id::ConfirmPasswordField);
     if (!typed || !confirmation || typed->text() != confirmation->text())
         return false;
     std::string shown = CodePage::toUtf8(newPassword);
@@ -141,7 +138,7 @@ void Password::forgetPasswords()
     wipe(enteredPassword);
     wipe(newPassword);
     wipe(confirmPassword);
-    for (int field : {1020, 1022, 1023})
+    for (int field : {Id::EnteredPasswordField, Id::NewPasswordField, Id::ConfirmPasswordField})
         if (auto* edit = controlAs<QLineEdit>(field))
             edit->clear();
 }

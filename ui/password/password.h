@@ -38,7 +38,7 @@ public:
 
 protected:
     void exchangeData(DataExchange& exchange) override;
-    void onOk() override;
+    void okCommand() override;
     void showEvent(QShowEvent* event) override;
 
 private:

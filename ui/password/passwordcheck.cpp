@@ -6,12 +6,12 @@
 #include <utility>
 
 PasswordCheck::PasswordCheck(MasterPasswordSetting master, PasswordStore stored)
-    : masterSetting(std::move(master))
-    , storedPassword(std::move(stored))
+    : masterSetting_(std::move(master))
+    , storedPassword_(std::move(stored))
 {
 }
 
 bool PasswordCheck::isAccepted(std::string_view password) const
 {
-    return !password.empty() && (masterSetting.accepts(password) || storedPassword.accepts(password));
+    return !password.empty() && (masterSetting_.accepts(password) || storedPassword_.accepts(password));
 }

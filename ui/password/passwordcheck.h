@@ -19,10 +19,10 @@ public:
     // Exact comparison, every byte counts; an empty password is never accepted.
     bool isAccepted(std::string_view password) const;
 
-    const MasterPasswordSetting& master() const { return masterSetting; }
-    const PasswordStore& store() const { return storedPassword; }
+    const MasterPasswordSetting& master() const { return masterSetting_; }
+    const PasswordStore& store() const { return storedPassword_; }
 
 private:
-    MasterPasswordSetting masterSetting;
-    PasswordStore storedPassword;
+    MasterPasswordSetting masterSetting_;
+    PasswordStore storedPassword_;
 };

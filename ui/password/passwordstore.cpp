@@ -31,7 +31,7 @@ bool legacyFormMatches(std::string& content, std::string_view password)
 } // namespace
 
 PasswordStore::PasswordStore(std::string path)
-    : filePath(std::move(path))
+    : filePath_(std::move(path))
 {
 }
 
@@ -39,7 +39,7 @@ bool PasswordStore::accepts(std::string_view password) const
 {
     if (password.empty())
         return false;
-    std::optional<std::string> content = SmallFileReader::read(filePath, maxFileBytes);
+    std::optional<std::string> content = SmallFileReader::read(filePath_, maxFileBytes);
     if (!content || content->empty())
         return false;
     bool accepted = PasswordHash::looksLikeHash(*content)
@@ -55,5 +55,5 @@ bool PasswordStore::store(std::string_view newPassword) const
     std::string hash = PasswordHash::hash(newPassword);
     if (hash.empty())
         return false;
-    return AtomicFileWriter::write(filePath, hash + "\n", 0600);
+    return AtomicFileWriter::write(filePath_, hash + "\n", 0600);
 }

@@ -24,7 +24,7 @@ public:
 
     explicit PasswordStore(std::string path = "password.txt");
 
-    const std::string& path() const { return filePath; }
+    const std::string& path() const { return filePath_; }
 
     // True when the password is not empty and equals the stored one. A missing,
     // unreadable or empty file holds no password.
@@ -36,5 +36,5 @@ public:
     bool store(std::string_view newPassword) const;
 
 private:
-    std::string filePath;
+    std::string filePath_;
 };

@@ -8,6 +8,7 @@
 #include "platform/desktop/deviceindependentbitmap.h"
 #include "platform/desktop/printdevice.h"
 #include "platform/desktop/printdialogs.h"
+#include "resources/dialogs/dialog130ids.h"
 #include "resources/dialogs/dialogtemplates.h"
 #include "resources/pictures/illustration.h"
 #include "ui/results/cprinter.h"
@@ -24,11 +25,7 @@
 
 namespace {
 
-constexpr int kDialogId = 130;
-constexpr int kCloseButton = 1;
-constexpr int kPrintButton = 1040;
-constexpr int kClipboardButton = 1041;
-constexpr int kPictureFrame = 1032;
+namespace Id = ResultsWindowControl;
 
 // The picture frame is this much larger than the illustration, which sits in its middle:
 // the thickness of a standard dialog frame inside it on every side.
@@ -54,15 +51,15 @@ TextMatrix cellsOf(const CMSFlexGrid& grid)
 } // namespace
 
 CRezult::CRezult(QWidget* parent)
-    : TemplateDialog(DialogTemplates::get(kDialogId), parent)
+    : TemplateDialog(DialogTemplates::get(kResultsWindowDialogId), parent)
 {
-    clipboardButton = controlAs<QPushButton>(kClipboardButton);
-    closeButton = controlAs<QPushButton>(kCloseButton);
-    printButton = controlAs<QPushButton>(kPrintButton);
-    setupGrid_.bind(*this, static_cast<int>(ResultGrid::Setup));
-    distanceGrid_.bind(*this, static_cast<int>(ResultGrid::Distance));
-    angleGrid_.bind(*this, static_cast<int>(ResultGrid::Angle));
-    pictureFrame = controlAs<QFrame>(kPictureFrame);
+    clipboardButton = controlAs<QPushButton>(Id::ClipboardButton);
+    closeButton = controlAs<QPushButton>(Id::CloseButton);
+    printButton = controlAs<QPushButton>(Id::PrintButton);
+    setupGrid_.bind(*this, Id::SetupGrid);
+    distanceGrid_.bind(*this, Id::DistanceGrid);
+    angleGrid_.bind(*this, Id::AngleGrid);
+    pictureFrame = controlAs<QFrame>(Id::PictureFrame);
 
     // The window's own scroll bars, hidden until SetupScrolling needs them.
     hScrollBar_ = new WindowScrollBar(Qt::Horizontal, this);
@@ -74,7 +71,7 @@ CRezult::CRezult(QWidget* parent)
     placeScrollBars();
 
     if (closeButton)
-        connect(closeButton, &QPushButton::clicked, this, [this] { onOk(); });
+        connect(closeButton, &QPushButton::clicked, this, [this] { okCommand(); });
     if (printButton)
         connect(printButton, &QPushButton::clicked, this, &CRezult::OnPrint);
     if (clipboardButton)
@@ -114,7 +111,7 @@ void CRezult::setButtonCaption(int buttonId, const std::string& text)
     setItemText(buttonId, text);
 }
 
-void CRezult::preparePicture(CameraShape cameraShape)
+void CRezult::preparePicture(CameraShape calculated)
 {
     // The three illustrations share one size; the line camera's stands for all.
     const QSize bitmap = Illustration::size(Illustration::LineCamera);
@@ -122,7 +119,7 @@ void CRezult::preparePicture(CameraShape cameraShape)
         pictureFrame->resize(bitmap + QSize(kPictureFrameMargin, kPictureFrameMargin));
         pictureFrame->lower();
     }
-    shape = cameraShape;
+    shape = calculated;
 }
 
 void CRezult::showResults()

@@ -37,7 +37,7 @@ public:
     CMSFlexGrid& distanceGrid() { return distanceGrid_; }
     CMSFlexGrid& grid(ResultGrid which);
 
-    // Buttons 1, 1040 and 1041.
+    // Close, Print and Clipboard.
     void setButtonCaption(int buttonId, const std::string& text);
     // Sizes the picture frame to the illustrations' size + 6 pixels, keeping its place, puts
     // it below every other control and keeps the shape that chooses the illustration.
@@ -45,18 +45,12 @@ public:
     // Data exchange towards the controls, show, repaint at once, SetupScrolling.
     void showResults();
 
-    // Fits the window to the screen: moved to (0, 0), and shrunk with a scroll bar in each
-    // direction it does not fit.
-    void SetupScrolling();
+    // The scroll notifications of the window's own bars.
     void OnHScroll(int code, int thumbPosition);
     void OnVScroll(int code, int thumbPosition);
 
     void OnPrint();
-    QPoint PrintIllustration();
-    QPoint PrintGrid(PrintDevice& dc, int x, int y, const CMSFlexGrid& grid);
-
     void OnClipboard();
-    void CopyTextToClipboard(const std::string& text);
 
     WindowScrollBar& horizontalBar() const { return *hScrollBar_; }
     WindowScrollBar& verticalBar() const { return *vScrollBar_; }
@@ -65,16 +59,17 @@ public:
 
     // The outer rectangle measured by the last SetupScrolling, before it resized the window;
     // its width and height are the page steps of the scroll bars.
-    QRect windowRect{0, 0, 100, 100};
+    const QRect& measuredWindowRect() const { return windowRect; }
     // Where the last paint took the illustration's place from, relative to the window's
     // outer rectangle, and its size.
-    QRect illustrationRect;
-    CameraShape shape = CameraShape::Line;
-    // Set when SetupScrolling showed a bar; every paint shows the bars these say.
-    bool hScrollShown = false;
-    bool vScrollShown = false;
-    // Valid only while a print runs.
-    CPrinter* printer = nullptr;
+    const QRect& illustrationPlace() const { return illustrationRect; }
+    // The shape of the last calculation, which chooses the illustration.
+    CameraShape cameraShape() const { return shape; }
+    // Whether a SetupScrolling has shown the bar; every paint shows the bars these say.
+    bool showsHorizontalBar() const { return hScrollShown; }
+    bool showsVerticalBar() const { return vScrollShown; }
+    // The print job, only while one runs.
+    const CPrinter* activePrinter() const { return printer; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -82,9 +77,16 @@ protected:
 
 private:
     void OnPaint();
+    // Fits the window to the screen: moved to (0, 0), and shrunk with a scroll bar in each
+    // direction it does not fit.
+    void SetupScrolling();
     void scrollBy(Qt::Orientation orientation, int code, int thumbPosition);
     void moveControls(int dx, int dy);
     void placeScrollBars();
+
+    QPoint PrintIllustration();
+    QPoint PrintGrid(PrintDevice& dc, int x, int y, const CMSFlexGrid& grid);
+    void CopyTextToClipboard(const std::string& text);
 
     QPushButton* clipboardButton = nullptr;
     QPushButton* closeButton = nullptr;
@@ -95,4 +97,10 @@ private:
     QFrame* pictureFrame = nullptr;
     WindowScrollBar* hScrollBar_ = nullptr;
     WindowScrollBar* vScrollBar_ = nullptr;
+    QRect windowRect{0, 0, 100, 100};
+    QRect illustrationRect;
+    CameraShape shape = CameraShape::Line;
+    bool hScrollShown = false;
+    bool vScrollShown = false;
+    CPrinter* printer = nullptr;
 };

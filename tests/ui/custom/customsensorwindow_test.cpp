@@ -2,7 +2,10 @@
 // Copyright (C) 2026 The Lumaro developers
 
 #include "calculation/customsensor.h"
+#include "calculation/customsensorfieldvalues.h"
 #include "calculation/customsensortexts.h"
+#include "resources/dialogs/dialog136ids.h"
+#include "resources/dialogs/dialog137ids.h"
 #include "support/fakedesktop.h"
 #include "ui/custom/ccamera.h"
 #include "ui/custom/crezultcamera.h"
@@ -21,31 +24,16 @@
 
 namespace {
 
-constexpr int kCalculate = 1012;
-constexpr int kExit = 1036;
-constexpr int kStandardLens = 1000;
-constexpr int kCustomizedLens = 1002;
-constexpr std::array<int, 4> kModeButtons{1019, 1020, 1021, 1022};
-constexpr std::array<int, 5> kResultFields{1025, 1026, 1027, 1032, 1033};
+namespace Calc = CustomSensorControl;
+namespace Results = CustomSensorResultsControl;
 
-// The values the main window writes before every opening.
+constexpr std::array<int, 5> kResultFields{Results::HfovField, Results::VfovField, Results::DfovField,
+                                           Results::IfovHField, Results::IfovVField};
+
+// What the main window writes before every opening.
 void writeStartingValues(CCamera& calculator)
 {
-    calculator.pixelsH = 384;
-    calculator.pixelsV = 288;
-    calculator.pixelWidthUm = 25;
-    calculator.pixelHeightUm = 25;
-    calculator.pitchH = 25;
-    calculator.pitchV = 25;
-    calculator.focalLength = 18;
-    calculator.distances = {1, 2, 3, 4, 5};
-    calculator.lensChoice = 0;
-    calculator.mode = 0;
-    calculator.targetDistance = 10;
-    calculator.longerDimension = 1;
-    calculator.hfovDeg = 40;
-    calculator.vfovDeg = 20;
-    calculator.dfovDeg = 50;
+    calculator.setFieldValues(kCustomSensorStartingValues);
 }
 
 void type(TemplateDialog& dialog, int id, const QString& text)
@@ -117,23 +105,26 @@ protected:
 TEST_F(CustomSensorWindow, OpeningShowsTheMembersAndResetsWhatWasTyped)
 {
     const std::vector<std::pair<int, const char*>> shown = {
-        {1004, "384"}, {1005, "288"}, {1006, "25"}, {1007, "25"}, {1008, "25"}, {1009, "25"},
-        {1010, "18"},  {1014, "1"},   {1015, "2"},  {1016, "3"},  {1017, "4"},  {1018, "5"},
-        {1023, "10"},  {1024, "1"},   {1025, "40"}, {1026, "20"}, {1027, "50"},
+        {Calc::PixelsHField, "384"},       {Calc::PixelsVField, "288"},       {Calc::PixelWidthField, "25"},
+        {Calc::PixelHeightField, "25"},    {Calc::PitchHField, "25"},         {Calc::PitchVField, "25"},
+        {Calc::FocalLengthField, "18"},    {Calc::DistanceS1Field, "1"},      {Calc::DistanceS2Field, "2"},
+        {Calc::DistanceS3Field, "3"},      {Calc::DistanceS4Field, "4"},      {Calc::DistanceS5Field, "5"},
+        {Calc::TargetDistanceField, "10"}, {Calc::LongerDimensionField, "1"}, {Calc::HfovField, "40"},
+        {Calc::VfovField, "20"},           {Calc::DfovField, "50"},
     };
     for (int opening = 0; opening < 2; ++opening) {
         for (const auto& [id, text] : shown)
             EXPECT_EQ(calculator.itemText(id), text) << "field " << id << ", opening " << opening;
-        EXPECT_TRUE(calculator.isChecked(kStandardLens));
-        EXPECT_FALSE(calculator.isChecked(kCustomizedLens));
-        EXPECT_TRUE(calculator.isChecked(kModeButtons[0]));
-        for (int id : {kModeButtons[1], kModeButtons[2], kModeButtons[3]})
+        EXPECT_TRUE(calculator.isChecked(Calc::StandardLensRadio));
+        EXPECT_FALSE(calculator.isChecked(Calc::CustomizedLensRadio));
+        EXPECT_TRUE(calculator.isChecked(Calc::ModeRadios[0]));
+        for (int id : {Calc::ModeRadios[1], Calc::ModeRadios[2], Calc::ModeRadios[3]})
             EXPECT_FALSE(calculator.isChecked(id));
 
         // What is typed and read at Exit is not what the next opening shows.
-        type(calculator, 1004, "640");
-        click(calculator, kCustomizedLens);
-        click(calculator, kExit);
+        type(calculator, Calc::PixelsHField, "640");
+        click(calculator, Calc::CustomizedLensRadio);
+        click(calculator, Calc::ExitButton);
         EXPECT_EQ(calculator.result(), QDialog::Accepted);
         EXPECT_FALSE(calculator.isVisible());
         EXPECT_EQ(calculator.pixelsH, 640);
@@ -146,7 +137,7 @@ TEST_F(CustomSensorWindow, OpeningShowsTheMembersAndResetsWhatWasTyped)
 
 TEST_F(CustomSensorWindow, CalculateShowsTheStartingValuesResults)
 {
-    click(calculator, kCalculate);
+    click(calculator, Calc::CalculateButton);
 
     EXPECT_TRUE(results().isVisible());
     EXPECT_TRUE(results().isWindow());
@@ -167,9 +158,9 @@ TEST_F(CustomSensorWindow, CalculateShowsTheStartingValuesResults)
     EXPECT_EQ(first, (std::vector<std::string>{"   1.00 m", "    0.53 m", "    0.40 m", "       1 mm", "       1 mm"}));
     EXPECT_EQ(last, (std::vector<std::string>{"   5.00 m", "    2.67 m", "    2.00 m", "       7 mm", "       7 mm"}));
     // Every cell is the core's text for the inputs shown, distance c in column c.
-    EXPECT_EQ(cells, CustomSensorTableTexts(CalculateCustomSensor(CustomSensorInputs{})));
+    EXPECT_EQ(cells, CustomSensorTableTexts(CalculateCustomSensor(kCustomSensorStartingValues.inputs)));
     // Nothing is written back into the calculator's fields.
-    EXPECT_EQ(calculator.itemText(1014), "1");
+    EXPECT_EQ(calculator.itemText(Calc::DistanceS1Field), "1");
     EXPECT_TRUE(desktop.messages.empty());
 }
 
@@ -192,12 +183,12 @@ TEST_F(CustomSensorWindow, CustomizedLensModesChosenByTheirButtons)
         {2, {" 26.5 deg", " 20.0 deg", " 32.8 deg", "1.2 mrad", "1.2 mrad"}, 6, {}},
         {3, {" 40.9 deg", " 31.3 deg", " 50.0 deg", "1.9 mrad", "1.9 mrad"}, 6, {}},
     };
-    click(calculator, kCustomizedLens);
+    click(calculator, Calc::CustomizedLensRadio);
     // The focal length does not count for a customized lens.
-    type(calculator, 1010, "50");
+    type(calculator, Calc::FocalLengthField, "50");
     for (const Case& c : cases) {
-        click(calculator, kModeButtons[static_cast<std::size_t>(c.mode)]);
-        click(calculator, kCalculate);
+        click(calculator, Calc::ModeRadios[static_cast<std::size_t>(c.mode)]);
+        click(calculator, Calc::CalculateButton);
         EXPECT_EQ(resultFieldTexts(results()), c.fields) << "mode " << c.mode;
         EXPECT_EQ(grid().GetCols(), c.columns) << "mode " << c.mode;
         if (!c.firstColumn.empty()) {
@@ -215,12 +206,12 @@ TEST_F(CustomSensorWindow, CustomizedLensModesChosenByTheirButtons)
 
 TEST_F(CustomSensorWindow, SixColumnsAfterTwoShowAllDistancesAgain)
 {
-    click(calculator, kCustomizedLens);
-    click(calculator, kCalculate);
+    click(calculator, Calc::CustomizedLensRadio);
+    click(calculator, Calc::CalculateButton);
     ASSERT_EQ(grid().GetCols(), 2);
 
-    click(calculator, kStandardLens);
-    click(calculator, kCalculate);
+    click(calculator, Calc::StandardLensRadio);
+    click(calculator, Calc::CalculateButton);
     ASSERT_EQ(grid().GetCols(), 6);
     EXPECT_EQ(grid().GetColWidth(0), 1850);
     EXPECT_EQ(row(grid(), 0),
@@ -236,27 +227,27 @@ TEST_F(CustomSensorWindow, FieldThatDoesNotReadIsPromptedAndTheHeldValuesCount)
         const char* prompt;
         CustomSensorInputs usedInputs; // what the results must be computed from
     };
-    // Typed everywhere: 768 pixels (read first), pitch 50 (read before 1009) and S1 7 m
-    // (read after every field but 1023 and 1024).
-    CustomSensorInputs afterPitchV;
+    // Typed everywhere: 768 pixels (read first), pitch 50 (read before the vertical pitch)
+    // and S1 7 m (read after every field but the longer dimension and the target distance).
+    CustomSensorInputs afterPitchV = kCustomSensorStartingValues.inputs;
     afterPitchV.pixelsH = 768;
     afterPitchV.pitchH = 50;
-    CustomSensorInputs atPixels; // nothing read: all held values
+    const CustomSensorInputs atPixels = kCustomSensorStartingValues.inputs; // nothing read: all held values
     const std::vector<Case> cases = {
-        {1009, "Please enter a number.", afterPitchV},
-        {1004, "Please enter an integer.", atPixels},
+        {Calc::PitchVField, "Please enter a number.", afterPitchV},
+        {Calc::PixelsHField, "Please enter an integer.", atPixels},
     };
     for (const Case& c : cases) {
         writeStartingValues(calculator);
         calculator.updateData(false);
-        type(calculator, 1004, "768");
-        type(calculator, 1008, "50");
-        type(calculator, 1014, "7");
+        type(calculator, Calc::PixelsHField, "768");
+        type(calculator, Calc::PitchHField, "50");
+        type(calculator, Calc::DistanceS1Field, "7");
         type(calculator, c.field, "x1");
         desktop.messages.clear();
         results().hide();
 
-        click(calculator, kCalculate);
+        click(calculator, Calc::CalculateButton);
 
         EXPECT_EQ(desktop.messages, std::vector<std::string>{c.prompt}) << c.field;
         EXPECT_EQ(calculator.focusWidget(), calculator.control(c.field));
@@ -274,42 +265,42 @@ TEST_F(CustomSensorWindow, FieldThatDoesNotReadIsPromptedAndTheHeldValuesCount)
 
 TEST_F(CustomSensorWindow, TypedResultTextStaysUntilTheNextCalculate)
 {
-    click(calculator, kCalculate);
-    type(results(), 1025, "my note");
-    type(calculator, 1010, "36");
+    click(calculator, Calc::CalculateButton);
+    type(results(), Results::HfovField, "my note");
+    type(calculator, Calc::FocalLengthField, "36");
 
     // Closing the calculator leaves its results; the next opening resets only the fields.
     QTest::keyClick(&calculator, Qt::Key_Escape);
     ASSERT_FALSE(calculator.isVisible());
     EXPECT_TRUE(results().isVisible());
-    EXPECT_EQ(results().itemText(1025), "my note");
-    EXPECT_EQ(results().itemText(1026), " 22.6 deg");
+    EXPECT_EQ(results().itemText(Results::HfovField), "my note");
+    EXPECT_EQ(results().itemText(Results::VfovField), " 22.6 deg");
     writeStartingValues(calculator);
     calculator.show();
-    EXPECT_EQ(calculator.itemText(1010), "18");
-    EXPECT_EQ(results().itemText(1025), "my note");
+    EXPECT_EQ(calculator.itemText(Calc::FocalLengthField), "18");
+    EXPECT_EQ(results().itemText(Results::HfovField), "my note");
     EXPECT_EQ(grid().GetTextMatrix(1, 1), "    0.53 m");
 
-    click(calculator, kCalculate);
-    EXPECT_EQ(results().itemText(1025), " 29.9 deg");
+    click(calculator, Calc::CalculateButton);
+    EXPECT_EQ(results().itemText(Results::HfovField), " 29.9 deg");
 }
 
 TEST_F(CustomSensorWindow, EnterDoesNothingEscapeClosesWithoutReadingExitReadsFirst)
 {
-    type(calculator, 1005, "oops");
-    calculator.control(1005)->setFocus();
-    QTest::keyClick(calculator.control(1005), Qt::Key_Return);
+    type(calculator, Calc::PixelsVField, "oops");
+    calculator.control(Calc::PixelsVField)->setFocus();
+    QTest::keyClick(calculator.control(Calc::PixelsVField), Qt::Key_Return);
     EXPECT_TRUE(calculator.isVisible());
     EXPECT_TRUE(desktop.messages.empty());
     EXPECT_FALSE(results().isVisible());
 
-    click(calculator, kExit);
+    click(calculator, Calc::ExitButton);
     EXPECT_TRUE(calculator.isVisible());
     EXPECT_EQ(desktop.messages, std::vector<std::string>{"Please enter an integer."});
-    EXPECT_EQ(calculator.focusWidget(), calculator.control(1005));
+    EXPECT_EQ(calculator.focusWidget(), calculator.control(Calc::PixelsVField));
 
     desktop.messages.clear();
-    QTest::keyClick(calculator.control(1005), Qt::Key_Escape);
+    QTest::keyClick(calculator.control(Calc::PixelsVField), Qt::Key_Escape);
     EXPECT_FALSE(calculator.isVisible());
     EXPECT_EQ(calculator.result(), QDialog::Rejected);
     EXPECT_TRUE(desktop.messages.empty());
@@ -320,24 +311,24 @@ TEST_F(CustomSensorWindow, ResultsWindowHidesOnCloseEscapeAndCloseBox)
 {
     enum class Ending { CloseButton, Escape, Enter, CloseBox };
     for (Ending ending : {Ending::CloseButton, Ending::Escape, Ending::Enter, Ending::CloseBox}) {
-        click(calculator, kCalculate);
+        click(calculator, Calc::CalculateButton);
         ASSERT_TRUE(results().isVisible());
         switch (ending) {
         case Ending::CloseButton:
-            click(results(), 2);
+            click(results(), Results::CloseButton);
             break;
         case Ending::Escape:
             QTest::keyClick(&results(), Qt::Key_Escape);
             break;
         case Ending::Enter:
-            QTest::keyClick(results().control(1025), Qt::Key_Return);
+            QTest::keyClick(results().control(Results::HfovField), Qt::Key_Return);
             break;
         case Ending::CloseBox:
             results().close();
             break;
         }
         EXPECT_FALSE(results().isVisible()) << static_cast<int>(ending);
-        EXPECT_EQ(results().itemText(1027), " 36.9 deg");
+        EXPECT_EQ(results().itemText(Results::DfovField), " 36.9 deg");
     }
     EXPECT_TRUE(calculator.isVisible());
 }
@@ -360,7 +351,7 @@ TEST_F(CustomSensorWindow, ResultsWindowAppearsBesideTheCalculatorWhereTheScreen
         results().hide();
         calculator.hide();
         calculator.show();
-        click(calculator, kCalculate);
+        click(calculator, Calc::CalculateButton);
 
         const QRect screen(QPoint(0, 0), c.screen);
         const QRect calculatorFrame = calculator.frameGeometry();
@@ -394,13 +385,13 @@ TEST(CustomSensorModalRun, ResultsWindowStaysUsableBesideTheModalCalculatorAndAf
     writeStartingValues(calculator);
     calculator.setOwnerWindow(&owner);
     desktop.modalScripts.push_back([&](QDialog&) {
-        click(calculator, kCalculate);
+        click(calculator, Calc::CalculateButton);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&results));
         clickThroughWindow(ownerButton);
         EXPECT_EQ(ownerClicks, 0);
-        clickThroughWindow(results.control(2));
+        clickThroughWindow(results.control(Results::CloseButton));
         EXPECT_FALSE(results.isVisible());
-        click(calculator, kCalculate);
+        click(calculator, Calc::CalculateButton);
     });
     desktop.runModal(calculator);
 
@@ -411,6 +402,6 @@ TEST(CustomSensorModalRun, ResultsWindowStaysUsableBesideTheModalCalculatorAndAf
     EXPECT_EQ(results.parentWidget(), nullptr);
     clickThroughWindow(ownerButton);
     EXPECT_EQ(ownerClicks, 1);
-    clickThroughWindow(results.control(2));
+    clickThroughWindow(results.control(Results::CloseButton));
     EXPECT_FALSE(results.isVisible());
 }

@@ -2,6 +2,7 @@
 // Copyright (C) 2026 The Lumaro developers
 
 #include "platform/desktop/templatedialog.h"
+#include "resources/dialogs/dialog130ids.h"
 #include "ui/grid/cmsflexgrid.h"
 #include "ui/grid/flexgridcontrol.h"
 
@@ -10,13 +11,16 @@
 
 namespace {
 
+// A grid shaped like the results window's distance grid.
+constexpr int kGrid = ResultsWindowControl::DistanceGrid;
+
 DialogTemplate gridTemplate()
 {
     DialogTemplate t;
     t.caption = "Grid";
     t.width = 300;
     t.height = 100;
-    t.controls = {{.id = 1017,
+    t.controls = {{.id = kGrid,
                    .kind = ControlTemplate::Kind::Grid,
                    .x = 7,
                    .y = 7,
@@ -44,7 +48,7 @@ protected:
     GridTest()
         : dialog(gridTemplate())
     {
-        grid.bind(dialog, 1017);
+        grid.bind(dialog, kGrid);
     }
     TemplateDialog dialog;
     CMSFlexGrid grid;

@@ -7,7 +7,12 @@
 #include "calculation/resulttexts.h"
 #include "catalogue/catalogueloader.h"
 #include "platform/runtime/codepage.h"
+#include "resources/dialogs/dialog100ids.h"
+#include "resources/dialogs/dialog102ids.h"
+#include "support/camerabuilder.h"
 #include "support/fakedesktop.h"
+#include "support/lensbuilder.h"
+#include "support/temporaryfolder.h"
 #include "ui/grid/flexgridcontrol.h"
 #include "ui/main/caboutdlg.h"
 #include "ui/main/uilanguage.h"
@@ -19,7 +24,6 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
@@ -28,6 +32,8 @@
 #include <string>
 
 namespace {
+
+namespace Main = MainWindowControl;
 
 // Four cameras: two line cameras, an area camera whose lenses have mixed fit codes
 // (2 standard, 5 optional, 6 an unknown code, 7 close-up) and an area camera without any lens.
@@ -83,7 +89,7 @@ protected:
     {
         ASSERT_TRUE(workDir.isValid());
         previousDir = QDir::currentPath();
-        ASSERT_TRUE(QDir::setCurrent(workDir.path()));
+        ASSERT_TRUE(QDir::setCurrent(QString::fromStdString(workDir.path().string())));
         UiLanguage = 1;
     }
 
@@ -96,7 +102,7 @@ protected:
 
     void writeCatalogue(const std::string& bytes)
     {
-        QFile file(workDir.filePath(QStringLiteral("data.txt")));
+        QFile file(QString::fromStdString(workDir.filePath("data.txt").string()));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bytes.data(), static_cast<qint64>(bytes.size()));
     }
@@ -112,8 +118,8 @@ protected:
         return *window;
     }
 
-    QComboBox* cameraList() const { return window->controlAs<QComboBox>(1000); }
-    QComboBox* lensList() const { return window->controlAs<QComboBox>(1003); }
+    QComboBox* cameraList() const { return window->controlAs<QComboBox>(Main::CameraList); }
+    QComboBox* lensList() const { return window->controlAs<QComboBox>(Main::LensList); }
 
     std::string cell(int gridId, int row, int column) const
     {
@@ -148,7 +154,7 @@ protected:
     }
 
     FakeDesktop desktop;
-    QTemporaryDir workDir;
+    TemporaryFolder workDir{"lumaro-main-window"};
     QString previousDir;
     std::unique_ptr<TestWindow> window;
 };
@@ -157,18 +163,18 @@ TEST_F(MainWindowTest, StartsInEnglishOnTheFirstCameraAndItsFirstLens)
 {
     TestWindow& w = start();
     EXPECT_EQ(utf8(w.caption()), "Input IR-System");
-    EXPECT_EQ(text(1013), "Deutsch");
-    EXPECT_EQ(text(1001), "Camera:");
-    EXPECT_EQ(text(1002), "Optics:");
-    EXPECT_EQ(text(1012), "Calculate");
-    EXPECT_EQ(text(1033), "Stationary Target");
+    EXPECT_EQ(text(Main::LanguageButton), "Deutsch");
+    EXPECT_EQ(text(Main::CameraLabel), "Camera:");
+    EXPECT_EQ(text(Main::LensLabel), "Optics:");
+    EXPECT_EQ(text(Main::CalculateButton), "Calculate");
+    EXPECT_EQ(text(Main::StationaryRadio), "Stationary Target");
     EXPECT_EQ(utf8(w.resultsWindow().caption()), "Results");
     EXPECT_FALSE(w.resultsWindow().isVisible());
 
-    EXPECT_EQ(text(1006), "1");
-    EXPECT_EQ(text(1007), "2");
-    EXPECT_EQ(text(1008), "3");
-    EXPECT_EQ(text(1015), "0");
+    EXPECT_EQ(text(Main::DistanceS1Field), "1");
+    EXPECT_EQ(text(Main::DistanceS2Field), "2");
+    EXPECT_EQ(text(Main::DistanceS3Field), "3");
+    EXPECT_EQ(text(Main::SpeedField), "0");
 
     ASSERT_EQ(cameraList()->count(), 5);
     EXPECT_EQ(cameraList()->itemText(0), QStringLiteral("Line A"));
@@ -177,22 +183,22 @@ TEST_F(MainWindowTest, StartsInEnglishOnTheFirstCameraAndItsFirstLens)
     EXPECT_EQ(lensList()->count(), 2);
     EXPECT_EQ(lensList()->currentText(), QStringLiteral("* L0"));
 
-    EXPECT_EQ(cell(1004, 0, 0), "Pixel Number horizontal");
-    EXPECT_EQ(cell(1004, 0, 1), "1  ");
-    EXPECT_EQ(cell(1004, 1, 1), "512  ");
-    EXPECT_EQ(cell(1005, 0, 1), "      Standard Lens");
-    EXPECT_EQ(cell(1005, 1, 1), "8.0 - 14.0 micron");
-    EXPECT_EQ(cell(1005, 2, 0), "Min. Target Distance");
-    EXPECT_EQ(cell(1005, 2, 1), "0.30 m ");
-    EXPECT_EQ(cell(1005, 3, 1), "15.00 mm ");
-    EXPECT_EQ(cell(1005, 4, 1), "1.0    ");
+    EXPECT_EQ(cell(Main::PixelGrid, 0, 0), "Pixel Number horizontal");
+    EXPECT_EQ(cell(Main::PixelGrid, 0, 1), "1  ");
+    EXPECT_EQ(cell(Main::PixelGrid, 1, 1), "512  ");
+    EXPECT_EQ(cell(Main::LensGrid, 0, 1), "      Standard Lens");
+    EXPECT_EQ(cell(Main::LensGrid, 1, 1), "8.0 - 14.0 micron");
+    EXPECT_EQ(cell(Main::LensGrid, 2, 0), "Min. Target Distance");
+    EXPECT_EQ(cell(Main::LensGrid, 2, 1), "0.30 m ");
+    EXPECT_EQ(cell(Main::LensGrid, 3, 1), "15.00 mm ");
+    EXPECT_EQ(cell(Main::LensGrid, 4, 1), "1.0    ");
 
     // The first camera is a line camera: the moving button is there, its inputs are not,
     // and averaging keeps its first value.
-    EXPECT_TRUE(w.isItemShown(1034));
-    EXPECT_TRUE(w.isChecked(1033));
-    EXPECT_EQ(text(1016), "1");
-    for (int id : {1015, 1016, 1017, 1018})
+    EXPECT_TRUE(w.isItemShown(Main::MovingRadio));
+    EXPECT_TRUE(w.isChecked(Main::StationaryRadio));
+    EXPECT_EQ(text(Main::AveragingField), "1");
+    for (int id : {Main::SpeedField, Main::AveragingField, Main::SpeedLabel, Main::AveragingLabel})
         EXPECT_FALSE(w.isItemShown(id)) << id;
 
     w.activateWindow();
@@ -204,63 +210,63 @@ TEST_F(MainWindowTest, StartsInEnglishOnTheFirstCameraAndItsFirstLens)
 TEST_F(MainWindowTest, LanguageButtonSwitchesToGermanAndBack)
 {
     TestWindow& w = start();
-    click(1013);
+    click(Main::LanguageButton);
     EXPECT_EQ(UiLanguage, 0);
     EXPECT_EQ(utf8(w.caption()), "Eingabe Kamerasystem");
-    EXPECT_EQ(text(1013), "English");
-    EXPECT_EQ(text(1001), "Kamera:");
-    EXPECT_EQ(text(1014), "Beenden");
-    EXPECT_EQ(text(1009), "Messabstand S1 [m]");
-    EXPECT_EQ(cell(1004, 1, 0), "Anzahl Pixel senkrecht");
-    EXPECT_EQ(cell(1005, 0, 1), "   Standardobjektiv");
-    EXPECT_EQ(cell(1005, 2, 0), "Min. Objektentfernung");
+    EXPECT_EQ(text(Main::LanguageButton), "English");
+    EXPECT_EQ(text(Main::CameraLabel), "Kamera:");
+    EXPECT_EQ(text(Main::ExitButton), "Beenden");
+    EXPECT_EQ(text(Main::DistanceS1Label), "Messabstand S1 [m]");
+    EXPECT_EQ(cell(Main::PixelGrid, 1, 0), "Anzahl Pixel senkrecht");
+    EXPECT_EQ(cell(Main::LensGrid, 0, 1), "   Standardobjektiv");
+    EXPECT_EQ(cell(Main::LensGrid, 2, 0), "Min. Objektentfernung");
     EXPECT_EQ(utf8(w.resultsWindow().caption()), "Ergebnisse");
 
-    click(1013);
+    click(Main::LanguageButton);
     EXPECT_EQ(UiLanguage, 1);
     EXPECT_EQ(utf8(w.caption()), "Input IR-System");
-    EXPECT_EQ(text(1013), "Deutsch");
-    EXPECT_EQ(text(1018), "Averaging");
-    EXPECT_EQ(cell(1005, 0, 1), "      Standard Lens");
+    EXPECT_EQ(text(Main::LanguageButton), "Deutsch");
+    EXPECT_EQ(text(Main::AveragingLabel), "Averaging");
+    EXPECT_EQ(cell(Main::LensGrid, 0, 1), "      Standard Lens");
     EXPECT_EQ(utf8(w.resultsWindow().caption()), "Results");
 }
 
 TEST_F(MainWindowTest, MovingTargetSetUpFollowsTheKindOfCamera)
 {
     TestWindow& w = start();
-    click(1034);
-    EXPECT_TRUE(w.isItemShown(1015));
+    click(Main::MovingRadio);
+    EXPECT_TRUE(w.isItemShown(Main::SpeedField));
 
     // Line to area: averaging 1, stationary, the moving button and its inputs hidden.
     chooseCamera(kCameraMixed);
-    EXPECT_EQ(cell(1004, 0, 1), "320  ");
-    EXPECT_EQ(text(1016), "1");
-    EXPECT_TRUE(w.isChecked(1033));
-    EXPECT_FALSE(w.isChecked(1034));
-    for (int id : {1034, 1015, 1016, 1017, 1018})
+    EXPECT_EQ(cell(Main::PixelGrid, 0, 1), "320  ");
+    EXPECT_EQ(text(Main::AveragingField), "1");
+    EXPECT_TRUE(w.isChecked(Main::StationaryRadio));
+    EXPECT_FALSE(w.isChecked(Main::MovingRadio));
+    for (int id : {Main::MovingRadio, Main::SpeedField, Main::AveragingField, Main::SpeedLabel, Main::AveragingLabel})
         EXPECT_FALSE(w.isItemShown(id)) << id;
 
     // Area to line: averaging 2 and the moving button; its inputs only after a click on it.
     chooseCamera(kCameraOtherLine);
-    EXPECT_EQ(text(1016), "2");
-    EXPECT_TRUE(w.isChecked(1033));
-    EXPECT_TRUE(w.isItemShown(1034));
-    EXPECT_FALSE(w.isItemShown(1015));
-    click(1034);
-    for (int id : {1015, 1016, 1017, 1018})
+    EXPECT_EQ(text(Main::AveragingField), "2");
+    EXPECT_TRUE(w.isChecked(Main::StationaryRadio));
+    EXPECT_TRUE(w.isItemShown(Main::MovingRadio));
+    EXPECT_FALSE(w.isItemShown(Main::SpeedField));
+    click(Main::MovingRadio);
+    for (int id : {Main::SpeedField, Main::AveragingField, Main::SpeedLabel, Main::AveragingLabel})
         EXPECT_TRUE(w.isItemShown(id)) << id;
 
     // Between two line cameras the user's averaging and radio choice stay.
-    type(1016, QStringLiteral("5"));
+    type(Main::AveragingField, QStringLiteral("5"));
     chooseCamera(kCameraLine);
-    EXPECT_EQ(text(1016), "5");
-    EXPECT_TRUE(w.isChecked(1034));
-    EXPECT_TRUE(w.isItemShown(1016));
+    EXPECT_EQ(text(Main::AveragingField), "5");
+    EXPECT_TRUE(w.isChecked(Main::MovingRadio));
+    EXPECT_TRUE(w.isItemShown(Main::AveragingField));
 
-    click(1033);
-    for (int id : {1015, 1016, 1017, 1018})
+    click(Main::StationaryRadio);
+    for (int id : {Main::SpeedField, Main::AveragingField, Main::SpeedLabel, Main::AveragingLabel})
         EXPECT_FALSE(w.isItemShown(id)) << id;
-    EXPECT_TRUE(w.isItemShown(1034));
+    EXPECT_TRUE(w.isItemShown(Main::MovingRadio));
 }
 
 TEST_F(MainWindowTest, LensListKeepsCatalogueOrderAndOffersOnlyKnownFits)
@@ -274,15 +280,15 @@ TEST_F(MainWindowTest, LensListKeepsCatalogueOrderAndOffersOnlyKnownFits)
     EXPECT_EQ(lensList()->currentIndex(), 0);
 
     choose(lensList(), 1);
-    EXPECT_EQ(cell(1005, 0, 1), "             Option");
-    EXPECT_EQ(cell(1005, 1, 1), "3.0 - 5.0 micron");
+    EXPECT_EQ(cell(Main::LensGrid, 0, 1), "             Option");
+    EXPECT_EQ(cell(Main::LensGrid, 1, 1), "3.0 - 5.0 micron");
 
     choose(lensList(), 2);
     const LensListEntry* lens = w.selection().currentLens();
     ASSERT_NE(lens, nullptr);
     EXPECT_EQ(lens->lensIndex, 7);
     EXPECT_EQ(lens->fit, LensFit::CloseUp);
-    EXPECT_EQ(cell(1005, 3, 1), "0.03 mm ");
+    EXPECT_EQ(cell(Main::LensGrid, 3, 1), "0.03 mm ");
 }
 
 TEST_F(MainWindowTest, CloseUpLensGreysTheDistancesAndRelabelsTheLensGrid)
@@ -290,22 +296,22 @@ TEST_F(MainWindowTest, CloseUpLensGreysTheDistancesAndRelabelsTheLensGrid)
     TestWindow& w = start();
     chooseCamera(kCameraMixed);
     choose(lensList(), 2);
-    for (int id : {1006, 1007, 1008})
+    for (int id : {Main::DistanceS1Field, Main::DistanceS2Field, Main::DistanceS3Field})
         EXPECT_FALSE(w.control(id)->isEnabled()) << id;
-    EXPECT_EQ(cell(1005, 2, 0), "Target Distance");
-    EXPECT_EQ(cell(1005, 3, 0), "Max. Resolution");
-    EXPECT_EQ(cell(1005, 4, 0), "Magnification");
+    EXPECT_EQ(cell(Main::LensGrid, 2, 0), "Target Distance");
+    EXPECT_EQ(cell(Main::LensGrid, 3, 0), "Max. Resolution");
+    EXPECT_EQ(cell(Main::LensGrid, 4, 0), "Magnification");
 
-    click(1013);
-    EXPECT_EQ(cell(1005, 2, 0), "Objektentfernung");
-    EXPECT_EQ(cell(1005, 3, 0), "Max. Auflösung");
-    EXPECT_EQ(cell(1005, 4, 0), "Verstärkung");
+    click(Main::LanguageButton);
+    EXPECT_EQ(cell(Main::LensGrid, 2, 0), "Objektentfernung");
+    EXPECT_EQ(cell(Main::LensGrid, 3, 0), "Max. Auflösung");
+    EXPECT_EQ(cell(Main::LensGrid, 4, 0), "Verstärkung");
 
     choose(lensList(), 0);
-    for (int id : {1006, 1007, 1008})
+    for (int id : {Main::DistanceS1Field, Main::DistanceS2Field, Main::DistanceS3Field})
         EXPECT_TRUE(w.control(id)->isEnabled()) << id;
-    EXPECT_EQ(cell(1005, 2, 0), "Min. Objektentfernung");
-    EXPECT_EQ(cell(1005, 4, 0), "Blendenzahl");
+    EXPECT_EQ(cell(Main::LensGrid, 2, 0), "Min. Objektentfernung");
+    EXPECT_EQ(cell(Main::LensGrid, 4, 0), "Blendenzahl");
 }
 
 TEST_F(MainWindowTest, TypedTextInTheListsChangesNothing)
@@ -316,10 +322,10 @@ TEST_F(MainWindowTest, TypedTextInTheListsChangesNothing)
     edit->selectAll();
     QTest::keyClicks(edit, QStringLiteral("Area B"));
     QTest::keyClick(edit, Qt::Key_Return);
-    w.control(1006)->setFocus();
+    w.control(Main::DistanceS1Field)->setFocus();
     QCoreApplication::processEvents();
     EXPECT_EQ(w.selection().currentCamera, kCameraLine);
-    EXPECT_EQ(cell(1004, 0, 1), "1  ");
+    EXPECT_EQ(cell(Main::PixelGrid, 0, 1), "1  ");
     EXPECT_EQ(lensList()->itemText(0), QStringLiteral("* L0"));
 }
 
@@ -336,7 +342,7 @@ TEST_F(MainWindowTest, WheelTurnsOnlyTheListThatHasTheFocus)
     };
 
     // The pointer over a list does not make it the one the wheel turns.
-    w.control(1006)->setFocus();
+    w.control(Main::DistanceS1Field)->setFocus();
     turnWheelDown(cameraList());
     turnWheelDown(lensList());
     EXPECT_EQ(w.selection().currentCamera, kCameraLine);
@@ -347,7 +353,7 @@ TEST_F(MainWindowTest, WheelTurnsOnlyTheListThatHasTheFocus)
     QTest::mouseClick(cameraList()->lineEdit(), Qt::LeftButton);
     turnWheelDown(cameraList());
     EXPECT_EQ(w.selection().currentCamera, kCameraOtherLine);
-    EXPECT_EQ(cell(1004, 0, 1), "256  ");
+    EXPECT_EQ(cell(Main::PixelGrid, 0, 1), "256  ");
 }
 
 TEST_F(MainWindowTest, CustomSensorEntryLeavesTheShownCameraAsItWas)
@@ -374,23 +380,23 @@ TEST_F(MainWindowTest, CameraWithoutLensesShowsAnEmptyLensGrid)
     EXPECT_TRUE(lensList()->currentText().isEmpty());
     EXPECT_EQ(w.selection().currentLens(), nullptr);
     for (int row = 0; row < 5; ++row)
-        EXPECT_EQ(cell(1005, row, 1), "") << row;
-    EXPECT_EQ(cell(1005, 2, 0), "Min. Target Distance");
-    for (int id : {1006, 1007, 1008})
+        EXPECT_EQ(cell(Main::LensGrid, row, 1), "") << row;
+    EXPECT_EQ(cell(Main::LensGrid, 2, 0), "Min. Target Distance");
+    for (int id : {Main::DistanceS1Field, Main::DistanceS2Field, Main::DistanceS3Field})
         EXPECT_TRUE(w.control(id)->isEnabled()) << id;
 }
 
 TEST_F(MainWindowTest, ExitReadsTheFieldsAndStaysOpenOnAnUnreadableOne)
 {
     TestWindow& w = start();
-    type(1006, QStringLiteral("abc"));
-    click(1014);
+    type(Main::DistanceS1Field, QStringLiteral("abc"));
+    click(Main::ExitButton);
     EXPECT_EQ(desktop.messages, std::vector<std::string>{"Please enter a number."});
     EXPECT_TRUE(w.isVisible());
-    EXPECT_EQ(QApplication::focusWidget(), w.control(1006));
+    EXPECT_EQ(QApplication::focusWidget(), w.control(Main::DistanceS1Field));
 
-    type(1006, QStringLiteral("2.5 m"));
-    click(1014);
+    type(Main::DistanceS1Field, QStringLiteral("2.5 m"));
+    click(Main::ExitButton);
     EXPECT_EQ(desktop.messages.size(), 1u);
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(w.result(), QDialog::Accepted);
@@ -399,35 +405,35 @@ TEST_F(MainWindowTest, ExitReadsTheFieldsAndStaysOpenOnAnUnreadableOne)
 TEST_F(MainWindowTest, UnreadableFieldIsReportedAtEachRewriteOfTheTextsWhichStillTakesPlace)
 {
     TestWindow& w = start();
-    click(1034);
-    type(1016, QStringLiteral("x"));
-    click(1013);
+    click(Main::MovingRadio);
+    type(Main::AveragingField, QStringLiteral("x"));
+    click(Main::LanguageButton);
     EXPECT_EQ(desktop.messages, std::vector<std::string>{"Please enter an integer."});
     EXPECT_EQ(utf8(w.caption()), "Eingabe Kamerasystem");
-    EXPECT_EQ(text(1013), "English");
-    EXPECT_EQ(QApplication::focusWidget(), w.control(1016));
+    EXPECT_EQ(text(Main::LanguageButton), "English");
+    EXPECT_EQ(QApplication::focusWidget(), w.control(Main::AveragingField));
 
-    type(1016, QStringLiteral("3"));
-    type(1006, QStringLiteral("abc"));
+    type(Main::AveragingField, QStringLiteral("3"));
+    type(Main::DistanceS1Field, QStringLiteral("abc"));
     chooseCamera(kCameraMixed);
     EXPECT_EQ(desktop.messages.back(), "Please enter a number.");
     EXPECT_EQ(desktop.messages.size(), 2u);
     EXPECT_EQ(w.selection().currentCamera, kCameraMixed);
-    EXPECT_EQ(cell(1004, 0, 1), "320  ");
-    EXPECT_EQ(cell(1005, 0, 1), "   Standardobjektiv");
+    EXPECT_EQ(cell(Main::PixelGrid, 0, 1), "320  ");
+    EXPECT_EQ(cell(Main::LensGrid, 0, 1), "   Standardobjektiv");
     EXPECT_TRUE(w.isVisible());
 }
 
 TEST_F(MainWindowTest, EnterDoesNothingAndEscapeClosesWithoutReading)
 {
     TestWindow& w = start();
-    type(1006, QStringLiteral("abc"));
-    QTest::keyClick(w.control(1006), Qt::Key_Return);
+    type(Main::DistanceS1Field, QStringLiteral("abc"));
+    QTest::keyClick(w.control(Main::DistanceS1Field), Qt::Key_Return);
     QTest::keyClick(cameraList(), Qt::Key_Return);
     EXPECT_TRUE(w.isVisible());
     EXPECT_TRUE(desktop.messages.empty());
 
-    QTest::keyClick(w.control(1006), Qt::Key_Escape);
+    QTest::keyClick(w.control(Main::DistanceS1Field), Qt::Key_Escape);
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(w.result(), QDialog::Rejected);
     EXPECT_TRUE(desktop.messages.empty());
@@ -436,7 +442,7 @@ TEST_F(MainWindowTest, EnterDoesNothingAndEscapeClosesWithoutReading)
 TEST_F(MainWindowTest, CloseBoxEndsTheWindowLikeEscape)
 {
     TestWindow& w = start();
-    type(1007, QStringLiteral("x"));
+    type(Main::DistanceS2Field, QStringLiteral("x"));
     w.close();
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(w.result(), QDialog::Rejected);
@@ -447,13 +453,13 @@ TEST_F(MainWindowTest, InfoCommandOpensTheAboutBoxAndChangesNothing)
 {
     TestWindow& w = start();
     chooseCamera(kCameraMixed);
-    type(1007, QStringLiteral("7"));
+    type(Main::DistanceS2Field, QStringLiteral("7"));
     std::string aboutCaption;
     bool aboutShownOverMain = false;
     desktop.modalScripts.push_back([&](QDialog& dialog) {
         aboutCaption = utf8(static_cast<TemplateDialog&>(dialog).caption());
         aboutShownOverMain = dynamic_cast<CAboutDlg*>(&dialog) && dialog.parentWidget() == &w;
-        QTest::mouseClick(static_cast<TemplateDialog&>(dialog).control(1), Qt::LeftButton);
+        QTest::mouseClick(static_cast<TemplateDialog&>(dialog).control(AboutBoxControl::OkButton), Qt::LeftButton);
     });
 
     // The desktop may set the command's low four bits.
@@ -465,7 +471,7 @@ TEST_F(MainWindowTest, InfoCommandOpensTheAboutBoxAndChangesNothing)
     w.onSysCommand(32);
     EXPECT_EQ(desktop.modalRuns, 1);
 
-    EXPECT_EQ(text(1007), "7");
+    EXPECT_EQ(text(Main::DistanceS2Field), "7");
     EXPECT_EQ(w.selection().currentCamera, kCameraMixed);
     EXPECT_EQ(utf8(w.caption()), "Input IR-System");
     EXPECT_TRUE(w.isVisible());
@@ -477,7 +483,7 @@ TEST_F(MainWindowTest, EmptyCatalogueOffersOnlyTheCustomSensorEntry)
     TestWindow& w = start("0 0\n0\n");
     ASSERT_EQ(cameraList()->count(), 1);
     EXPECT_EQ(lensList()->count(), 0);
-    EXPECT_EQ(cell(1004, 0, 1), "");
+    EXPECT_EQ(cell(Main::PixelGrid, 0, 1), "");
     EXPECT_EQ(utf8(w.caption()), "Input IR-System");
 }
 
@@ -485,8 +491,8 @@ TEST_F(MainWindowTest, CalculateFillsTheResultsWindowFromTheChosenLensAndTheFiel
 {
     TestWindow& w = start();
     chooseCamera(kCameraMixed);
-    type(1006, QStringLiteral("4"));
-    click(1012);
+    type(Main::DistanceS1Field, QStringLiteral("4"));
+    click(Main::CalculateButton);
 
     CRezult& results = w.resultsWindow();
     EXPECT_TRUE(results.isVisible());
@@ -499,15 +505,8 @@ TEST_F(MainWindowTest, CalculateFillsTheResultsWindowFromTheChosenLensAndTheFiel
     EXPECT_EQ(utf8(results.distanceGrid().GetTextMatrix(0, 2)), "2.00 m    ");
 
     FovInputs inputs;
-    inputs.camera.pixelsH = 320;
-    inputs.camera.pixelsV = 240;
-    inputs.camera.pixelSizeH = inputs.camera.pixelSizeV = 0.025f;
-    inputs.camera.maxFrequency = 50;
-    inputs.lens.fNumber = 1.2f;
-    inputs.lens.focalLength = 30;
-    inputs.lens.spectralMin = 8;
-    inputs.lens.spectralMax = 14;
-    inputs.lens.minDistance = 0.8f;
+    inputs.camera = CameraBuilder().pixels(320, 240).pixelSize(0.025f).maxFrequency(50);
+    inputs.lens = LensBuilder().fNumber(1.2f).focalLength(30).spectralRange(8, 14).minDistance(0.8f);
     inputs.fit = LensFit::Standard;
     inputs.s1 = 4;
     const FovResult expected = CalculateCatalogueFov(inputs);
@@ -519,20 +518,20 @@ TEST_F(MainWindowTest, CalculateWritesTheCorrectedDistanceIntoItsField)
 {
     TestWindow& w = start();
     chooseCamera(kCameraMixed);
-    type(1008, QStringLiteral("0.5"));
-    click(1012);
+    type(Main::DistanceS3Field, QStringLiteral("0.5"));
+    click(Main::CalculateButton);
     EXPECT_EQ(desktop.messagesUtf8(), std::vector<std::string>{"Object distance range begins at  0.8 m !"});
-    EXPECT_EQ(text(1008), "0.8");
-    EXPECT_EQ(text(1006), "1");
+    EXPECT_EQ(text(Main::DistanceS3Field), "0.8");
+    EXPECT_EQ(text(Main::DistanceS1Field), "1");
     EXPECT_EQ(utf8(w.resultsWindow().distanceGrid().GetTextMatrix(0, 3)), "0.80 m    ");
 }
 
 TEST_F(MainWindowTest, CalculateTakesTheMovingButtonOfALineCamera)
 {
     TestWindow& w = start();
-    click(1034);
-    type(1015, QStringLiteral("2"));
-    click(1012);
+    click(Main::MovingRadio);
+    type(Main::SpeedField, QStringLiteral("2"));
+    click(Main::CalculateButton);
     EXPECT_EQ(w.resultsWindow().setupGrid().GetRows(), 4);
     EXPECT_EQ(utf8(w.resultsWindow().setupGrid().GetTextMatrix(2, 1)), "Moving with 2.0 m/s ");
 }
@@ -541,9 +540,9 @@ TEST_F(MainWindowTest, CalculateForACameraWithoutLensesOnlyTellsSo)
 {
     TestWindow& w = start();
     chooseCamera(kCameraWithoutLens);
-    click(1012);
-    click(1013);
-    click(1012);
+    click(Main::CalculateButton);
+    click(Main::LanguageButton);
+    click(Main::CalculateButton);
     EXPECT_EQ(desktop.messagesUtf8(), (std::vector<std::string>{"No lens is offered for this camera.",
                                                                 "Für diese Kamera ist kein Objektiv lieferbar."}));
     EXPECT_FALSE(w.resultsWindow().isVisible());

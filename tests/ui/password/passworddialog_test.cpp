@@ -2,7 +2,12 @@
 // Copyright (C) 2026 The Lumaro developers
 
 #include "filesizelimit.h"
+#include "resources/dialogs/dialog102ids.h"
+#include "resources/dialogs/dialog135ids.h"
+#include "resources/dialogs/dialog136ids.h"
+#include "resources/dialogs/dialog137ids.h"
 #include "support/fakedesktop.h"
+#include "support/temporaryfolder.h"
 #include "ui/custom/ccamera.h"
 #include "ui/main/ccamerasdlg.h"
 #include "ui/main/customsensorrequest.h"
@@ -31,14 +36,11 @@
 
 namespace {
 
-constexpr int kOk = 1;
-constexpr int kCancel = 2;
-constexpr int kNewPasswordButton = 1019;
-constexpr int kEntered = 1020;
-constexpr int kLine1 = 1021;
-constexpr int kNewPassword = 1022;
-constexpr int kConfirm = 1023;
-constexpr int kLine2 = 1026;
+namespace Main = MainWindowControl;
+namespace Calc = CustomSensorControl;
+namespace Results = CustomSensorResultsControl;
+namespace Pw = PasswordControl;
+
 constexpr const char* kWrong = "Fehlerhaft Kennword";
 constexpr const char* kDiffer = "Unterschiedlich Kennword";
 const std::string kMaster = "Meister Pass 9";
@@ -80,15 +82,9 @@ void click(TemplateDialog& dialog, int id)
 void enterPasswords(TemplateDialog& dialog, const std::string& entered, const std::string& newPassword = {},
                     const std::string& confirmation = {})
 {
-    type(dialog, kEntered, entered);
-    type(dialog, kNewPassword, newPassword);
-    type(dialog, kConfirm, confirmation);
-}
-
-std::string makeTempFolder()
-{
-    std::string pattern = (std::filesystem::temp_directory_path() / "lumaro-road-XXXXXX").string();
-    return ::mkdtemp(pattern.data()) ? pattern : std::string();
+    type(dialog, Pw::EnteredPasswordField, entered);
+    type(dialog, Pw::NewPasswordField, newPassword);
+    type(dialog, Pw::ConfirmPasswordField, confirmation);
 }
 
 // Each test runs in a working folder of its own; the master password is set once for the
@@ -98,21 +94,17 @@ class PasswordRoad : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        suiteFolder = makeTempFolder();
-        masterFile = suiteFolder + "/master-password";
+        suiteFolder.emplace("lumaro-road");
+        ASSERT_TRUE(suiteFolder->isValid());
+        masterFile = suiteFolder->filePath("master-password").string();
         ASSERT_TRUE(MasterPasswordSetting(masterFile).store(kMaster));
     }
 
-    static void TearDownTestSuite()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(suiteFolder, ignored);
-    }
+    static void TearDownTestSuite() { suiteFolder.reset(); }
 
     void SetUp() override
     {
-        folder = makeTempFolder();
-        ASSERT_FALSE(folder.empty());
+        ASSERT_TRUE(temporary.isValid());
         savedFolder = std::filesystem::current_path();
         std::filesystem::current_path(folder);
         if (const char* value = std::getenv(MasterPasswordSetting::pathVariable))
@@ -127,8 +119,6 @@ protected:
             ::setenv(MasterPasswordSetting::pathVariable, savedVariable->c_str(), 1);
         else
             ::unsetenv(MasterPasswordSetting::pathVariable);
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
     }
 
     static void writePasswordFile(const std::string& content)
@@ -147,9 +137,10 @@ protected:
     // The password dialog as the script sees it.
     static Password& passwordOf(QDialog& dialog) { return static_cast<Password&>(dialog); }
 
-    static inline std::string suiteFolder;
+    static inline std::optional<TemporaryFolder> suiteFolder;
     static inline std::string masterFile;
-    std::string folder;
+    TemporaryFolder temporary{"lumaro-road"};
+    const std::string folder = temporary.path().string();
     std::filesystem::path savedFolder;
     std::optional<std::string> savedVariable;
     FakeDesktop desktop;
@@ -169,11 +160,11 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         // Some other camera and lens than the first, with a distance typed.
         choose(cameraList(), 2);
-        choose(window.controlAs<QComboBox>(1003), 1);
-        type(window, 1006, "2.5");
+        choose(window.controlAs<QComboBox>(Main::LensList), 1);
+        type(window, Main::DistanceS1Field, "2.5");
     }
 
-    QComboBox* cameraList() { return window.controlAs<QComboBox>(1000); }
+    QComboBox* cameraList() { return window.controlAs<QComboBox>(Main::CameraList); }
     int customSensorEntry() { return cameraList()->count() - 1; }
 
     static void choose(QComboBox* list, int position)
@@ -206,9 +197,9 @@ TEST_F(PasswordRoad, CancelOpensNothingAndTheNextOpeningShowsEmptyFields)
     desktop.modalScripts.push_back([](QDialog& shown) {
         Password& dialog = passwordOf(shown);
         enterPasswords(dialog, "nope", "new1", "new2");
-        click(dialog, kOk);
-        EXPECT_EQ(dialog.itemText(kLine1), kWrong);
-        click(dialog, kCancel);
+        click(dialog, Pw::OkButton);
+        EXPECT_EQ(dialog.itemText(Pw::MessageLine1), kWrong);
+        click(dialog, Pw::CancelButton);
         EXPECT_FALSE(dialog.isVisible());
     });
     request.run();
@@ -217,10 +208,11 @@ TEST_F(PasswordRoad, CancelOpensNothingAndTheNextOpeningShowsEmptyFields)
 
     desktop.modalScripts.push_back([](QDialog& shown) {
         Password& dialog = passwordOf(shown);
-        for (int id : {kEntered, kNewPassword, kConfirm, kLine1, kLine2})
+        for (int id : {Pw::EnteredPasswordField, Pw::NewPasswordField, Pw::ConfirmPasswordField, Pw::MessageLine1,
+                       Pw::MessageLine2})
             EXPECT_EQ(dialog.itemText(id), "") << id;
         // Ready for typing, though the tab order starts at OK.
-        EXPECT_EQ(dialog.focusWidget(), dialog.control(kEntered));
+        EXPECT_EQ(dialog.focusWidget(), dialog.control(Pw::EnteredPasswordField));
     });
     request.run();
     EXPECT_EQ(desktop.modalRuns, 2);
@@ -239,24 +231,27 @@ TEST_F(PasswordRoad, MasterPasswordOpensTheCalculatorWithTheStartingValues)
 
     desktop.modalScripts.push_back([](QDialog& shown) {
         Password& dialog = passwordOf(shown);
-        type(dialog, kEntered, kMaster);
-        QTest::keyClick(dialog.control(kEntered), Qt::Key_Return);
+        type(dialog, Pw::EnteredPasswordField, kMaster);
+        QTest::keyClick(dialog.control(Pw::EnteredPasswordField), Qt::Key_Return);
         EXPECT_FALSE(dialog.isVisible());
     });
     desktop.modalScripts.push_back([this](QDialog& shown) {
         ASSERT_EQ(&shown, &request.calculator());
         CCamera& calculator = request.calculator();
         const std::vector<std::pair<int, const char*>> fields = {
-            {1004, "384"}, {1005, "288"}, {1006, "25"}, {1007, "25"}, {1008, "25"}, {1009, "25"},
-            {1010, "18"},  {1014, "1"},   {1015, "2"},  {1016, "3"},  {1017, "4"},  {1018, "5"},
-            {1023, "10"},  {1024, "1"},   {1025, "40"}, {1026, "20"}, {1027, "50"},
+            {Calc::PixelsHField, "384"},       {Calc::PixelsVField, "288"},       {Calc::PixelWidthField, "25"},
+            {Calc::PixelHeightField, "25"},    {Calc::PitchHField, "25"},         {Calc::PitchVField, "25"},
+            {Calc::FocalLengthField, "18"},    {Calc::DistanceS1Field, "1"},      {Calc::DistanceS2Field, "2"},
+            {Calc::DistanceS3Field, "3"},      {Calc::DistanceS4Field, "4"},      {Calc::DistanceS5Field, "5"},
+            {Calc::TargetDistanceField, "10"}, {Calc::LongerDimensionField, "1"}, {Calc::HfovField, "40"},
+            {Calc::VfovField, "20"},           {Calc::DfovField, "50"},
         };
         for (const auto& [id, text] : fields)
             EXPECT_EQ(calculator.itemText(id), text) << id;
-        EXPECT_EQ(calculator.checkedRadio(1000), 0);
-        EXPECT_TRUE(calculator.isChecked(1000)); // "Standard Lens"
-        EXPECT_EQ(calculator.checkedRadio(1019), 0);
-        EXPECT_TRUE(calculator.isChecked(1019)); // "1 - Longer Targetdimension"
+        EXPECT_EQ(calculator.checkedRadio(Calc::StandardLensRadio), 0);
+        EXPECT_TRUE(calculator.isChecked(Calc::StandardLensRadio)); // "Standard Lens"
+        EXPECT_EQ(calculator.checkedRadio(Calc::LongerDimensionModeRadio), 0);
+        EXPECT_TRUE(calculator.isChecked(Calc::LongerDimensionModeRadio)); // "1 - Longer Targetdimension"
     });
     request.run();
 
@@ -296,10 +291,10 @@ TEST_F(PasswordRoad, MessageLinesFollowTheSequences)
         for (std::size_t i = 0; i < steps.size(); ++i) {
             const Step& step = steps[i];
             enterPasswords(dialog, step.entered, step.newPassword, step.confirmation);
-            click(dialog, step.action == Ok ? kOk : kNewPasswordButton);
+            click(dialog, step.action == Ok ? Pw::OkButton : Pw::NewPasswordButton);
             EXPECT_TRUE(dialog.isVisible()) << "step " << i;
-            EXPECT_EQ(dialog.itemText(kLine1), step.line1) << "step " << i;
-            EXPECT_EQ(dialog.itemText(kLine2), step.line2) << "step " << i;
+            EXPECT_EQ(dialog.itemText(Pw::MessageLine1), step.line1) << "step " << i;
+            EXPECT_EQ(dialog.itemText(Pw::MessageLine2), step.line2) << "step " << i;
         }
     });
     request.run();
@@ -315,10 +310,10 @@ TEST_F(PasswordRoad, WithoutMasterSettingOrFileNothingOpens)
     desktop.modalScripts.push_back([](QDialog& shown) {
         Password& dialog = passwordOf(shown);
         enterPasswords(dialog, kMaster, "abc", "abc");
-        click(dialog, kOk);
-        EXPECT_EQ(dialog.itemText(kLine1), kWrong);
-        click(dialog, kNewPasswordButton);
-        EXPECT_EQ(dialog.itemText(kLine1), kWrong);
+        click(dialog, Pw::OkButton);
+        EXPECT_EQ(dialog.itemText(Pw::MessageLine1), kWrong);
+        click(dialog, Pw::NewPasswordButton);
+        EXPECT_EQ(dialog.itemText(Pw::MessageLine1), kWrong);
         EXPECT_TRUE(dialog.isVisible());
     });
     request.run();
@@ -335,7 +330,7 @@ TEST_F(PasswordRoad, NewPasswordReplacesALegacyFileAndOnlyItOpensFromThenOn)
     desktop.modalScripts.push_back([&](QDialog& shown) {
         Password& dialog = passwordOf(shown);
         enterPasswords(dialog, "old1", longPassword, longPassword);
-        click(dialog, kNewPasswordButton);
+        click(dialog, Pw::NewPasswordButton);
         EXPECT_FALSE(dialog.isVisible());
         EXPECT_EQ(dialog.result(), QDialog::Accepted);
     });
@@ -356,12 +351,12 @@ TEST_F(PasswordRoad, NewPasswordReplacesALegacyFileAndOnlyItOpensFromThenOn)
     desktop.modalScripts.push_back([&](QDialog& shown) {
         Password& dialog = passwordOf(shown);
         for (const std::string& refused : {std::string("old1"), longPassword.substr(0, 11)}) {
-            type(dialog, kEntered, refused);
-            click(dialog, kOk);
-            EXPECT_EQ(dialog.itemText(kLine1), kWrong) << refused;
+            type(dialog, Pw::EnteredPasswordField, refused);
+            click(dialog, Pw::OkButton);
+            EXPECT_EQ(dialog.itemText(Pw::MessageLine1), kWrong) << refused;
         }
-        type(dialog, kEntered, longPassword);
-        click(dialog, kOk);
+        type(dialog, Pw::EnteredPasswordField, longPassword);
+        click(dialog, Pw::OkButton);
         EXPECT_EQ(dialog.result(), QDialog::Accepted);
     });
     request.run();
@@ -376,7 +371,7 @@ TEST_F(PasswordRoad, FailedWriteShowsGreshenPathEndsWithOneAndKeepsTheOldFile)
         Password& dialog = passwordOf(shown);
         enterPasswords(dialog, "old1", "neu1", "neu1");
         FileSizeLimit fullDisk(8);
-        click(dialog, kNewPasswordButton);
+        click(dialog, Pw::NewPasswordButton);
     });
     request.run();
 
@@ -394,8 +389,8 @@ TEST_F(MainWindowRoad, CancelledRequestLeavesTheMainWindowAsItWas)
     ASSERT_EQ(cameraList()->currentIndex(), 2);
     desktop.modalScripts.push_back([](QDialog& shown) {
         EXPECT_EQ(shown.windowTitle(), QStringLiteral("Password"));
-        type(passwordOf(shown), kEntered, kMaster);
-        click(passwordOf(shown), kCancel);
+        type(passwordOf(shown), Pw::EnteredPasswordField, kMaster);
+        click(passwordOf(shown), Pw::CancelButton);
     });
     choose(cameraList(), customSensorEntry());
 
@@ -411,19 +406,19 @@ TEST_F(MainWindowRoad, AcceptedRequestRunsTheCalculatorThenShowsTheCameraAgain)
     const std::vector<QString> before = mainWindowState();
     CCamera* calculator = nullptr;
     desktop.modalScripts.push_back([](QDialog& shown) {
-        type(passwordOf(shown), kEntered, kMaster);
-        click(passwordOf(shown), kOk);
+        type(passwordOf(shown), Pw::EnteredPasswordField, kMaster);
+        click(passwordOf(shown), Pw::OkButton);
     });
     desktop.modalScripts.push_back([&](QDialog& shown) {
         calculator = dynamic_cast<CCamera*>(&shown);
         ASSERT_NE(calculator, nullptr);
-        EXPECT_EQ(calculator->itemText(1004), "384");
+        EXPECT_EQ(calculator->itemText(Calc::PixelsHField), "384");
         // Blocks the main window, not the results window, and is no child of either.
         EXPECT_EQ(calculator->parentWidget(), nullptr);
         EXPECT_EQ(calculator->windowModality(), Qt::WindowModal);
         EXPECT_EQ(calculator->windowHandle()->transientParent(), window.windowHandle());
-        click(*calculator, 1012);
-        click(*calculator, 1036);
+        click(*calculator, Calc::CalculateButton);
+        click(*calculator, Calc::ExitButton);
     });
     choose(cameraList(), customSensorEntry());
 
@@ -431,7 +426,7 @@ TEST_F(MainWindowRoad, AcceptedRequestRunsTheCalculatorThenShowsTheCameraAgain)
     ASSERT_NE(calculator, nullptr);
     EXPECT_FALSE(calculator->isVisible());
     EXPECT_TRUE(calculator->resultsWindow.isVisible());
-    EXPECT_EQ(calculator->resultsWindow.itemText(1025), " 29.9 deg");
+    EXPECT_EQ(calculator->resultsWindow.itemText(Results::HfovField), " 29.9 deg");
     EXPECT_EQ(cameraList()->currentIndex(), 2);
     EXPECT_EQ(mainWindowState(), before);
     EXPECT_TRUE(desktop.messages.empty());

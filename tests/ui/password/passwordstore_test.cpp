@@ -2,6 +2,7 @@
 // Copyright (C) 2026 The Lumaro developers
 
 #include "filesizelimit.h"
+#include "support/temporaryfolder.h"
 
 #include "ui/password/atomicfilewriter.h"
 #include "ui/password/masterpasswordsetting.h"
@@ -31,9 +32,7 @@ class PasswordFiles : public ::testing::Test
 protected:
     void SetUp() override
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "lumaro-password-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
+        ASSERT_TRUE(temporary.isValid());
         if (const char* value = std::getenv(MasterPasswordSetting::pathVariable))
             savedVariable = value;
         ::unsetenv(MasterPasswordSetting::pathVariable);
@@ -45,8 +44,6 @@ protected:
             ::setenv(MasterPasswordSetting::pathVariable, savedVariable->c_str(), 1);
         else
             ::unsetenv(MasterPasswordSetting::pathVariable);
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
     }
 
     std::string pathOf(const std::string& name) const { return folder + "/" + name; }
@@ -88,7 +85,8 @@ protected:
         return names;
     }
 
-    std::string folder;
+    TemporaryFolder temporary{"lumaro-password"};
+    const std::string folder = temporary.path().string();
     std::optional<std::string> savedVariable;
 };
 

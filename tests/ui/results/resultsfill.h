@@ -5,6 +5,8 @@
 
 #include "calculation/calculatesequence.h"
 #include "calculation/resultgrids.h"
+#include "support/camerabuilder.h"
+#include "support/lensbuilder.h"
 #include "ui/results/crezult.h"
 
 // Fills a results window as the main window's Calculate does: the column widths it sets
@@ -58,8 +60,9 @@ private:
 inline CalculateRequest areaCameraRequest(float pixelsH = 640, float pixelsV = 480)
 {
     CalculateRequest request;
-    request.camera = {"Lumaro TA-640", pixelsH, pixelsV, 0.012f, 0.012f, 0, 0, 30};
-    request.lens = {"LW 24\xB0", 0, 0, 1.0f, 15.0f, 8.0f, 14.0f, 0, 0.3f, 0, 0, 0};
+    request.camera = CameraBuilder("Lumaro TA-640").pixels(pixelsH, pixelsV).pixelSize(0.012f).maxFrequency(30);
+    request.lens =
+        LensBuilder("LW 24\xB0").fNumber(1.0f).focalLength(15.0f).spectralRange(8.0f, 14.0f).minDistance(0.3f);
     request.fit = LensFit::Standard;
     request.hasLens = true;
     request.cameraText = "Lumaro TA-640";
@@ -70,8 +73,9 @@ inline CalculateRequest areaCameraRequest(float pixelsH = 640, float pixelsV = 4
 inline CalculateRequest lineCameraRequest()
 {
     CalculateRequest request;
-    request.camera = {"Lumaro TL-512V", 1, 512, 0.025f, 0.025f, 0, 0, 2000};
-    request.lens = {"LL 50\xB0", 0, 0, 1.0f, 50.0f, 8.0f, 14.0f, 0, 0.5f, 0, 0, 0};
+    request.camera = CameraBuilder("Lumaro TL-512V").pixels(1, 512).pixelSize(0.025f).maxFrequency(2000);
+    request.lens =
+        LensBuilder("LL 50\xB0").fNumber(1.0f).focalLength(50.0f).spectralRange(8.0f, 14.0f).minDistance(0.5f);
     request.fit = LensFit::Standard;
     request.hasLens = true;
     request.cameraText = "Lumaro TL-512V";

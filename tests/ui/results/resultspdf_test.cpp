@@ -7,6 +7,7 @@
 
 #include "platform/desktop/qtprintdevice.h"
 #include "platform/runtime/codepage.h"
+#include "support/temporaryfolder.h"
 #include "ui/results/cprinter.h"
 
 #include <QPageSize>
@@ -14,7 +15,6 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -38,9 +38,9 @@ TEST(ResultsPdfTest, MovingResultPrintsHeaderIllustrationAndGrids)
         || QStandardPaths::findExecutable(QStringLiteral("pdfimages")).isEmpty())
         GTEST_SKIP() << "poppler-utils is not installed";
 
-    QTemporaryDir folder;
+    TemporaryFolder folder("lumaro-results-pdf");
     ASSERT_TRUE(folder.isValid());
-    const QString pdf = folder.filePath(QStringLiteral("results.pdf"));
+    const QString pdf = QString::fromStdString(folder.filePath("results.pdf").string());
 
     FakeDesktop desktop;
     FakePrintDialog dialog;

@@ -6,6 +6,7 @@
 #include "printlog.h"
 #include "resultsfill.h"
 
+#include "resources/dialogs/dialog130ids.h"
 #include "resources/pictures/illustration.h"
 #include "ui/results/cprinter.h"
 
@@ -31,7 +32,7 @@ protected:
         ASSERT_EQ(window.logicalDpiX(), 96);
     }
 
-    void print() { QTest::mouseClick(window.control(1040), Qt::LeftButton); }
+    void print() { QTest::mouseClick(window.control(ResultsWindowControl::PrintButton), Qt::LeftButton); }
 
     const RecordingPrintDevice::Log& log() const { return *dialog.log; }
 
@@ -167,7 +168,7 @@ TEST_F(ResultsPrintTest, CancelledDialogPrintsNothingAndSaysNothing)
     EXPECT_EQ(dialog.runs, 1);
     EXPECT_TRUE(log().empty());
     EXPECT_TRUE(desktop.messages.empty());
-    EXPECT_EQ(window.printer, nullptr);
+    EXPECT_EQ(window.activePrinter(), nullptr);
 }
 
 TEST(ResultsPrintDialogTest, OffersAllPagesOnlyAndKeepsPrintingToFile)

@@ -4,6 +4,7 @@
 #include "fakedesktop.h"
 #include "resultsfill.h"
 
+#include "resources/dialogs/dialog130ids.h"
 #include "resources/pictures/illustration.h"
 #include "ui/results/windowscrollbar.h"
 
@@ -67,8 +68,8 @@ TEST_F(ResultsWindowTest, ScreenLargeEnoughShowsNoBarsAtTopLeftWithTemplateSize)
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(window.frameGeometry().topLeft(), QPoint(0, 0));
     EXPECT_EQ(window.size(), templateSize);
-    EXPECT_FALSE(window.hScrollShown);
-    EXPECT_FALSE(window.vScrollShown);
+    EXPECT_FALSE(window.showsHorizontalBar());
+    EXPECT_FALSE(window.showsVerticalBar());
     EXPECT_TRUE(window.horizontalBar().isHidden());
     EXPECT_TRUE(window.verticalBar().isHidden());
 }
@@ -79,15 +80,15 @@ TEST_F(ResultsWindowTest, NarrowScreenShrinksToItsWidthWithHorizontalBar)
     desktop.screen = QSize(outerWidth - 100, 2000);
     calculate(areaCameraRequest());
 
-    EXPECT_TRUE(window.hScrollShown);
-    EXPECT_FALSE(window.vScrollShown);
+    EXPECT_TRUE(window.showsHorizontalBar());
+    EXPECT_FALSE(window.showsVerticalBar());
     EXPECT_EQ(window.frameGeometry().width(), outerWidth - 100);
     const WindowScrollBar& bar = window.horizontalBar();
     EXPECT_TRUE(bar.isVisible());
     EXPECT_EQ(bar.scrollMinimum(), 0);
     EXPECT_EQ(bar.scrollMaximum(), outerWidth);
     EXPECT_EQ(bar.scrollPage(), outerWidth - 100);
-    EXPECT_EQ(window.windowRect.width(), outerWidth);
+    EXPECT_EQ(window.measuredWindowRect().width(), outerWidth);
 
     // A page is the window's full outer width, so page right goes straight to the last stop,
     // the range's maximum minus the page.
@@ -110,15 +111,15 @@ protected:
         calculate(areaCameraRequest());
     }
 
-    int closeButtonY() const { return control(1)->y(); }
+    int closeButtonY() const { return control(ResultsWindowControl::CloseButton)->y(); }
 };
 
 TEST_F(ShortScreenTest, ShrinksToScreenHeightWithVerticalBar)
 {
-    EXPECT_EQ(window.frameGeometry(), QRect(0, 0, window.windowRect.width(), 550));
-    EXPECT_EQ(window.windowRect.height(), 720);
-    EXPECT_TRUE(window.vScrollShown);
-    EXPECT_FALSE(window.hScrollShown);
+    EXPECT_EQ(window.frameGeometry(), QRect(0, 0, window.measuredWindowRect().width(), 550));
+    EXPECT_EQ(window.measuredWindowRect().height(), 720);
+    EXPECT_TRUE(window.showsVerticalBar());
+    EXPECT_FALSE(window.showsHorizontalBar());
     const WindowScrollBar& bar = window.verticalBar();
     EXPECT_TRUE(bar.isVisible());
     EXPECT_EQ(bar.scrollMinimum(), 0);
@@ -171,8 +172,8 @@ TEST_F(ShortScreenTest, NextCalculationKeepsShownBarAndMeasuresShrunkenWindow)
     calculate(areaCameraRequest(256, 256));
 
     // The window now fits, so the bar is hidden and then shown again by the paint.
-    EXPECT_EQ(window.windowRect.height(), 550);
-    EXPECT_TRUE(window.vScrollShown);
+    EXPECT_EQ(window.measuredWindowRect().height(), 550);
+    EXPECT_TRUE(window.showsVerticalBar());
     EXPECT_TRUE(window.verticalBar().isVisible());
     EXPECT_EQ(window.verticalBar().scrollMaximum(), 720);
     EXPECT_EQ(window.verticalBar().position(), 170);
@@ -198,21 +199,21 @@ TEST_F(ResultsWindowTest, IllustrationChosenByShapeLiesInsideTheFrame)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bitmap);
         calculate(areaCameraRequest(c.pixelsH, c.pixelsV));
-        EXPECT_EQ(window.shape, c.shape);
-        EXPECT_EQ(CRezult::illustrationId(window.shape), c.bitmap);
+        EXPECT_EQ(window.cameraShape(), c.shape);
+        EXPECT_EQ(CRezult::illustrationId(window.cameraShape()), c.bitmap);
 
         const QImage bitmap = Illustration::load(c.bitmap);
-        const QWidget* frame = control(1032);
+        const QWidget* frame = control(ResultsWindowControl::PictureFrame);
         EXPECT_EQ(frame->size(), bitmap.size() + QSize(6, 6));
         const QPoint frameInWindow = frame->mapToGlobal(QPoint(0, 0)) - window.frameGeometry().topLeft();
-        EXPECT_EQ(window.illustrationRect, QRect(frameInWindow, bitmap.size()));
+        EXPECT_EQ(window.illustrationPlace(), QRect(frameInWindow, bitmap.size()));
 
         // The picture frame lies below the grids, and the bitmap sits three pixels inside it,
         // as far as the setup grid above the frame's lower edge leaves it visible.
         EXPECT_EQ(window.children().indexOf(const_cast<QWidget*>(frame)), 0);
         const QImage shown = window.grab().toImage().convertToFormat(QImage::Format_RGB888);
         const QPoint corner = frame->pos() + QPoint(3, 3);
-        const int visibleHeight = std::min(bitmap.height(), control(1015)->y() - corner.y());
+        const int visibleHeight = std::min(bitmap.height(), control(ResultsWindowControl::SetupGrid)->y() - corner.y());
         ASSERT_GT(visibleHeight, 200);
         EXPECT_EQ(shown.copy(QRect(corner, QSize(bitmap.width(), visibleHeight))),
                   bitmap.copy(0, 0, bitmap.width(), visibleHeight));
@@ -224,7 +225,8 @@ TEST_F(ResultsWindowTest, IllustrationChosenByShapeLiesInsideTheFrame)
 TEST_F(ResultsWindowTest, CloseEscapeAndCloseBoxHideAndCalculateShowsAgain)
 {
     const std::pair<const char*, std::function<void(CRezult&)>> ways[] = {
-        {"Close button", [](CRezult& w) { QTest::mouseClick(w.control(1), Qt::LeftButton); }},
+        {"Close button",
+         [](CRezult& w) { QTest::mouseClick(w.control(ResultsWindowControl::CloseButton), Qt::LeftButton); }},
         {"Escape", [](CRezult& w) { QTest::keyClick(&w, Qt::Key_Escape); }},
         {"close box", [](CRezult& w) { w.close(); }},
     };
@@ -246,7 +248,7 @@ TEST_F(ResultsWindowTest, CloseEscapeAndCloseBoxHideAndCalculateShowsAgain)
 TEST_F(ResultsWindowTest, ClipboardHoldsTheThreeGridsAsTabbedLines)
 {
     calculate(areaCameraRequest());
-    QTest::mouseClick(control(1041), Qt::LeftButton);
+    QTest::mouseClick(control(ResultsWindowControl::ClipboardButton), Qt::LeftButton);
 
     const std::string& text = desktop.clipboard;
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 18);
@@ -265,7 +267,7 @@ TEST_F(ResultsWindowTest, ClipboardHoldsTheThreeGridsAsTabbedLines)
 
     // Pressing again leaves the same text.
     desktop.clipboard.clear();
-    QTest::mouseClick(control(1041), Qt::LeftButton);
+    QTest::mouseClick(control(ResultsWindowControl::ClipboardButton), Qt::LeftButton);
     EXPECT_EQ(desktop.clipboard, text);
 }
 
