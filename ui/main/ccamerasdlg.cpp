@@ -61,6 +61,7 @@ CCamerasDlg::CCamerasDlg(QWidget* parent)
     inputGroup = controlAs<QGroupBox>(1031);
     pixelGrid.bind(*this, 1004);
     lensGrid.bind(*this, 1005);
+    results.setInterfaceLanguage([] { return CurrentUiLanguage(); });
     connectHandlers();
 }
 

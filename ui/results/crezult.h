@@ -4,6 +4,7 @@
 #pragma once
 
 #include "calculation/camerashape.h"
+#include "calculation/language.h"
 #include "calculation/resultgrids.h"
 #include "platform/desktop/templatedialog.h"
 #include "ui/grid/cmsflexgrid.h"
@@ -11,6 +12,7 @@
 #include <QPoint>
 #include <QRect>
 
+#include <functional>
 #include <string>
 
 class CPrinter;
@@ -51,6 +53,8 @@ public:
     void OnHScroll(int code, int thumbPosition);
     void OnVScroll(int code, int thumbPosition);
 
+    // The print dialog speaks the interface language of the moment it opens.
+    void setInterfaceLanguage(std::function<Language()> current) { interfaceLanguage_ = std::move(current); }
     void OnPrint();
     QPoint PrintIllustration();
     QPoint PrintGrid(PrintDevice& dc, int x, int y, const CMSFlexGrid& grid);
@@ -95,4 +99,5 @@ private:
     QFrame* pictureFrame = nullptr;
     WindowScrollBar* hScrollBar_ = nullptr;
     WindowScrollBar* vScrollBar_ = nullptr;
+    std::function<Language()> interfaceLanguage_;
 };
