@@ -11,6 +11,11 @@ PasswordCheck::PasswordCheck(MasterPasswordSetting master, PasswordStore stored)
 {
 }
 
+bool PasswordCheck::anyPasswordSet() const
+{
+    return masterSetting.isSet() || storedPassword.isSet();
+}
+
 bool PasswordCheck::isAccepted(std::string_view password) const
 {
     return !password.empty() && (masterSetting.accepts(password) || storedPassword.accepts(password));
