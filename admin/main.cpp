@@ -10,6 +10,7 @@
 #include "platform/runtime/codepage.h"
 
 #include <cerrno>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <sodium.h>
@@ -20,6 +21,9 @@
 namespace {
 
 constexpr const char* program = "lumaro-master-password";
+// A terminal cuts a line at 4095 bytes, and the hash of a cut password never matches the
+// whole one typed into the dialog; far below that, a password is still far longer than needed.
+constexpr std::size_t maxPasswordBytes = 1024;
 
 void printUsage(std::FILE* to)
 {
@@ -27,14 +31,16 @@ void printUsage(std::FILE* to)
                  "Usage: %s [--file PATH] [--remove]\n"
                  "Sets the master password that opens Lumaro's custom-sensor calculator for every user.\n"
                  "The password is read twice from the terminal without echo (from standard input, one\n"
-                 "line each, when that is not a terminal); only its salted hash is stored. Its characters\n"
-                 "must exist in the code page the program runs with ($LUMARO_CODEPAGE, default 1252).\n"
+                 "line each, when that is not a terminal); only its salted hash is stored. It may be up to\n"
+                 "%zu bytes long, and its characters must exist in the code page the program runs with\n"
+                 "($LUMARO_CODEPAGE, default 1252).\n"
                  "\n"
                  "  --file PATH  the setting's file; default: $%s when set,\n"
                  "               else %s\n"
                  "  --remove     remove the setting: no master password\n"
                  "  --help       show this text\n",
-                 program, MasterPasswordSetting::pathVariable, MasterPasswordSetting::systemPath().c_str());
+                 program, maxPasswordBytes, MasterPasswordSetting::pathVariable,
+                 MasterPasswordSetting::systemPath().c_str());
 }
 
 int usageError(const char* what, const char* argument)
@@ -89,7 +95,16 @@ int storeTyped(const MasterPasswordSetting& setting, std::string& first, std::st
         std::fprintf(stderr, "%s: the password is empty; nothing was changed.\n", program);
         return 1;
     }
-    if (!PasswordPrompt::read("Repeat the master password: ", second) || first != second) {
+    if (first.size() > maxPasswordBytes) {
+        std::fprintf(stderr, "%s: the password is longer than %zu bytes; nothing was changed.\n", program,
+                     maxPasswordBytes);
+        return 1;
+    }
+    if (!PasswordPrompt::read("Repeat the master password: ", second)) {
+        std::fprintf(stderr, "%s: the input ended before the password was repeated; nothing was changed.\n", program);
+        return 1;
+    }
+    if (first != second) {
         std::fprintf(stderr, "%s: the two passwords differ; nothing was changed.\n", program);
         return 1;
     }

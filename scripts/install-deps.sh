@@ -8,12 +8,13 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
+  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev qt6-translations-l10n
   libgtest-dev libgmock-dev
   libsodium-dev
   fonts-liberation2 fontconfig
   clang libclang-rt-14-dev clang-format
   xvfb xauth x11-utils xdotool xclip imagemagick poppler-utils
+  cups printer-driver-cups-pdf
 )
 case "${1:-}" in
   "") ;;

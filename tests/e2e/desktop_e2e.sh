@@ -2,16 +2,21 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright (C) 2026 The Lumaro developers
 # End-to-end checks of the built lumaro on a real X server, driven by real input events.
-#   desktop_e2e.sh calculate-clipboard|missing-catalogue LUMARO LUMARO_CALC CATALOGUE [ARTIFACTS]
+#   desktop_e2e.sh calculate-clipboard|missing-catalogue|print-cups LUMARO LUMARO_CALC CATALOGUE [ARTIFACTS]
 # calculate-clipboard: on the catalogue, press Calculate, then Clipboard in the results window,
 #   read the clipboard from another process and compare it byte for byte with lumaro-calc.
 # missing-catalogue: without data.txt the message box appears, OK ends the program with 1.
+# print-cups: a print server of the test's own (cupsd as root with its own configuration,
+#   spool, output folder and socket) with a cups-pdf queue; Calculate, Print, that queue chosen
+#   in the real print dialog; the PDF that CUPS spooled must hold lumaro-calc's text, and
+#   cups-pdf must have written the page. Skipped (status 77) when not root or without CUPS,
+#   except in CI (CI set), where it must run.
 # Each run starts its own Xvfb on a display number the server picks, and ends it. On a
 # failure a screenshot goes to ARTIFACTS (the build folder of this test).
 set -euo pipefail
 
 if [ $# -lt 4 ]; then
-    echo "usage: desktop_e2e.sh calculate-clipboard|missing-catalogue LUMARO LUMARO_CALC CATALOGUE [ARTIFACTS]" >&2
+    echo "usage: desktop_e2e.sh calculate-clipboard|missing-catalogue|print-cups LUMARO LUMARO_CALC CATALOGUE [ARTIFACTS]" >&2
     exit 2
 fi
 mode=$1
@@ -35,11 +40,22 @@ polls=$((limit_seconds * 20))
 work=$(mktemp -d "${TMPDIR:-/tmp}/lumaro-e2e.XXXXXX")
 xvfb_pid=""
 app_pid=""
+cupsd_pid=""
+cups_pdf_conf=""
+# Environment assignments for lumaro beyond the usual ones.
+lumaro_env=()
 
 cleanup() {
     if [ -n "$app_pid" ] && kill -0 "$app_pid" 2>/dev/null; then
         kill "$app_pid" 2>/dev/null || true
         wait "$app_pid" 2>/dev/null || true
+    fi
+    if [ -n "$cupsd_pid" ]; then
+        kill "$cupsd_pid" 2>/dev/null || true
+        wait "$cupsd_pid" 2>/dev/null || true
+    fi
+    if [ -n "$cups_pdf_conf" ]; then
+        rm -f -- "$cups_pdf_conf"
     fi
     if [ -n "$xvfb_pid" ]; then
         kill "$xvfb_pid" 2>/dev/null || true
@@ -63,7 +79,19 @@ fail() {
         echo "--- lumaro's output:" >&2
         cat "$work/lumaro.log" >&2
     fi
+    if [ -s "$work/cups/log/error_log" ]; then
+        echo "--- the print server's errors and warnings:" >&2
+        grep -E '^[EW] ' "$work/cups/log/error_log" >&2 || true
+    fi
     exit 1
+}
+
+skip() {
+    if [ -n "${CI:-}" ]; then
+        fail "cannot run in CI: $*"
+    fi
+    echo "desktop_e2e ($mode): skipped: $*"
+    exit 77
 }
 
 start_x_server() {
@@ -90,7 +118,7 @@ start_x_server() {
 start_lumaro() {
     mkdir -m 700 "$work/runtime"
     (cd "$work/run" && exec env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" \
-        "$lumaro" >"$work/lumaro.log" 2>&1) &
+        "${lumaro_env[@]}" "$lumaro" >"$work/lumaro.log" 2>&1) &
     app_pid=$!
 }
 
@@ -200,9 +228,169 @@ check_missing_catalogue() {
     echo "desktop_e2e: the message box came, OK ended lumaro with status 1"
 }
 
+cups_pdf_ppd=/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
+
+require_print_server() {
+    [ "$(id -u)" -eq 0 ] || skip "a print server of the test's own needs root"
+    PATH=$PATH:/usr/sbin:/sbin
+    local tool
+    for tool in cupsd lpadmin lpstat cupsdisable pdftotext pdfinfo; do
+        command -v "$tool" >/dev/null 2>&1 \
+            || skip "$tool is missing; scripts/install-deps.sh installs cups and poppler-utils"
+    done
+    if [ ! -x /usr/lib/cups/backend/cups-pdf ] || [ ! -r "$cups_pdf_ppd" ]; then
+        skip "the cups-pdf queue's driver is missing; scripts/install-deps.sh installs printer-driver-cups-pdf"
+    fi
+    getent group lp >/dev/null || skip "the print system's group lp is missing"
+}
+
+# Starts cupsd on a configuration, spool, output folder and socket of this test's own. The
+# filters run as lp: they get through the work folder to the spool and the temporary folder.
+start_print_server() {
+    local cups=$work/cups
+    chmod 0711 "$work"
+    mkdir -p "$cups"/etc "$cups"/spool "$cups"/cache "$cups"/state "$cups"/log "$cups"/out "$cups"/pdf-spool \
+        "$cups"/tmp
+    chmod 0711 "$cups"
+    chgrp lp "$cups/tmp"
+    chmod 1770 "$cups/tmp"
+    cat >"$cups/etc/cups-files.conf" <<CONF
+ServerRoot $cups/etc
+RequestRoot $cups/spool
+TempDir $cups/tmp
+CacheDir $cups/cache
+StateDir $cups/state
+ServerBin /usr/lib/cups
+DataDir /usr/share/cups
+AccessLog $cups/log/access_log
+ErrorLog $cups/log/error_log
+PageLog $cups/log/page_log
+SystemGroup root
+FileDevice No
+CONF
+    # A local socket only; the spooled documents are kept for the check.
+    cat >"$cups/etc/cupsd.conf" <<CONF
+LogLevel info
+Listen $cups/cups.sock
+Browsing No
+BrowseLocalProtocols none
+DefaultAuthType None
+WebInterface No
+PreserveJobFiles Yes
+PreserveJobHistory Yes
+<Location />
+  Order allow,deny
+  Allow all
+</Location>
+<Policy default>
+  <Limit All>
+    Order deny,allow
+  </Limit>
+</Policy>
+CONF
+    cupsd -f -c "$cups/etc/cupsd.conf" -s "$cups/etc/cups-files.conf" >"$cups/log/cupsd.out" 2>&1 &
+    cupsd_pid=$!
+    CUPS_SERVER=$cups/cups.sock
+    export CUPS_SERVER
+    local i
+    for ((i = 0; i < polls; i++)); do
+        lpstat -r 2>/dev/null | grep -q 'is running' && break
+        kill -0 "$cupsd_pid" 2>/dev/null || fail "cupsd did not start: $(cat "$cups/log/cupsd.out")"
+        sleep "$poll_interval"
+    done
+    lpstat -r 2>/dev/null | grep -q 'is running' || fail "cupsd did not answer within ${limit_seconds}s"
+
+    # cups-pdf reads a queue's settings from the system's CUPS folder only; the file bears
+    # this run's name and goes with it.
+    queue=lumaro-e2e-$$
+    cups_pdf_conf=/etc/cups/cups-pdf-$queue.conf
+    cat >"$cups_pdf_conf" <<CONF
+Out $cups/out
+Spool $cups/pdf-spool
+Log $cups/log
+Grp root
+CONF
+    lpadmin -p "$queue" -E -v "cups-pdf:/$queue" -P "$cups_pdf_ppd" -D "Lumaro test queue" \
+        >>"$cups/log/lpadmin.out" 2>&1 || fail "lpadmin could not add the queue: $(cat "$cups/log/lpadmin.out")"
+    # Another queue, stopped, is the default: the dialog offers it first, so the test must
+    # choose its own, and a job sent to the wrong one stays in sight.
+    decoy=decoy-$$
+    if ! lpadmin -p "$decoy" -E -v "cups-pdf:/$decoy" -P "$cups_pdf_ppd" >>"$cups/log/lpadmin.out" 2>&1 \
+        || ! cupsdisable "$decoy" || ! lpadmin -d "$decoy"; then
+        fail "lpadmin could not add the default queue: $(cat "$cups/log/lpadmin.out")"
+    fi
+}
+
+# The text of a page without blanks, one line per text line, empty lines dropped.
+squeezed() {
+    tr -d ' \t\f' | grep -v '^$' || true
+}
+
+check_print_cups() {
+    start_print_server
+    local cups=$work/cups
+    mkdir "$work/run" "$work/home"
+    cp -- "$catalogue" "$work/run/data.txt"
+    lumaro_env=(HOME="$work/home" CUPS_SERVER="$CUPS_SERVER")
+    start_lumaro
+
+    local main results dialog
+    main=$(wait_for_window '^Input IR-System$')
+    xdotool windowfocus --sync "$main"
+    xdotool key --delay 20 Tab Tab Tab Tab Tab space
+    results=$(wait_for_window '^Results$')
+    # Dialog 130 is 399 x 345 units; the Print button (1040) spans 106..163 x 316..330.
+    click_dialog_point "$results" 399 345 134 323
+    dialog=$(wait_for_window '^Print$')
+    # Alt+N reaches the printer list, typing a name's beginning chooses it, Return prints.
+    xdotool windowfocus --sync "$dialog"
+    xdotool key --delay 50 alt+n
+    xdotool type --delay 50 "lumaro-e2e"
+    xdotool key --delay 50 Return
+
+    local i written="" spooled=""
+    for ((i = 0; i < polls; i++)); do
+        written=$(find "$cups/out" -name '*.pdf' -size +0 2>/dev/null | head -n 1)
+        [ -n "$written" ] && [ -z "$(lpstat -o "$queue" 2>/dev/null)" ] && break
+        sleep "$poll_interval"
+    done
+    [ -z "$(lpstat -o "$decoy" 2>/dev/null)" ] || fail "the job went to the default queue, not the chosen one"
+    [ -n "$written" ] || fail "cups-pdf wrote no PDF within ${limit_seconds}s"
+    [ "$(find "$cups/spool" -name 'd*-001' | wc -l)" -eq 1 ] || fail "CUPS spooled no document, or more than one"
+    spooled=$(find "$cups/spool" -name 'd*-001')
+
+    local pdf
+    for pdf in "$spooled" "$written"; do
+        pdfinfo "$pdf" 2>&1 | grep -Eq '^Pages: +1$' || fail "$pdf is not a PDF of one page: $(pdfinfo "$pdf" 2>&1)"
+    done
+    (cd "$work/run" && "$lumaro_calc" --catalogue data.txt) >"$work/expected-cells.txt" \
+        || fail "lumaro-calc failed on the catalogue"
+    # The page: the header (the program's name and the page number), then every row of the
+    # three grids. The columns lie at the widths of their texts, so blanks are not compared.
+    { echo "lumaro 1"; cat "$work/expected-cells.txt"; } | squeezed >"$work/expected.txt"
+    pdftotext -layout "$spooled" - | squeezed >"$work/printed.txt"
+    if ! cmp -s "$work/expected.txt" "$work/printed.txt"; then
+        diff -u "$work/expected.txt" "$work/printed.txt" >&2 || true
+        fail "the spooled PDF's text differs from lumaro-calc's output"
+    fi
+    if [ -n "$artifacts" ]; then
+        cp -- "$spooled" "$artifacts/e2e-print-cups-spooled.pdf"
+        cp -- "$written" "$artifacts/e2e-print-cups-written.pdf"
+    fi
+
+    xdotool windowfocus --sync "$main" key Escape
+    wait_for_exit
+    [ "$exit_status" -eq 0 ] || fail "lumaro ended with status $exit_status after its main window closed"
+    echo "desktop_e2e: CUPS spooled lumaro-calc's text on one page ($(wc -c <"$spooled") bytes); cups-pdf wrote it"
+}
+
+if [ "$mode" = print-cups ]; then
+    require_print_server
+fi
 start_x_server
 case "$mode" in
     calculate-clipboard) check_calculate_clipboard ;;
     missing-catalogue)   check_missing_catalogue ;;
+    print-cups)          check_print_cups ;;
     *)                   fail "unknown mode $mode" ;;
 esac

@@ -62,6 +62,7 @@ CCamerasDlg::CCamerasDlg(QWidget* parent)
     inputGroup = controlAs<QGroupBox>(Id::CalculationGroup);
     pixelGrid.bind(*this, Id::PixelGrid);
     lensGrid.bind(*this, Id::LensGrid);
+    results.setInterfaceLanguage([] { return CurrentUiLanguage(); });
     connectHandlers();
 }
 

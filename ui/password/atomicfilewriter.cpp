@@ -57,6 +57,10 @@ bool AtomicFileWriter::write(const std::string& path, std::string_view content, 
         errno = EISDIR;
         return false;
     }
+    // Checked with the effective ids, as open() would check them.
+    if (::faccessat(AT_FDCWD, path.c_str(), F_OK, AT_EACCESS) == 0
+        && ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0)
+        return false;
     // A hidden name tells a leftover of a crash apart; a very long target name gets a short one.
     std::string tempName = "." + (name.size() + 8 > NAME_MAX ? std::string("lumaro") : name) + ".XXXXXX";
     std::string tempPattern = (folder == "/" ? "/" : folder + "/") + tempName;

@@ -11,9 +11,13 @@
 #include "ui/password/passwordcheck.h"
 #include "ui/password/passwordstore.h"
 
+#include <QFontMetrics>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
+
+#include <algorithm>
 
 #include <sodium.h>
 
@@ -21,9 +25,14 @@ namespace {
 
 namespace Id = PasswordControl;
 
+// The dialog's margin, in dialog units, kept right of and below a long message line 2.
+constexpr int kDialogMargin = 7;
 constexpr const char* kWrongPassword = "Fehlerhaft Kennword";
 constexpr const char* kPasswordsDiffer = "Unterschiedlich Kennword";
 constexpr const char* kCannotWrite = "Greshen path";
+// Without a master password and a stored one nothing opens; only an administrator helps.
+constexpr const char* kNoPasswordSet = "Kein Kennwort gesetzt: ein Administrator setzt es mit lumaro-master-password";
+constexpr const char* kCannotStore = "Das Kennwort hat ein Zeichen, das nicht gespeichert werden kann";
 
 void wipe(std::string& secret)
 {
@@ -63,7 +72,7 @@ void Password::exchangeData(DataExchange& exchange)
 void Password::showEvent(QShowEvent* event)
 {
     if (!event->spontaneous()) {
-        updateData(false);
+        writeTexts();
         // The user opened the dialog to type a password: the field has the focus, though
         // the tab order starts at OK.
         if (QWidget* field = control(Id::EnteredPasswordField))
@@ -84,23 +93,31 @@ void Password::OnOK()
         endWithOk();
         return;
     }
+    showWrongPassword(false);
+}
+
+void Password::showWrongPassword(bool clearLine2)
+{
     messageLine1 = kWrongPassword;
-    updateData(false);
+    if (!PasswordCheck().anyPasswordSet())
+        messageLine2 = kNoPasswordSet;
+    else if (clearLine2)
+        messageLine2.clear();
+    writeTexts();
 }
 
 void Password::OnNewPassword()
 {
     updateData(true);
     if (!IsAccepted(enteredPassword)) {
-        messageLine1 = kWrongPassword;
-        messageLine2.clear();
-        updateData(false);
+        showWrongPassword(true);
         return;
     }
-    if (newPassword.empty() || newPassword != confirmPassword || !newPasswordTypedWhole()) {
+    const bool confirmed = !newPassword.empty() && confirmationTypedAlike();
+    if (!confirmed || !newPasswordStorable()) {
         messageLine1.clear();
-        messageLine2 = kPasswordsDiffer;
-        updateData(false);
+        messageLine2 = confirmed ? kCannotStore : kPasswordsDiffer;
+        writeTexts();
         return;
     }
     // Stored whole, as a hash, replacing the old file in one step: a failed write keeps the
@@ -113,18 +130,52 @@ void Password::OnNewPassword()
     endWithOk();
 }
 
-bool Password::newPasswordTypedWhole() const
+bool Password::confirmationTypedAlike() const
 {
-    // The members hold the fields in the code page, where each character it lacks is a '?':
-    // two different passwords would pass as the same, and neither be stored as typed.
     auto* typed = controlAs<QLineEdit>(Id::NewPasswordField);
     auto* confirmation = controlAs<QLineEdit>(Id::ConfirmPasswordField);
-    if (!typed || !confirmation || typed->text() != confirmation->text())
+    return typed && confirmation && typed->text() == confirmation->text() && newPassword == confirmPassword;
+}
+
+bool Password::newPasswordStorable() const
+{
+    auto* typed = controlAs<QLineEdit>(Id::NewPasswordField);
+    if (!typed)
         return false;
     std::string shown = CodePage::toUtf8(newPassword);
     const bool whole = QString::fromStdString(shown) == typed->text();
     wipe(shown);
     return whole;
+}
+
+void Password::writeTexts()
+{
+    updateData(false);
+    fitMessageLine2();
+}
+
+void Password::fitMessageLine2()
+{
+    auto* label = controlAs<QLabel>(Id::MessageLine2);
+    const ControlTemplate* line = controlTemplate(Id::MessageLine2);
+    if (!label || !line)
+        return;
+    const DialogTemplate& dialog = dialogTemplate();
+    const QSize templateSize = toPixels(0, 0, dialog.width, dialog.height).size();
+    const QRect lineRect = toPixels(line->x, line->y, line->width, line->height);
+    const int available = toPixels(0, 0, dialog.width - kDialogMargin, 0).width() - lineRect.x();
+    const int needed = label->fontMetrics().horizontalAdvance(label->text()) + 2;
+    const bool wraps = needed > available;
+    label->setWordWrap(wraps);
+    int height = templateSize.height();
+    if (wraps) {
+        const int textHeight = label->heightForWidth(available);
+        label->setGeometry(lineRect.x(), lineRect.y(), available, textHeight);
+        height = std::max(height, lineRect.y() + textHeight + toPixels(0, 0, 0, kDialogMargin).height());
+    } else {
+        label->setGeometry(lineRect.x(), lineRect.y(), std::max(lineRect.width(), needed), lineRect.height());
+    }
+    setFixedSize(templateSize.width(), height);
 }
 
 void Password::done(int result)

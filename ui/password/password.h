@@ -44,8 +44,16 @@ protected:
 private:
     void OnOK();
     void OnNewPassword();
-    // The new password and its confirmation are the same as typed and hold no character
-    // that the code page lacks.
-    bool newPasswordTypedWhole() const;
+    // The new password and its confirmation are the same as typed, not only as code-page
+    // bytes (where each character the code page lacks is a '?').
+    bool confirmationTypedAlike() const;
+    // The new password holds no character that the code page lacks.
+    bool newPasswordStorable() const;
+    // "Fehlerhaft Kennword" on line 1; when no password exists at all, line 2 says who sets one.
+    void showWrongPassword(bool clearLine2);
+    // Writes the texts into the controls and shows message line 2 whole.
+    void writeTexts();
+    // A message longer than its label wraps below it and the dialog grows to hold it.
+    void fitMessageLine2();
     void forgetPasswords();
 };

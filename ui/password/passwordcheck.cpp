@@ -11,6 +11,11 @@ PasswordCheck::PasswordCheck(MasterPasswordSetting master, PasswordStore stored)
 {
 }
 
+bool PasswordCheck::anyPasswordSet() const
+{
+    return masterSetting_.isSet() || storedPassword_.isSet();
+}
+
 bool PasswordCheck::isAccepted(std::string_view password) const
 {
     return !password.empty() && (masterSetting_.accepts(password) || storedPassword_.accepts(password));

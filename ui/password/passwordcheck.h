@@ -18,6 +18,8 @@ public:
 
     // Exact comparison, every byte counts; an empty password is never accepted.
     bool isAccepted(std::string_view password) const;
+    // False when neither a master password nor a stored one exists: then nothing opens.
+    bool anyPasswordSet() const;
 
     const MasterPasswordSetting& master() const { return masterSetting_; }
     const PasswordStore& store() const { return storedPassword_; }

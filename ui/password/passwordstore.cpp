@@ -50,6 +50,15 @@ bool PasswordStore::accepts(std::string_view password) const
     return accepted;
 }
 
+bool PasswordStore::isSet() const
+{
+    std::optional<std::string> content = SmallFileReader::read(filePath_, maxFileBytes);
+    const bool set = content && !content->empty();
+    if (content)
+        sodium_memzero(content->data(), content->size());
+    return set;
+}
+
 bool PasswordStore::store(std::string_view newPassword) const
 {
     std::string hash = PasswordHash::hash(newPassword);

@@ -29,6 +29,8 @@ public:
     // True when the password is not empty and equals the stored one. A missing,
     // unreadable or empty file holds no password.
     bool accepts(std::string_view password) const;
+    // A password is stored: the file can be read and is not empty.
+    bool isSet() const;
 
     // Replaces the stored password with newPassword, whole however long, as a hash in a
     // file of mode 0600 written atomically. False when newPassword is empty or the file

@@ -12,6 +12,7 @@
 #include "resources/dialogs/dialogtemplates.h"
 #include "resources/pictures/illustration.h"
 #include "ui/results/cprinter.h"
+#include "ui/results/pdffilename.h"
 #include "ui/results/windowscrollbar.h"
 
 #include <QFrame>
@@ -283,7 +284,12 @@ void CRezult::moveControls(int dx, int dy)
 
 void CRezult::OnPrint()
 {
-    std::unique_ptr<PrintDevice> device = PrintDialogs::service().choosePrinter(this);
+    PrintRequest request;
+    const bool german = interfaceLanguage_ && interfaceLanguage_() == Language::German;
+    request.language = german ? QStringLiteral("de") : QStringLiteral("en");
+    request.pdfFileName =
+        QString::fromStdString(PdfFileNameFor(setupGrid_.GetTextMatrix(0, 1), setupGrid_.GetTextMatrix(1, 1)));
+    std::unique_ptr<PrintDevice> device = PrintDialogs::service().choosePrinter(this, request);
     if (!device)
         return;
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "calculation/camerashape.h"
+#include "calculation/language.h"
 #include "calculation/resultgrids.h"
 #include "platform/desktop/templatedialog.h"
 #include "ui/grid/cmsflexgrid.h"
@@ -11,6 +12,7 @@
 #include <QPoint>
 #include <QRect>
 
+#include <functional>
 #include <string>
 
 class CPrinter;
@@ -49,6 +51,8 @@ public:
     void OnHScroll(int code, int thumbPosition);
     void OnVScroll(int code, int thumbPosition);
 
+    // The print dialog speaks the interface language of the moment it opens.
+    void setInterfaceLanguage(std::function<Language()> current) { interfaceLanguage_ = std::move(current); }
     void OnPrint();
     void OnClipboard();
 
@@ -103,4 +107,5 @@ private:
     bool hScrollShown = false;
     bool vScrollShown = false;
     CPrinter* printer = nullptr;
+    std::function<Language()> interfaceLanguage_;
 };

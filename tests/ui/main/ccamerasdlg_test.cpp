@@ -17,6 +17,7 @@
 #include "ui/main/caboutdlg.h"
 #include "ui/main/uilanguage.h"
 #include "ui/results/crezult.h"
+#include "ui/results/fakeprintdialog.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -229,6 +230,25 @@ TEST_F(MainWindowTest, LanguageButtonSwitchesToGermanAndBack)
     EXPECT_EQ(text(Main::AveragingLabel), "Averaging");
     EXPECT_EQ(cell(Main::LensGrid, 0, 1), "      Standard Lens");
     EXPECT_EQ(utf8(w.resultsWindow().caption()), "Results");
+}
+
+// The print dialog speaks the language of the moment it opens, not the one of the result,
+// and offers the result's camera and lens as the PDF file's name.
+TEST_F(MainWindowTest, PrintDialogFollowsTheLanguageSwitch)
+{
+    TestWindow& w = start();
+    FakePrintDialog dialog;
+    dialog.accept = false;
+    click(Main::CalculateButton);
+    ASSERT_TRUE(w.resultsWindow().isVisible());
+    w.resultsWindow().OnPrint();
+    EXPECT_EQ(dialog.lastRequest.language, QStringLiteral("en"));
+    EXPECT_EQ(dialog.lastRequest.pdfFileName, QStringLiteral("Line A - L0.pdf"));
+
+    click(Main::LanguageButton);
+    w.resultsWindow().OnPrint();
+    EXPECT_EQ(dialog.lastRequest.language, QStringLiteral("de"));
+    EXPECT_EQ(dialog.runs, 2);
 }
 
 TEST_F(MainWindowTest, MovingTargetSetUpFollowsTheKindOfCamera)

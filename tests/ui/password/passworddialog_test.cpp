@@ -15,9 +15,11 @@
 #include "ui/password/password.h"
 #include "ui/password/passwordhash.h"
 #include "ui/password/passwordstore.h"
+#include "unprivileged.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <QWindow>
@@ -43,6 +45,8 @@ namespace Pw = PasswordControl;
 
 constexpr const char* kWrong = "Fehlerhaft Kennword";
 constexpr const char* kDiffer = "Unterschiedlich Kennword";
+constexpr const char* kNoPasswordSet = "Kein Kennwort gesetzt: ein Administrator setzt es mit lumaro-master-password";
+constexpr const char* kCannotStore = "Das Kennwort hat ein Zeichen, das nicht gespeichert werden kann";
 const std::string kMaster = "Meister Pass 9";
 
 std::string contentOf(const std::string& path)
@@ -281,10 +285,11 @@ TEST_F(PasswordRoad, MessageLinesFollowTheSequences)
         {NewPassword, kMaster, "abc", "abc ", "", kDiffer},
         {Ok, kMaster + " ", "", "", kWrong, kDiffer}, // a blank counts
         // Characters that code page 1252 lacks: the two would pass as the same "???", and a
-        // password typed twice alike would be stored as "??????", not as typed.
+        // password typed twice alike would be stored as "??????", not as typed: they do not
+        // differ, the program cannot store them.
         {NewPassword, kMaster, "\u0416\u0416\u0416", "\u0414\u0414\u0414", "", kDiffer},
         {NewPassword, kMaster, "\u041F\u0430\u0440\u043E\u043B\u044C", "\u041F\u0430\u0440\u043E\u043B\u044C", "",
-         kDiffer},
+         kCannotStore},
     };
     desktop.modalScripts.push_back([&](QDialog& shown) {
         Password& dialog = passwordOf(shown);
@@ -304,21 +309,69 @@ TEST_F(PasswordRoad, MessageLinesFollowTheSequences)
     EXPECT_FALSE(std::filesystem::exists("password.txt"));
 }
 
+// Message line 2 shows whole: inside the dialog, every line of it within the label.
+void expectLine2ShownWhole(Password& dialog)
+{
+    auto* label = dialog.controlAs<QLabel>(Pw::MessageLine2);
+    ASSERT_NE(label, nullptr);
+    EXPECT_TRUE(dialog.rect().contains(label->geometry())) << "label outside the dialog";
+    const QFontMetrics metrics = label->fontMetrics();
+    const QRect needed = metrics.boundingRect(QRect(0, 0, label->width(), 10000),
+                                              label->wordWrap() ? int(Qt::TextWordWrap) : 0, label->text());
+    EXPECT_LE(needed.width(), label->width());
+    EXPECT_LE(needed.height(), label->height());
+}
+
 TEST_F(PasswordRoad, WithoutMasterSettingOrFileNothingOpens)
 {
     ::setenv(MasterPasswordSetting::pathVariable, (folder + "/no-such-setting").c_str(), 1);
-    desktop.modalScripts.push_back([](QDialog& shown) {
+    QSize normalSize;
+    desktop.modalScripts.push_back([&normalSize](QDialog& shown) {
         Password& dialog = passwordOf(shown);
+        normalSize = dialog.size();
         enterPasswords(dialog, kMaster, "abc", "abc");
         click(dialog, Pw::OkButton);
         EXPECT_EQ(dialog.itemText(Pw::MessageLine1), kWrong);
+        // Nobody can ever get in: line 2 says who can help.
+        EXPECT_EQ(dialog.itemText(Pw::MessageLine2), kNoPasswordSet);
+        expectLine2ShownWhole(dialog);
         click(dialog, Pw::NewPasswordButton);
         EXPECT_EQ(dialog.itemText(Pw::MessageLine1), kWrong);
+        EXPECT_EQ(dialog.itemText(Pw::MessageLine2), kNoPasswordSet);
+        expectLine2ShownWhole(dialog);
         EXPECT_TRUE(dialog.isVisible());
     });
     request.run();
     EXPECT_EQ(desktop.modalRuns, 1);
     EXPECT_EQ(namesInFolder(), std::vector<std::string>{});
+
+    // With a password set, the next opening is the dialog of its layout again.
+    writePasswordFile(legacyForm("old1"));
+    desktop.modalScripts.push_back([&normalSize](QDialog& shown) {
+        Password& dialog = passwordOf(shown);
+        EXPECT_EQ(dialog.size(), normalSize);
+        enterPasswords(dialog, "wrong");
+        click(dialog, Pw::OkButton);
+        EXPECT_EQ(dialog.itemText(Pw::MessageLine1), kWrong);
+        EXPECT_EQ(dialog.itemText(Pw::MessageLine2), "");
+        EXPECT_EQ(dialog.size(), normalSize);
+    });
+    request.run();
+    EXPECT_EQ(desktop.modalRuns, 2);
+}
+
+TEST_F(PasswordRoad, UnstorableCharacterMessageShowsWhole)
+{
+    desktop.modalScripts.push_back([](QDialog& shown) {
+        Password& dialog = passwordOf(shown);
+        const std::string cyrillic = "\u041F\u0430\u0440\u043E\u043B\u044C";
+        enterPasswords(dialog, kMaster, cyrillic, cyrillic);
+        click(dialog, Pw::NewPasswordButton);
+        EXPECT_EQ(dialog.itemText(Pw::MessageLine2), kCannotStore);
+        expectLine2ShownWhole(dialog);
+    });
+    request.run();
+    EXPECT_FALSE(std::filesystem::exists("password.txt"));
 }
 
 TEST_F(PasswordRoad, NewPasswordReplacesALegacyFileAndOnlyItOpensFromThenOn)
@@ -380,6 +433,32 @@ TEST_F(PasswordRoad, FailedWriteShowsGreshenPathEndsWithOneAndKeepsTheOldFile)
     EXPECT_EQ(desktop.modalRuns, 1) << "the calculator must not open";
     EXPECT_EQ(contentOf("password.txt"), legacyForm("old1"));
     EXPECT_TRUE(PasswordStore().accepts("old1"));
+    EXPECT_EQ(namesInFolder(), std::vector<std::string>{"password.txt"});
+}
+
+// An administrator's chmod 0444 holds, though the folder would let a rename replace it.
+TEST_F(PasswordRoad, PasswordFileTheUserMayNotWriteShowsGreshenPathAndStays)
+{
+    writePasswordFile(legacyForm("old1"));
+    ASSERT_EQ(::chmod("password.txt", 0444), 0);
+    ASSERT_EQ(::chmod(folder.c_str(), 0777), 0);
+    desktop.modalScripts.push_back([](QDialog& shown) {
+        Password& dialog = passwordOf(shown);
+        enterPasswords(dialog, "old1", "neu1", "neu1");
+        Unprivileged user;
+        ASSERT_TRUE(user.active());
+        click(dialog, Pw::NewPasswordButton);
+    });
+    request.run();
+
+    EXPECT_EQ(desktop.messages, std::vector<std::string>{"Greshen path"});
+    EXPECT_EQ(desktop.exitCode, 1);
+    EXPECT_EQ(desktop.modalRuns, 1) << "the calculator must not open";
+    EXPECT_EQ(contentOf("password.txt"), legacyForm("old1"));
+    struct stat info
+    {};
+    ASSERT_EQ(::stat("password.txt", &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0444u);
     EXPECT_EQ(namesInFolder(), std::vector<std::string>{"password.txt"});
 }
 

@@ -3,6 +3,7 @@
 
 #include "filesizelimit.h"
 #include "support/temporaryfolder.h"
+#include "unprivileged.h"
 
 #include "ui/password/atomicfilewriter.h"
 #include "ui/password/masterpasswordsetting.h"
@@ -231,6 +232,35 @@ TEST_F(AtomicFileWriterTest, FailuresLeaveNothingBehind)
     EXPECT_EQ(namesInFolder(), (std::vector<std::string>{"password.txt", "taken"}));
 }
 
+// An administrator locks the password with chmod 0444 in a folder the user may write: the
+// rename would replace the file all the same, so the writer refuses as opening it would.
+TEST_F(AtomicFileWriterTest, FileTheCallerMayNotWriteStaysAsItIs)
+{
+    std::string path = pathOf("password.txt");
+    writeFile(path, "old");
+    ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+    ASSERT_EQ(::chmod(folder.c_str(), 0777), 0);
+    bool written;
+    int error;
+    {
+        Unprivileged user;
+        ASSERT_TRUE(user.active());
+        errno = 0;
+        written = AtomicFileWriter::write(path, "new", 0600);
+        error = errno;
+    }
+    EXPECT_FALSE(written);
+    EXPECT_EQ(error, EACCES);
+    EXPECT_EQ(contentOf(path), "old");
+    EXPECT_EQ(modeOf(path), 0444u);
+    EXPECT_EQ(namesInFolder(), std::vector<std::string>{"password.txt"});
+
+    // Writable again, it is replaced.
+    ASSERT_EQ(::chmod(path.c_str(), 0644), 0);
+    EXPECT_TRUE(AtomicFileWriter::write(path, "new", 0600));
+    EXPECT_EQ(contentOf(path), "new");
+}
+
 using MasterPasswordSettingTest = PasswordFiles;
 
 TEST_F(MasterPasswordSettingTest, TheVariableNamesTheFileElseTheSystemConfiguration)
@@ -292,6 +322,26 @@ TEST_F(PasswordCheckTest, MasterAndStoredPasswordBothOpen)
     EXPECT_TRUE(check.isAccepted("user1"));
     EXPECT_FALSE(check.isAccepted("wrong"));
     EXPECT_FALSE(check.isAccepted(""));
+}
+
+// Nothing opens the calculator when neither password exists; the dialog says who helps.
+TEST_F(PasswordCheckTest, KnowsWhetherAnyPasswordExists)
+{
+    MasterPasswordSetting master(pathOf("master"));
+    PasswordStore stored(pathOf("password.txt"));
+    PasswordCheck check(master, stored);
+    EXPECT_FALSE(check.anyPasswordSet());
+
+    writeFile(stored.path(), "");
+    EXPECT_FALSE(check.anyPasswordSet()) << "an empty file holds no password";
+    writeFile(master.path(), "not a hash\n");
+    EXPECT_FALSE(check.anyPasswordSet()) << "a setting that is no hash sets nothing";
+
+    writeFile(stored.path(), legacyForm("user1"));
+    EXPECT_TRUE(check.anyPasswordSet());
+    std::filesystem::remove(stored.path());
+    ASSERT_TRUE(master.store("Mast3r"));
+    EXPECT_TRUE(check.anyPasswordSet());
 }
 
 using MasterPasswordCommandTest = PasswordFiles;
@@ -409,6 +459,42 @@ TEST_F(MasterPasswordCommandTest, RefusesWhatCannotBeAMasterPassword)
     }
     CommandRun missingPath = runCommand(folder, "--file", "");
     EXPECT_EQ(missingPath.exitCode, 2);
+}
+
+// Each refusal says what was wrong, and a password a terminal would cut is refused.
+TEST_F(MasterPasswordCommandTest, SaysWhyAPasswordIsRefused)
+{
+    std::string path = pathOf("master-password");
+    const std::string longest(1024, 'x');
+    struct Case
+    {
+        std::string input;
+        const char* message; // nullptr: set
+        const char* notSaid;
+    };
+    const Case cases[] = {
+        {longest + "y\n" + longest + "y\n", "longer than 1024 bytes", "differ"},
+        {std::string(5000, 'x') + "\n", "longer than 1024 bytes", "differ"},
+        {"Adm1n pass\n", "input ended before the password was repeated", "differ"},
+        {"Adm1n pass\nAdm1n pas\n", "the two passwords differ", "ended"},
+        {"", "no password was entered", "differ"},
+        {longest + "\n" + longest + "\n", nullptr, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.input.substr(0, 20));
+        std::filesystem::remove(path);
+        CommandRun run = runCommand(folder, "--file '" + path + "'", c.input);
+        if (!c.message) {
+            EXPECT_EQ(run.exitCode, 0) << run.err;
+            EXPECT_TRUE(MasterPasswordSetting(path).accepts(longest));
+            continue;
+        }
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find(c.notSaid), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find("xxxx"), std::string::npos) << "the password is never shown";
+        EXPECT_FALSE(std::filesystem::exists(path));
+    }
 }
 
 } // namespace

@@ -19,9 +19,10 @@ public:
     FakePrintDialog(const FakePrintDialog&) = delete;
     FakePrintDialog& operator=(const FakePrintDialog&) = delete;
 
-    std::unique_ptr<PrintDevice> choosePrinter(QWidget*) override
+    std::unique_ptr<PrintDevice> choosePrinter(QWidget*, const PrintRequest& request) override
     {
         ++runs;
+        lastRequest = request;
         if (!accept)
             return nullptr;
         if (makeDevice)
@@ -34,4 +35,5 @@ public:
     std::shared_ptr<RecordingPrintDevice::Log> log = std::make_shared<RecordingPrintDevice::Log>();
     std::function<std::unique_ptr<PrintDevice>()> makeDevice;
     int runs = 0;
+    PrintRequest lastRequest;
 };

@@ -10,9 +10,25 @@
 #include "resources/pictures/illustration.h"
 #include "ui/results/cprinter.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QLineEdit>
 #include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <cstdlib>
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -190,6 +206,171 @@ TEST(ResultsPrintDialogTest, OffersAllPagesOnlyAndKeepsPrintingToFile)
     EXPECT_TRUE(seen);
     EXPECT_EQ(desktop.modalRuns, 1);
     EXPECT_TRUE(desktop.messages.empty());
+}
+
+// The real print dialog as OnPrint opens it, looked at by a script; a dialog the script
+// leaves open is cancelled.
+class RealPrintDialogTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(home.isValid());
+        // The documents folder comes from the home folder and the XDG settings.
+        for (const char* name : {"HOME", "XDG_CONFIG_HOME"}) {
+            const char* value = std::getenv(name);
+            saved.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
+        }
+        ::setenv("HOME", home.path().toLocal8Bit().constData(), 1);
+        ::setenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toLocal8Bit().constData(), 1);
+        ResultsFill::setCreationWidths(window);
+        ResultsFill(window, {}).run(areaCameraRequest());
+    }
+
+    void TearDown() override
+    {
+        for (const auto& [name, value] : saved) {
+            if (value)
+                ::setenv(name, value->c_str(), 1);
+            else
+                ::unsetenv(name);
+        }
+    }
+
+    // Runs OnPrint with the script; true when the script saw Qt's print dialog.
+    bool printWith(std::function<void(QPrintDialog&)> script)
+    {
+        bool seen = false;
+        desktop.modalScripts.push_back([&seen, script](QDialog& shown) {
+            auto* dialog = qobject_cast<QPrintDialog*>(&shown);
+            ASSERT_NE(dialog, nullptr);
+            seen = true;
+            script(*dialog);
+        });
+        window.OnPrint();
+        return seen;
+    }
+
+    template <typename Widget>
+    static Widget* child(QPrintDialog& dialog, const char* name)
+    {
+        auto* widget = dialog.findChild<Widget*>(QLatin1String(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+
+    // The dialog's last printer entry writes a PDF file.
+    static void choosePdfFile(QPrintDialog& dialog)
+    {
+        auto* printers = child<QComboBox>(dialog, "printers");
+        ASSERT_NE(printers, nullptr);
+        printers->setCurrentIndex(printers->count() - 1);
+        ASSERT_EQ(dialog.printer()->outputFormat(), QPrinter::PdfFormat);
+    }
+
+    QTemporaryDir home;
+    std::vector<std::pair<const char*, std::optional<std::string>>> saved;
+    FakeDesktop desktop;
+    CRezult window{nullptr};
+};
+
+// A page range (2 to 2 printed both pages), a selection or the current page would be
+// ignored: none of them can be chosen.
+TEST_F(RealPrintDialogTest, PageRangeAndSelectionCannotBeChosen)
+{
+    EXPECT_TRUE(printWith([](QPrintDialog& dialog) {
+        for (const char* name :
+             {"printRange", "from", "to", "pagesRadioButton", "pagesLineEdit", "printSelection", "printCurrentPage"}) {
+            if (auto* widget = child<QWidget>(dialog, name)) {
+                EXPECT_FALSE(widget->isEnabled()) << name;
+            }
+        }
+        auto* all = child<QAbstractButton>(dialog, "printAll");
+        ASSERT_NE(all, nullptr);
+        EXPECT_TRUE(all->isChecked());
+        EXPECT_TRUE(all->isEnabled());
+        // Choosing another printer sets Qt's widgets up again; the choices stay closed.
+        choosePdfFile(dialog);
+        EXPECT_FALSE(child<QWidget>(dialog, "printRange")->isEnabled());
+        EXPECT_EQ(dialog.printRange(), QAbstractPrintDialog::AllPages);
+    }));
+    EXPECT_TRUE(desktop.messages.empty());
+}
+
+// Qt's PDF output makes one copy in page order whatever the dialog says: a PDF file is not
+// offered copies, collation or reversed pages.
+TEST_F(RealPrintDialogTest, PdfFileIsOfferedNoCopies)
+{
+    EXPECT_TRUE(printWith([](QPrintDialog& dialog) {
+        auto* copies = child<QSpinBox>(dialog, "copies");
+        ASSERT_NE(copies, nullptr);
+        choosePdfFile(dialog);
+        EXPECT_FALSE(copies->isEnabled());
+        EXPECT_EQ(copies->value(), 1);
+        for (const char* name : {"collate", "reverse"}) {
+            if (auto* widget = child<QWidget>(dialog, name)) {
+                EXPECT_FALSE(widget->isEnabled()) << name;
+            }
+        }
+    }));
+}
+
+// Not print.pdf in the working folder (the hidden data folder when started from the menu):
+// the camera and lens of the result in the documents folder, or the home folder without one.
+TEST_F(RealPrintDialogTest, PdfFileIsNamedAfterTheResultInTheDocumentsFolder)
+{
+    const QString name = QString::fromUtf8("Lumaro TA-640 - LW 24\u00B0.pdf");
+    struct Case
+    {
+        bool documentsExist;
+        QString folder;
+    };
+    const Case cases[] = {
+        {false, home.path()},
+        {true, home.filePath(QStringLiteral("Documents"))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder.toStdString());
+        if (c.documentsExist) {
+            ASSERT_TRUE(QDir(home.path()).mkpath(QStringLiteral("Documents")));
+        }
+        EXPECT_TRUE(printWith([&c, &name](QPrintDialog& dialog) {
+            choosePdfFile(dialog);
+            auto* fileName = child<QLineEdit>(dialog, "filename");
+            ASSERT_NE(fileName, nullptr);
+            EXPECT_EQ(fileName->text(), QDir(c.folder).filePath(name));
+        }));
+    }
+}
+
+// The dialog follows the interface language at the moment it opens, with Qt's own
+// translation, and leaves the rest of the program as it was.
+TEST_F(RealPrintDialogTest, DialogSpeaksTheInterfaceLanguage)
+{
+    if (!QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_de.qm")))
+        GTEST_SKIP() << "Qt's German translation is not installed (qt6-translations-l10n)";
+    struct Case
+    {
+        Language language;
+        const char* title;
+        const char* pdfEntry;
+    };
+    const Case cases[] = {
+        {Language::German, "Drucken", "In PDF-Datei drucken"},
+        {Language::English, "Print", "Print to File (PDF)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        Language current = c.language;
+        window.setInterfaceLanguage([&current] { return current; });
+        EXPECT_TRUE(printWith([&c](QPrintDialog& dialog) {
+            EXPECT_EQ(dialog.windowTitle().toStdString(), c.title);
+            auto* printers = child<QComboBox>(dialog, "printers");
+            ASSERT_NE(printers, nullptr);
+            EXPECT_EQ(printers->itemText(printers->count() - 1).toStdString(), c.pdfEntry);
+        }));
+        EXPECT_EQ(QCoreApplication::translate("QPrintDialog", "Print").toStdString(), "Print");
+    }
 }
 
 } // namespace
