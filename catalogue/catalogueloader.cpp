@@ -93,7 +93,7 @@ private:
             CameraRecord camera;
             if (!readNameLine(camera.name))
                 return false;
-            m_record += " " + quoted(camera.name, kShownNameLimit);
+            m_record.append(" ").append(quoted(camera.name, kShownNameLimit));
             for (const NumberField<CameraRecord>& field : kCameraFields) {
                 if (!readFloat(camera.*field.member, field.name))
                     return false;
@@ -119,7 +119,7 @@ private:
             LensRecord lens;
             if (!readNameLine(lens.name))
                 return false;
-            m_record += " " + quoted(lens.name, kShownNameLimit);
+            m_record.append(" ").append(quoted(lens.name, kShownNameLimit));
             for (const NumberField<LensRecord>& field : kLensFields) {
                 if (!readFloat(lens.*field.member, field.name))
                     return false;
