@@ -14,6 +14,8 @@ packages=(
   clang libclang-rt-14-dev clang-format
   xvfb xauth x11-utils xdotool xclip imagemagick poppler-utils
   libxdamage-dev
+  scdoc
+  lintian appstream desktop-file-utils devscripts
 )
 
 missing=()
