@@ -5,9 +5,9 @@
 
 #include <string>
 
-// Why a catalogue could not be loaded. The message is the whole text for the user, for
-// example
+// Why a catalogue could not be loaded. The message is one line for the user, for example
 //     data.txt:7: camera 2 "LS-256": expected a number for pixelSizeV, found "0,05"
+// and the window and lumaro-calc give the full path on a second line.
 // Lines and record numbers count from 1; names and the text found are the bytes of the
 // file (ANSI code page), with control characters written as \xNN and long texts cut.
 struct CatalogueError
@@ -15,7 +15,8 @@ struct CatalogueError
     enum class Kind { FileMissing, Malformed };
 
     Kind kind = Kind::Malformed;
-    std::string file; // the path as given
-    int line = 0;     // 1-based, 0 for FileMissing
+    std::string file;     // the path as given
+    std::string fullPath; // absolute, for a user who does not know the working folder; bytes of the file system
+    int line = 0;         // 1-based, 0 for FileMissing
     std::string message;
 };

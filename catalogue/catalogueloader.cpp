@@ -10,6 +10,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -93,7 +95,7 @@ private:
             CameraRecord camera;
             if (!readNameLine(camera.name))
                 return false;
-            record_ += " " + quoted(camera.name, kShownNameLimit);
+            record_.append(" ").append(quoted(camera.name, kShownNameLimit));
             for (const NumberField<CameraRecord>& field : kCameraFields) {
                 if (!readFloat(camera.*field.member, field.name))
                     return false;
@@ -119,7 +121,7 @@ private:
             LensRecord lens;
             if (!readNameLine(lens.name))
                 return false;
-            record_ += " " + quoted(lens.name, kShownNameLimit);
+            record_.append(" ").append(quoted(lens.name, kShownNameLimit));
             for (const NumberField<LensRecord>& field : kLensFields) {
                 if (!readFloat(lens.*field.member, field.name))
                     return false;
@@ -243,11 +245,21 @@ private:
     CatalogueError error_;
 };
 
+// The path made absolute against the working folder, without "." and ".." steps; the
+// path as given when the working folder cannot be found.
+std::string absolutePath(const std::string& path)
+{
+    std::error_code error;
+    std::filesystem::path full = std::filesystem::absolute(path, error);
+    return error ? path : full.lexically_normal().string();
+}
+
 CatalogueLoadResult fileMissing(const std::string& path, const char* what, int error)
 {
     CatalogueError failure;
     failure.kind = CatalogueError::Kind::FileMissing;
     failure.file = path;
+    failure.fullPath = absolutePath(path);
     failure.message = path + ": " + what + ": " + std::strerror(error);
     CatalogueLoadResult result;
     result.error = std::move(failure);
@@ -277,5 +289,8 @@ CatalogueLoadResult LoadCatalogue(const std::string& path)
     std::fclose(file);
     if (failed)
         return fileMissing(path, "cannot read the file", readError != 0 ? readError : EIO);
-    return ParseCatalogue(bytes, path);
+    CatalogueLoadResult result = ParseCatalogue(bytes, path);
+    if (result.error)
+        result.error->fullPath = absolutePath(path);
+    return result;
 }

@@ -18,7 +18,7 @@ struct CatalogueLoadResult
 };
 
 // Reads the catalogue file. A file that cannot be opened or read gives Kind::FileMissing;
-// a malformed one Kind::Malformed (see ParseCatalogue).
+// a malformed one Kind::Malformed (see ParseCatalogue). Either error has its fullPath.
 CatalogueLoadResult LoadCatalogue(const std::string& path = "data.txt");
 
 // Reads the catalogue from the bytes of a file; fileName only names it in the error.

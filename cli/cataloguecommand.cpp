@@ -133,6 +133,9 @@ std::optional<Catalogue> LoadCommandCatalogue(const std::string& path, std::ostr
     if (!loaded.catalogue) {
         const std::string message = loaded.error ? loaded.error->message : path + ": cannot be read";
         err << "lumaro-calc: " << CodePage::toUtf8(message) << '\n';
+        // A relative path names the file only together with the working folder.
+        if (loaded.error && loaded.error->fullPath != path)
+            err << "lumaro-calc: full path: " << loaded.error->fullPath << '\n';
     }
     return std::move(loaded.catalogue);
 }

@@ -45,7 +45,7 @@ CustomSensorInputs ReadInputs(const CommandLine& options)
     inputs.pitchV = options.doubleValue("pitch-v", inputs.pitchV);
     inputs.focalLength = options.doubleValue("focal-length", inputs.focalLength);
     for (std::size_t i = 0; i < inputs.distances.size(); ++i)
-        inputs.distances[i] = options.doubleValue("s" + std::to_string(i + 1), inputs.distances[i]);
+        inputs.distances[i] = options.doubleValue(std::string("s").append(std::to_string(i + 1)), inputs.distances[i]);
     inputs.lensChoice =
         options.has("customized") ? CustomSensorInputs::CustomizedLens : CustomSensorInputs::StandardLens;
     inputs.mode = options.integerValue("mode", inputs.mode);

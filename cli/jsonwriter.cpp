@@ -56,7 +56,7 @@ void JsonWriter::close(char bracket)
     bool hadMembers = hasMembers_.back();
     hasMembers_.pop_back();
     if (hadMembers)
-        text_ += "\n" + std::string(2 * hasMembers_.size(), ' ');
+        text_.append("\n").append(2 * hasMembers_.size(), ' ');
     text_ += bracket;
 }
 

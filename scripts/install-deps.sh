@@ -15,6 +15,8 @@ packages=(
   clang libclang-rt-14-dev clang-format
   xvfb xauth x11-utils xdotool xclip imagemagick poppler-utils
   cups printer-driver-cups-pdf
+  scdoc
+  lintian appstream desktop-file-utils devscripts
 )
 case "${1:-}" in
   "") ;;

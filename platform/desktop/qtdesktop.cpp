@@ -19,6 +19,9 @@ void QtDesktop::messageBox(QWidget* parent, const std::string& text)
 {
     QMessageBox box(QMessageBox::Warning, Desktop::applicationTitle(), QString::fromStdString(CodePage::toUtf8(text)),
                     QMessageBox::Ok, parent);
+    // The text can be selected and copied, as a message box's text can on Windows with
+    // Ctrl+C: a file path in a message is then pasted, not typed over.
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     box.exec();
 }
 

@@ -15,7 +15,8 @@ TextTable Filled(const GridLayout& layout)
     TextTable table = layout.makeTable();
     for (int r = 0; r < table.rowCount(); ++r)
         for (int c = 0; c < table.columnCount(); ++c)
-            table.setText(r, c, "r" + std::to_string(r) + "c" + std::to_string(c) + " ");
+            table.setText(r, c,
+                          std::string("r").append(std::to_string(r)).append("c").append(std::to_string(c)).append(" "));
     return table;
 }
 

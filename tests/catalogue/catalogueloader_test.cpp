@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -275,6 +277,25 @@ TEST(CatalogueLoader, MissingFileIsAnErrorOfItsOwn)
         EXPECT_EQ(result.error->file, path);
         EXPECT_EQ(result.error->line, 0);
         EXPECT_EQ(result.error->message.rfind(path + ": cannot ", 0), 0u) << result.error->message;
+        EXPECT_EQ(result.error->fullPath, path);
+    }
+}
+
+// The message names the file as given; the full path is for a user who does not know the
+// working folder (a start from the desktop menu).
+TEST(CatalogueLoader, ErrorsGiveTheFullPath)
+{
+    const std::string folder = std::filesystem::current_path().string();
+    const std::pair<std::string, std::string> paths[] = {
+        {"no-such-data.txt", folder + "/no-such-data.txt"},
+        {"./sub/../no-such-data.txt", folder + "/no-such-data.txt"},
+        {"/no-such-folder/./data.txt", "/no-such-folder/data.txt"},
+    };
+    for (const auto& [given, full] : paths) {
+        CatalogueLoadResult result = LoadCatalogue(given);
+        ASSERT_TRUE(result.error) << given;
+        EXPECT_EQ(result.error->file, given);
+        EXPECT_EQ(result.error->fullPath, full);
     }
 }
 
@@ -289,6 +310,7 @@ TEST(CatalogueLoader, LoadsAFileAndNamesItByThePathGiven)
     std::remove(path.c_str());
     ASSERT_TRUE(result.error);
     EXPECT_EQ(result.error->message, path + ":3: camera 1 \"A\": expected a number for pixelSizeH, found \"x\"");
+    EXPECT_EQ(result.error->fullPath, path);
 }
 
 TEST(SampleCatalogue, HoldsEveryKindOfCameraAndLens)

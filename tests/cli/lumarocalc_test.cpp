@@ -235,21 +235,45 @@ TEST(LumaroCalc, UsageErrorsExitWithTwoAndSayWhy)
     EXPECT_TRUE(Contains(help.out, "lumaro-calc custom [--pixels-h N]"));
 }
 
+// A relative path gets the full path on a second line, as the user may not know the
+// working folder; an absolute one says it already.
 TEST(LumaroCalc, UnreadableCataloguesExitWithOne)
 {
     TemporaryFolder empty("lumaro-calc-test");
-    const ProcessRun missing = RunCalc({}, empty.path());
-    EXPECT_EQ(missing.status, 1);
-    EXPECT_TRUE(Contains(missing.err, "data.txt: cannot open the file: No such file or directory")) << missing.err;
-    EXPECT_EQ(missing.out, "");
-
     TemporaryFolder files("lumaro-calc-test");
     const fs::path malformed =
         files.write("bad.txt", "1 1\nCam\n384 288 0,017 0.017 0 0 60\n1\n1\nLens\n0 0 1 15 8 14 0 0.3 0 0 0\n");
-    const ProcessRun bad = RunCalc({"--catalogue", malformed.string()});
-    EXPECT_EQ(bad.status, 1);
-    EXPECT_TRUE(Contains(bad.err, "bad.txt:3:")) << bad.err;
-    EXPECT_EQ(bad.out, "");
+    const std::string emptyFolder = fs::canonical(empty.path()).string();
+    const std::string filesFolder = fs::canonical(files.path()).string();
+    const std::string badNumber = ":3: camera 1 \"Cam\": expected a number for pixelSizeH, found \"0,017\"\n";
+    struct Case
+    {
+        std::vector<std::string> arguments;
+        fs::path workingDirectory;
+        std::string err;
+    };
+    const Case cases[] = {
+        {{},
+         empty.path(),
+         "lumaro-calc: data.txt: cannot open the file: No such file or directory\n"
+         "lumaro-calc: full path: "
+             + emptyFolder + "/data.txt\n"},
+        {{"find", "--width", "400", "--height", "300", "--distance", "1"},
+         empty.path(),
+         "lumaro-calc: data.txt: cannot open the file: No such file or directory\n"
+         "lumaro-calc: full path: "
+             + emptyFolder + "/data.txt\n"},
+        {{"--catalogue", "./bad.txt"},
+         files.path(),
+         "lumaro-calc: ./bad.txt" + badNumber + "lumaro-calc: full path: " + filesFolder + "/bad.txt\n"},
+        {{"--catalogue", malformed.string()}, files.path(), "lumaro-calc: " + malformed.string() + badNumber},
+    };
+    for (const Case& c : cases) {
+        const ProcessRun run = RunCalc(c.arguments, c.workingDirectory);
+        EXPECT_EQ(run.status, 1) << run.err;
+        EXPECT_EQ(run.err, c.err);
+        EXPECT_EQ(run.out, "");
+    }
 }
 
 TEST(LumaroCalc, CameraWithoutAnOfferedLens)

@@ -5,7 +5,8 @@
 #   desktop_e2e.sh calculate-clipboard|missing-catalogue|print-cups LUMARO LUMARO_CALC CATALOGUE [ARTIFACTS]
 # calculate-clipboard: on the catalogue, press Calculate, then Clipboard in the results window,
 #   read the clipboard from another process and compare it byte for byte with lumaro-calc.
-# missing-catalogue: without data.txt the message box appears, OK ends the program with 1.
+# missing-catalogue: without data.txt the message box appears, its text, copied from it with
+#   Ctrl+C, gives the catalogue's full path on its second line, and OK ends the program with 1.
 # print-cups: a print server of the test's own (cupsd as root with its own configuration,
 #   spool, output folder and socket) with a cups-pdf queue; Calculate, Print, that queue chosen
 #   in the real print dialog; the PDF that CUPS spooled must hold lumaro-calc's text, and
@@ -222,10 +223,31 @@ check_missing_catalogue() {
     if xdotool search --onlyvisible --name '^Input IR-System$' >/dev/null 2>&1; then
         fail "the main window is shown although data.txt is missing"
     fi
+    # A click on the text (above the buttons, right of the icon) gives it the focus; then
+    # the whole text is selected and copied.
+    local geometry width height
+    geometry=$(xdotool getwindowgeometry --shell "$box")
+    width=$(sed -n 's/^WIDTH=\([0-9][0-9]*\)$/\1/p' <<<"$geometry")
+    height=$(sed -n 's/^HEIGHT=\([0-9][0-9]*\)$/\1/p' <<<"$geometry")
+    xdotool mousemove --window "$box" $((width / 2)) $((height / 4)) click 1
+    xdotool key --delay 20 ctrl+a ctrl+c
+    local i expected
+    for ((i = 0; i < polls; i++)); do
+        [ -n "$(clipboard_text)" ] && break
+        sleep "$poll_interval"
+    done
+    clipboard_text >"$work/message.txt"
+    expected="Konfigurationsfile nicht vorhanden !
+$(readlink -f -- "$work/run")/data.txt"
+    if [ "$(cat "$work/message.txt")" != "$expected" ]; then
+        diff -u <(printf '%s\n' "$expected") "$work/message.txt" >&2 || true
+        fail "the message box does not give the catalogue's full path on its second line"
+    fi
+
     xdotool windowfocus --sync "$box" key Return
     wait_for_exit
     [ "$exit_status" -eq 1 ] || fail "lumaro ended with status $exit_status instead of 1 without data.txt"
-    echo "desktop_e2e: the message box came, OK ended lumaro with status 1"
+    echo "desktop_e2e: the message box came with the catalogue's full path, OK ended lumaro with status 1"
 }
 
 cups_pdf_ppd=/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd

@@ -124,7 +124,12 @@ bool CCamerasDlg::OnInitDialog()
     if (!loaded.catalogue) {
         // The window is not shown yet, so the message stands on its own.
         const bool missing = !loaded.error || loaded.error->kind == CatalogueError::Kind::FileMissing;
-        Desktop::services().messageBox(nullptr, missing ? kMissingCatalogueMessage : loaded.error->message);
+        std::string text = missing ? kMissingCatalogueMessage : loaded.error->message;
+        // Started from the menu, the working folder is not one the user chose: the full
+        // path on a second line says which file to mend.
+        if (loaded.error)
+            text.append("\n").append(CodePage::fromUtf8(loaded.error->fullPath));
+        Desktop::services().messageBox(nullptr, text);
         Desktop::services().exitProcess(1);
         return false;
     }

@@ -62,7 +62,9 @@ bool AtomicFileWriter::write(const std::string& path, std::string_view content, 
         && ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0)
         return false;
     // A hidden name tells a leftover of a crash apart; a very long target name gets a short one.
-    std::string tempName = "." + (name.size() + 8 > NAME_MAX ? std::string("lumaro") : name) + ".XXXXXX";
+    // Appended piece by piece: "." + std::string trips a false -Wrestrict alarm of GCC 12 at -O3.
+    std::string tempName = ".";
+    tempName.append(name.size() + 8 > NAME_MAX ? std::string_view("lumaro") : std::string_view(name)).append(".XXXXXX");
     std::string tempPattern = (folder == "/" ? "/" : folder + "/") + tempName;
     std::vector<char> temp(tempPattern.begin(), tempPattern.end());
     temp.push_back('\0');

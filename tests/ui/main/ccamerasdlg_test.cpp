@@ -23,6 +23,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -578,6 +579,8 @@ struct CatalogueFailure
 class MainWindowCatalogueFailure : public MainWindowTest, public ::testing::WithParamInterface<CatalogueFailure>
 {};
 
+// The second line is the catalogue's full path: started from the menu, the working folder
+// is not one the user chose.
 TEST_P(MainWindowCatalogueFailure, ShowsTheMessageAndEndsWithExitCodeOne)
 {
     const CatalogueFailure& failure = GetParam();
@@ -588,13 +591,32 @@ TEST_P(MainWindowCatalogueFailure, ShowsTheMessageAndEndsWithExitCodeOne)
     EXPECT_FALSE(window->OnInitDialog());
     EXPECT_EQ(desktop.exitCode, 1);
     ASSERT_EQ(desktop.messages.size(), 1u);
+    const std::string& shown = desktop.messages[0];
+    const std::size_t lineEnd = shown.find('\n');
+    ASSERT_NE(lineEnd, std::string::npos) << shown;
+    const std::string firstLine = shown.substr(0, lineEnd);
     if (failure.fileText) {
-        EXPECT_EQ(desktop.messages[0].rfind(failure.message, 0), 0u) << desktop.messages[0];
-        EXPECT_EQ(desktop.messages[0], LoadCatalogue("data.txt").error->message);
+        EXPECT_EQ(firstLine.rfind(failure.message, 0), 0u) << shown;
+        EXPECT_EQ(firstLine, LoadCatalogue("data.txt").error->message);
     } else {
-        EXPECT_EQ(desktop.messages[0], failure.message);
+        EXPECT_EQ(firstLine, failure.message);
     }
+    EXPECT_EQ(shown.substr(lineEnd + 1), QFileInfo(workDir.path()).canonicalFilePath().toStdString() + "/data.txt");
     EXPECT_FALSE(window->isVisible());
+}
+
+// The path is the file system's UTF-8; the message box gets it in the code page, like
+// every text of the program.
+TEST_F(MainWindowTest, CatalogueMessageGivesAFolderNameOutsideAsciiReadably)
+{
+    const QString folder = QString::fromStdString(workDir.filePath("Pr\u00fcfstand").string());
+    ASSERT_TRUE(QDir().mkdir(folder));
+    ASSERT_TRUE(QDir::setCurrent(folder));
+    window = std::make_unique<TestWindow>();
+    EXPECT_FALSE(window->OnInitDialog());
+    EXPECT_EQ(desktop.messagesUtf8(),
+              (std::vector<std::string>{"Konfigurationsfile nicht vorhanden !\n"
+                                        + QFileInfo(folder).canonicalFilePath().toStdString() + "/data.txt"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, MainWindowCatalogueFailure,
