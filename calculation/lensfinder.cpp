@@ -6,6 +6,7 @@
 #include "calculation/bilingualtext.h"
 #include "calculation/cataloguefov.h"
 #include "calculation/lenslist.h"
+#include "calculation/measurementspot.h"
 #include "catalogue/catalogue.h"
 #include "platform/runtime/textformat.h"
 
@@ -87,8 +88,39 @@ bool RanksBefore(const LensMatch& a, const LensMatch& b)
     return RankingCount(a.pixelsAcrossHeight) > RankingCount(b.pixelsAcrossHeight);
 }
 
+// The measurement spot at a column, widened by the motion when the target moves.
+MovingMinimumSize SmallestTarget(const FovResult& result, const DistanceResult& column, int mfov)
+{
+    const SpotSize spot = MeasurementSpot(result, column, mfov);
+    return result.moving ? MovingMinimumSizes(result, spot.width, spot.height)
+                         : MovingMinimumSize{spot.width, spot.height};
+}
+
+// The spot laid along the target as the camera is mounted. A moving spot is widened along
+// the motion, which is the target's height.
+struct SpotAlong
+{
+    double width = 0;
+    double height = 0;
+};
+
+SpotAlong AlongTarget(const MovingMinimumSize& smallest, CameraOrientation orientation, bool moving)
+{
+    if (moving)
+        return {smallest.height, smallest.width};
+    if (orientation == CameraOrientation::Normal)
+        return {smallest.width, smallest.height};
+    return {smallest.height, smallest.width};
+}
+
+// Without a detail the spot must lie on the target.
+bool SpotFitsOn(const LensTask& task, const SpotAlong& spot)
+{
+    return AtMost(spot.width, task.targetWidth) && AtMost(spot.height, task.targetHeight);
+}
+
 // The nearest and farthest distances (m) of a pair that fits at the task's distance.
-// Column 0 holds the sizes at the distance, column 1 at twice it: area and minimum sizes
+// Column 0 holds the sizes at the distance, column 1 at twice it: area and spot sizes
 // grow linearly, the motion blur stays, so two columns give every bound.
 void FillDistanceRange(const FovResult& result, const LensRecord& lens, const LensTask& task, bool sweeps,
                        LensMatch& match)
@@ -115,15 +147,24 @@ void FillDistanceRange(const FovResult& result, const LensRecord& lens, const Le
         nearest = std::max(nearest, std::isnan(heightReached) ? 0.0 : heightReached);
     }
 
-    double farthest = kInfinity;
+    // The spot grows with the distance until it outgrows the detail, or without one the target.
+    const MovingMinimumSize nearSpot = SmallestTarget(result, near, task.mfov);
+    const MovingMinimumSize farSpot = SmallestTarget(result, far, task.mfov);
+    double limits[2];
     if (task.detail) {
-        const auto widthRow = result.moving ? &DistanceResult::movingMinTargetWidth : &DistanceResult::minTargetWidth;
-        const auto heightRow =
-            result.moving ? &DistanceResult::movingMinTargetHeight : &DistanceResult::minTargetHeight;
-        for (double limit : {distanceOf(*task.detail, widthRow), distanceOf(*task.detail, heightRow)})
-            if (!std::isnan(limit))
-                farthest = std::min(farthest, limit);
+        limits[0] = DistanceWhere(*task.detail, nearSpot.width, farSpot.width, near.distanceMm, far.distanceMm);
+        limits[1] = DistanceWhere(*task.detail, nearSpot.height, farSpot.height, near.distanceMm, far.distanceMm);
+    } else {
+        const SpotAlong nearAlong = AlongTarget(nearSpot, match.orientation, result.moving);
+        const SpotAlong farAlong = AlongTarget(farSpot, match.orientation, result.moving);
+        limits[0] = DistanceWhere(task.targetWidth, nearAlong.width, farAlong.width, near.distanceMm, far.distanceMm);
+        limits[1] =
+            DistanceWhere(task.targetHeight, nearAlong.height, farAlong.height, near.distanceMm, far.distanceMm);
     }
+    double farthest = kInfinity;
+    for (double limit : limits)
+        if (!std::isnan(limit))
+            farthest = std::min(farthest, limit);
     // The pair fits at the distance itself, if only within the edge tolerance.
     match.nearestDistance = std::min(nearest, static_cast<double>(near.distanceMm)) / kMillimetresPerMetre;
     match.farthestDistance = std::max(farthest, static_cast<double>(near.distanceMm)) / kMillimetresPerMetre;
@@ -171,16 +212,21 @@ std::optional<LensMatch> TryLens(const Catalogue& catalogue, int camera, const L
     const Mounting& mounting = rotatedIsBetter ? rotated : normal;
 
     LensMatch match;
-    match.smallestTargetWidth = result.moving ? at.movingMinTargetWidth : at.minTargetWidth;
-    match.smallestTargetHeight = result.moving ? at.movingMinTargetHeight : at.minTargetHeight;
+    const MovingMinimumSize smallest = SmallestTarget(result, at, task.mfov);
+    match.smallestTargetWidth = smallest.width;
+    match.smallestTargetHeight = smallest.height;
     const bool resolves =
         !task.detail
         || (AtMost(match.smallestTargetWidth, *task.detail) && AtMost(match.smallestTargetHeight, *task.detail));
+    // A target smaller than the spot is not measured, however well the area covers it.
+    const bool spotFits = task.detail || SpotFitsOn(task, AlongTarget(smallest, mounting.orientation, result.moving));
     if (!mounting.covers)
         miss.areaTooSmall = true;
     if (!resolves)
         miss.detailTooCoarse = true;
-    if (!mounting.covers || !resolves)
+    if (!spotFits)
+        miss.spotTooLarge = true;
+    if (!mounting.covers || !resolves || !spotFits)
         return std::nullopt;
 
     match.camera = camera;
@@ -197,7 +243,15 @@ std::optional<LensMatch> TryLens(const Catalogue& catalogue, int camera, const L
     match.pixelHeight = at.pixelHeight;
     match.pixelsAcrossWidth = mounting.pixelsAcrossWidth;
     match.pixelsAcrossHeight = mounting.pixelsAcrossHeight;
-    match.distanceToSpot = at.distanceMm / std::max(match.smallestTargetWidth, match.smallestTargetHeight);
+    match.mfov = task.mfov;
+    if (match.closeUp()) {
+        const SpotSize spot = MeasurementSpot(result, at, task.mfov);
+        match.distanceToSpot = at.distanceMm / std::max(spot.width, spot.height);
+        match.distanceToSpotPixel = at.distanceMm / std::max(at.pixelWidth, at.pixelHeight);
+    } else {
+        match.distanceToSpot = DistanceToSpotRatio(result, task.mfov);
+        match.distanceToSpotPixel = DistanceToSpotRatio(result, 1);
+    }
     FillDistanceRange(result, inputs.lens, task, sweeps, match);
     return match;
 }
@@ -216,7 +270,8 @@ constexpr BilingualText kSmallestFormat{"kleinstes Messfeld %s x %s mm", "smalle
 constexpr BilingualText kSmallestMovingFormat{"kleinstes Messfeld (bewegt) %s x %s mm",
                                               "smallest target (moving) %s x %s mm"};
 constexpr BilingualText kPixelsFormat{"%s x %s Pixel auf dem Messobjekt", "%s x %s pixels on target"};
-constexpr BilingualText kRatioFormat{"Abstandsverhältnis %s:1", "distance to spot %s:1"};
+constexpr BilingualText kRatioFormat{"Abstandsverhältnis %s:1 (%d x %d Pixel), %s:1 pro Pixel",
+                                     "distance to spot %s:1 (%d x %d pixels), %s:1 per pixel"};
 constexpr BilingualText kRangeFormat{"passt bei %s bis %s m", "fits at %s to %s m"};
 constexpr BilingualText kOpenRangeFormat{"passt ab %s m", "fits from %s m on"};
 constexpr BilingualText kWorkingDistanceFormat{"passt nur bei %s m", "fits at %s m only"};
@@ -225,6 +280,7 @@ constexpr BilingualText kMissFormat{"%s | kein passendes Objektiv: %s", "%s | no
 constexpr BilingualText kNoLensText{"kein Objektiv lieferbar", "no lens offered"};
 constexpr BilingualText kAreaTooSmallText{"Messfeld zu klein", "area too small"};
 constexpr BilingualText kDetailTooCoarseText{"Detail zu grob", "detail too coarse"};
+constexpr BilingualText kSpotTooLargeText{"Messfleck größer als das Messobjekt", "spot larger than target"};
 constexpr BilingualText kTooCloseForEveryText{"zu nah für jedes Objektiv", "too close for every lens"};
 constexpr BilingualText kTooCloseForSomeFormat{"zu nah für %d von %d Objektiven", "too close for %d of %d lenses"};
 constexpr BilingualText kOffWorkingDistanceText{"nicht im Arbeitsabstand der Nahlinse",
@@ -321,7 +377,8 @@ std::string LensMatchText(const LensMatch& match, int rank, Language language)
                   Size(match.smallestTargetWidth, closeUp), Size(match.smallestTargetHeight, closeUp)),
         Formatted(kPixelsFormat, language, FormatMeasure("%.0f", match.pixelsAcrossWidth),
                   FormatMeasure("%.0f", match.pixelsAcrossHeight)),
-        Formatted(kRatioFormat, language, FormatMeasure("%.0f", match.distanceToSpot)),
+        FormatText(kRatioFormat.ansi(language).c_str(), FormatMeasure("%.0f", match.distanceToSpot).c_str(), match.mfov,
+                   match.mfov, FormatMeasure("%.0f", match.distanceToSpotPixel).c_str()),
         RangeText(match, language),
     };
     std::string text;
@@ -339,6 +396,8 @@ std::string CameraMissText(const CameraMiss& miss, Language language)
         reasons.push_back(kAreaTooSmallText.ansi(language));
     if (miss.detailTooCoarse)
         reasons.push_back(kDetailTooCoarseText.ansi(language));
+    if (miss.spotTooLarge)
+        reasons.push_back(kSpotTooLargeText.ansi(language));
     if (miss.tooCloseLenses > 0 && miss.tooCloseLenses == miss.offeredLenses)
         reasons.push_back(kTooCloseForEveryText.ansi(language));
     else if (miss.tooCloseLenses > 0)

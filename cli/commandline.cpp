@@ -118,6 +118,14 @@ Language LanguageOption(const CommandLine& options)
     return language == "de" ? Language::German : Language::English;
 }
 
+std::int32_t MfovOption(const CommandLine& options)
+{
+    const std::int32_t pixels = options.integerValue("mfov", 3);
+    if (pixels < 1 || pixels > 100)
+        throw UsageError("--mfov: " + std::to_string(pixels) + " is not from 1 to 100");
+    return pixels;
+}
+
 const char* UsageText()
 {
     return R"(Usage:

@@ -302,11 +302,14 @@ TEST(LumaroCalcFind, RanksTheSampleCatalogue)
         run.out,
         "Target 400 x 300 mm at 1 m, detail 5 mm, stationary\n"
         "1. Lumaro TA-640 | * LW 24\xC2\xB0 | normal | area 512.0 x 384.0 mm | pixel 0.8 x 0.8 mm | "
-        "smallest target 2.4 x 2.4 mm | 500 x 375 pixels on target | distance to spot 417:1 | fits at 0.79 to 2.08 m\n"
+        "smallest target 2.4 x 2.4 mm | 500 x 375 pixels on target | distance to spot 417:1 (3 x 3 pixels), 1250:1 per "
+        "pixel | fits at 0.79 to 2.08 m\n"
         "2. Lumaro TA-384 | * LW 24\xC2\xB0 | normal | area 435.2 x 326.4 mm | pixel 1.1 x 1.1 mm | "
-        "smallest target 3.4 x 3.4 mm | 352 x 264 pixels on target | distance to spot 294:1 | fits at 0.92 to 1.47 m\n"
+        "smallest target 3.4 x 3.4 mm | 352 x 264 pixels on target | distance to spot 294:1 (3 x 3 pixels), 882:1 per "
+        "pixel | fits at 0.92 to 1.47 m\n"
         "3. Lumaro TA-640 | LW 45\xC2\xB0 | normal | area 984.6 x 738.5 mm | pixel 1.5 x 1.5 mm | "
-        "smallest target 4.8 x 4.8 mm | 260 x 195 pixels on target | distance to spot 208:1 | fits at 0.41 to 1.04 m\n"
+        "smallest target 4.8 x 4.8 mm | 260 x 195 pixels on target | distance to spot 208:1 (3 x 3 pixels), 625:1 per "
+        "pixel | fits at 0.41 to 1.04 m\n"
         "Lumaro TS-256 | no fitting lens: area too small, detail too coarse\n"
         "Lumaro TP-240 | no fitting lens: area too small, detail too coarse\n"
         "Lumaro TA-160 | no fitting lens: detail too coarse\n"
@@ -317,6 +320,7 @@ TEST(LumaroCalcFind, RanksTheSampleCatalogue)
 
 // The vertical line TL-512V behind LW line 45 deg (15.5 mm), turned so that its 825.8 mm line
 // lies across the 600 mm width; 4 readings at 2000 Hz and 2 m/s blur the target by 8 mm.
+// The ratios are the optics' own: f / p = 15.5 / 0.025 = 620 per pixel, 207 for 3 x 3 pixels.
 TEST(LumaroCalcFind, MovingTargetInGermanAndAsJson)
 {
     const std::vector<std::string> task{"find",     "--width", "600",      "--height", "20", "--distance",  "1",
@@ -329,7 +333,8 @@ TEST(LumaroCalcFind, MovingTargetInGermanAndAsJson)
         run.out, "Messobjekt 600 x 20 mm bei 1 m, Detail 30 mm, bewegt mit 2 m/s, 4 Akkumulation(en)\n"
                  "1. Lumaro TL-512V | LW line 45\xC2\xB0 | gedreht | Messfeld 1.6 x 825.8 mm | "
                  "Pixel 1.6 x 1.6 mm | kleinstes Messfeld (bewegt) 12.8 x 4.8 mm | "
-                 "372 x 12 Pixel auf dem Messobjekt | Abstandsverh\xC3\xA4ltnis 78:1 | passt bei 0.73 bis 4.54 m\n"))
+                 "372 x 12 Pixel auf dem Messobjekt | Abstandsverh\xC3\xA4ltnis 207:1 (3 x 3 Pixel), 620:1 pro Pixel | "
+                 "passt bei 0.73 bis 4.54 m\n"))
         << run.out;
 
     std::vector<std::string> json = task;
@@ -344,11 +349,15 @@ TEST(LumaroCalcFind, MovingTargetInGermanAndAsJson)
     EXPECT_TRUE(Contains(record.out, "\"reasons\": [\n        \"areaTooSmall\",\n        \"detailTooCoarse\",\n"
                                      "        \"offWorkingDistance\"\n      ],"));
 
-    // Without a detail nothing bounds the distance.
+    // Without a detail the spot bounds the distance: TA-640 behind LW 24 deg has 2.4000010 mm a
+    // metre, which reach the 300 mm height at 124.99995 m. Its f / p is 15 / 0.012, a hair
+    // below 1250 as 0.012 is held in single precision.
     const ProcessRun open = RunCalc({"find", "--width", "400", "--height", "300", "--distance", "1", "--json"});
     ASSERT_EQ(open.status, 0);
     EXPECT_TRUE(Contains(open.out, "\"detail\": null,"));
-    EXPECT_TRUE(Contains(open.out, "\"farthestDistance\": null,"));
+    EXPECT_TRUE(Contains(open.out, "\"mfov\": 3,"));
+    EXPECT_TRUE(Contains(open.out, "\"distanceToSpotPixel\": 1249.99998"));
+    EXPECT_TRUE(Contains(open.out, "\"farthestDistance\": 124.9999"));
 }
 
 TEST(LumaroCalcFind, BadArgumentsExitWithTwoAndSayWhy)
@@ -369,6 +378,9 @@ TEST(LumaroCalcFind, BadArgumentsExitWithTwoAndSayWhy)
         {{"--moving", "--speed", "2", "--averaging", "0"}, "--averaging: 0 is not at least 1"},
         {{"--language", "fr"}, "--language: \"fr\" is not one of en, de"},
         {{"--camera", "1"}, "unknown option \"--camera\""},
+        {{"--mfov", "0"}, "--mfov: 0 is not from 1 to 100"},
+        {{"--mfov", "101"}, "--mfov: 101 is not from 1 to 100"},
+        {{"--mfov", "2.5"}, "--mfov: \"2.5\" is not an integer"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> arguments = task;
@@ -386,4 +398,29 @@ TEST(LumaroCalcFind, BadArgumentsExitWithTwoAndSayWhy)
     const ProcessRun noCatalogue = RunCalc(task, empty.path());
     EXPECT_EQ(noCatalogue.status, 1);
     EXPECT_TRUE(Contains(noCatalogue.err, "data.txt: cannot open the file")) << noCatalogue.err;
+}
+
+// --mfov 5: TA-640 behind LW 24 deg has a 5 x 5 pixel spot of 2000 tan(5 atan(0.0004)) = 4.0 mm
+// at 1 m, within the 5 mm detail up to 1.2499992 m (shown 1.24, rounded inwards); 1250 / 5 = 250.
+// TA-384's 5.67 mm and every other spot are too coarse.
+TEST(LumaroCalcFind, SpotOfNPixelsAndASpotLargerThanTheTarget)
+{
+    const ProcessRun five =
+        RunCalc({"find", "--width", "400", "--height", "300", "--distance", "1", "--detail", "5", "--mfov", "5"});
+    ASSERT_EQ(five.status, 0) << five.err;
+    EXPECT_TRUE(Contains(five.out, "Target 400 x 300 mm at 1 m, detail 5 mm, stationary\n"
+                                   "1. Lumaro TA-640 | * LW 24\xC2\xB0 | normal | area 512.0 x 384.0 mm | "
+                                   "pixel 0.8 x 0.8 mm | smallest target 4.0 x 4.0 mm | 500 x 375 pixels on target | "
+                                   "distance to spot 250:1 (5 x 5 pixels), 1250:1 per pixel | fits at 0.79 to 1.24 m\n"
+                                   "Lumaro TA-384 | no fitting lens: area too small, detail too coarse, "
+                                   "not at the close-up working distance\n"))
+        << five.out;
+
+    // A 1 mm target at 1000 m lies inside every area, but under no spot.
+    const ProcessRun far = RunCalc({"find", "--width", "1", "--height", "1", "--distance", "1000", "--json"});
+    ASSERT_EQ(far.status, 0) << far.err;
+    EXPECT_TRUE(Contains(far.out, "\"matches\": [],"));
+    EXPECT_TRUE(Contains(far.out, "\"cameraName\": \"Lumaro TA-640\",\n      \"reasons\": [\n"
+                                  "        \"spotTooLarge\"\n      ],"))
+        << far.out;
 }
