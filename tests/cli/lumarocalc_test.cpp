@@ -424,3 +424,173 @@ TEST(LumaroCalcFind, SpotOfNPixelsAndASpotLargerThanTheTarget)
                                   "        \"spotTooLarge\"\n      ],"))
         << far.out;
 }
+
+// Camera 0 of the sample behind LW 24 deg (15 mm, F1, 8 to 14 µm) at 1, 2 and 3 m: a pixel
+// subtends 2 atan(0.017 / 30) = 1.133 mrad, f / p = 882, the 3 x 3 spot a third of it;
+// H = 15^2 / 0.017 + 15 = 13250 mm, sharp at 1 m from 1000 x 13235 / 14220 = 931 mm to
+// 1000 x 13235 / 12250 = 1080 mm; the Airy disc 2.44 x 11 µm = 26.8 µm, 1.58 pitches of 17 µm.
+TEST(LumaroCalcPlan, DefaultsOfTheSampleCatalogue)
+{
+    const ProcessRun run = RunCalc({"plan"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, "Camera                          Lumaro TA-384\n"
+                       "Lens                            * LW 24\xC2\xB0\n"
+                       "Measurement spot                3 x 3 pixels\n"
+                       "Tilt                            0\xC2\xB0\n"
+                       "Target                          stationary\n"
+                       "Pixel angle (IFOV) horizontal   1.133 mrad\n"
+                       "Pixel angle (IFOV) vertical     1.133 mrad\n"
+                       "Distance to spot, 1 pixel       882:1\n"
+                       "Distance to spot, 3 x 3 pixels  294:1\n"
+                       "Hyperfocal distance             13.25 m\n"
+                       "Diffraction spot (Airy disc)    26.8 \xC2\xB5m\n"
+                       "Diffraction spot / pixel size   1.58\n"
+                       "\n"
+                       "Distance                      1.00 m    2.00 m     3.00 m\n"
+                       "Area width B                435.2 mm  870.4 mm  1305.6 mm\n"
+                       "Area height H               326.4 mm  652.8 mm   979.2 mm\n"
+                       "Pixel width b                1.13 mm   2.27 mm    3.40 mm\n"
+                       "Pixel height h               1.13 mm   2.27 mm    3.40 mm\n"
+                       "Spot width (3 x 3 pixels)    3.40 mm   6.80 mm   10.20 mm\n"
+                       "Spot height (3 x 3 pixels)   3.40 mm   6.80 mm   10.20 mm\n"
+                       "Sharp from                    0.93 m    1.74 m     2.45 m\n"
+                       "Sharp to                      1.08 m    2.35 m     3.87 m\n");
+}
+
+// The vertical line TL-512V behind LW line 90 deg (6.4 mm) at 2000 Hz: averaging 4 gives
+// 500 Hz, 2 m/s an advance of 4 mm; a pixel is 3.91 mm wide at 1 m, 0.59 mm at 0.15 m (below
+// the lens's 0.2 m). Its 45 degree half angle and a 65 degree tilt put the far edge beyond the horizon.
+TEST(LumaroCalcPlan, MovingLineTiltedInGerman)
+{
+    const ProcessRun run =
+        RunCalc({"plan", "--camera", "6", "--moving", "--speed", "2", "--averaging", "4", "--distances", "1,0.15",
+                 "--mfov", "2", "--tilt", "65", "--target-size", "1.7", "--language", "de"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(Contains(run.out, "Messfleck                        2 x 2 Pixel\n"
+                                  "Neigung                          65\xC2\xB0\n"
+                                  "Messobjekt                       bewegt mit 2 m/s, 4 Akkumulation(en)\n"
+                                  "Gr\xC3\xB6\xC3\x9F"
+                                  "e des Messobjekts            1.7 m\n"
+                                  "Messfrequenz                     500.0 Hz\n"))
+        << run.out;
+    EXPECT_TRUE(Contains(run.out, "Geneigt: Mitte bis ferner Rand          --- mm     --- mm\n")) << run.out;
+    EXPECT_TRUE(Contains(run.out, "Akkumulation ohne L\xC3\xBC"
+                                  "cken, h\xC3\xB6"
+                                  "chstens          3          0\n"))
+        << run.out;
+    EXPECT_TRUE(
+        Contains(run.out, "\nHinweise\n- 0.15 m liegt unter dem minimalen Messabstand des Objektivs von 0.20 m"))
+        << run.out;
+    EXPECT_TRUE(Contains(run.out, "- Bei 65\xC2\xB0 Neigung liegt der ferne Rand des Messfelds hinter dem Horizont"));
+    EXPECT_TRUE(Contains(run.out, "selbst bei der h\xC3\xB6"
+                                  "chsten Messfrequenz der Kamera.\n"));
+}
+
+TEST(LumaroCalcPlan, JsonRecord)
+{
+    const ProcessRun run = RunCalc({"plan", "--camera", "6", "--lens", "1", "--distances", "2", "--moving", "--speed",
+                                    "1", "--target-size", "0.5", "--json"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(Contains(run.out, "{\n  \"camera\": 6,\n  \"cameraName\": \"Lumaro TL-512V\",\n  \"lens\": 1,\n"
+                                  "  \"lensNumber\": 10,\n  \"lensText\": \"LW line 45\xC2\xB0\",\n  \"fit\": 2,\n"
+                                  "  \"closeUp\": false,\n  \"mfov\": 3,\n  \"tiltDeg\": 0,\n"))
+        << run.out;
+    // f / p = 15.5 / 0.025 = 620; H = 15.5^2 / 0.025 + 15.5 = 9625.5 mm (0.025 in single precision).
+    EXPECT_TRUE(Contains(run.out, "\"distanceToSpotPixel\": 619.99")) << run.out;
+    EXPECT_TRUE(Contains(run.out, "\"hyperfocalM\": 9.62549")) << run.out;
+    EXPECT_TRUE(Contains(run.out, "\"moving\": {\n    \"speed\": 1,\n    \"averaging\": 1,\n"
+                                  "    \"measuringFrequency\": 2000\n  },"))
+        << run.out;
+    // 0.5 m / (1.5 x 0.025 / 15.5) = 206.7 m.
+    EXPECT_TRUE(Contains(run.out, "\"detectionM\": 206.66")) << run.out;
+    EXPECT_TRUE(Contains(run.out, "\"columns\": [\n    {\n      \"distanceM\": 2,\n"
+                                  "      \"belowMinimumDistance\": false,\n"))
+        << run.out;
+    // Sharp from 2000 x 9610 / (9625.5 + 2000 - 31) = 1657.7 mm.
+    EXPECT_TRUE(Contains(run.out, "\"depthOfField\": {\n        \"nearM\": 1.6576"));
+    // A pixel is 2000 x 0.025 / 15.5 = 3.2258 mm wide at 2 m: 500 / 3.2258 = 155 of them.
+    EXPECT_TRUE(Contains(run.out, "\"pixelsOnTarget\": 154.9999"));
+    EXPECT_TRUE(Contains(run.out, "\"notes\": []\n}\n"));
+
+    // A close-up lens: one column at its working distance, null for every angle-based figure.
+    const ProcessRun closeUp = RunCalc({"plan", "--lens", "5", "--distances", "1,2", "--json"});
+    ASSERT_EQ(closeUp.status, 0) << closeUp.err;
+    for (const char* missing :
+         {"\"ifovHMrad\": null,", "\"distanceToSpotMfov\": null,", "\"hyperfocalM\": null,", "\"airyToPitch\": null,",
+          "\"moving\": null,", "\"recognition\": null,", "\"depthOfField\": null,", "\"pixelsOnTarget\": null,"})
+        EXPECT_TRUE(Contains(closeUp.out, missing)) << missing;
+    EXPECT_TRUE(Contains(closeUp.out, "\"closeUp\": true,"));
+    EXPECT_TRUE(Contains(closeUp.out, "\"distanceM\": 0.2000000029"));
+    EXPECT_TRUE(Contains(closeUp.out, "\"notes\": [\n    \"A close-up lens works at its working distance of 0.20 m "
+                                      "only: the distances given are ignored.\"\n  ]"))
+        << closeUp.out;
+}
+
+TEST(LumaroCalcPlan, BadArgumentsExitWithTwoAndSayWhy)
+{
+    struct Case
+    {
+        std::vector<std::string> extra;
+        const char* message;
+    };
+    const std::string fiftyOne = [] {
+        std::string list = "1";
+        for (int i = 0; i < 50; ++i)
+            list += ",1";
+        return list;
+    }();
+    const Case cases[] = {
+        {{"--distances", "1,,2"}, "--distances: \"\" is not a number"},
+        {{"--distances", "1,2m"}, "--distances: \"2m\" is not a number"},
+        {{"--distances", "1, 2"}, "--distances: \" 2\" is not a number"},
+        {{"--distances", "0"}, "--distances: \"0\" is not above 0"},
+        {{"--distances", "-1"}, "--distances: \"-1\" is not above 0"},
+        {{"--distances", fiftyOne}, "--distances: more than 50 values"},
+        {{"--mfov", "0"}, "--mfov: 0 is not from 1 to 100"},
+        {{"--mfov", "101"}, "--mfov: 101 is not from 1 to 100"},
+        {{"--tilt", "90"}, "--tilt: \"90\" is not from 0 to below 90"},
+        {{"--tilt", "-1"}, "--tilt: \"-1\" is not from 0 to below 90"},
+        {{"--tilt", "steep"}, "--tilt: \"steep\" is not a number"},
+        {{"--camera", "6", "--moving"}, "--moving needs --speed"},
+        {{"--camera", "6", "--moving", "--speed", "0"}, "--speed: \"0\" is not above 0"},
+        {{"--camera", "6", "--moving", "--speed", "1", "--averaging", "0"}, "--averaging: 0 is not at least 1"},
+        {{"--speed", "1"}, "--speed and --averaging describe a moving target: give --moving too"},
+        {{"--moving", "--speed", "1"}, "--moving needs a line camera: camera 0 is an area camera"},
+        {{"--target-size", "0"}, "--target-size: \"0\" is not above 0"},
+        {{"--camera", "8"}, "--camera 8 is outside the catalogue (cameras 0 to 7)"},
+        {{"--camera", "6", "--lens", "2"}, "--lens 2 is outside the lens list of camera 6 (entries 0 to 1)"},
+        {{"--language", "fr"}, "--language: \"fr\" is not one of en, de"},
+        {{"--s1", "1"}, "unknown option \"--s1\""},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> arguments{"plan"};
+        arguments.insert(arguments.end(), c.extra.begin(), c.extra.end());
+        const ProcessRun run = RunCalc(arguments);
+        EXPECT_EQ(run.status, 2) << c.message;
+        EXPECT_TRUE(Contains(run.err, c.message)) << run.err;
+        EXPECT_EQ(run.out, "") << c.message;
+    }
+
+    // Exactly 50 distances are fine.
+    const ProcessRun fifty = RunCalc({"plan", "--distances", fiftyOne.substr(2), "--json"});
+    EXPECT_EQ(fifty.status, 0) << fifty.err;
+
+    TempDirectory empty;
+    const ProcessRun noCatalogue = RunCalc({"plan"}, empty.path());
+    EXPECT_EQ(noCatalogue.status, 1);
+    EXPECT_TRUE(Contains(noCatalogue.err, "data.txt: cannot open the file")) << noCatalogue.err;
+
+    TempDirectory files;
+    const fs::path lensless = files.write("data.txt", "1 1\nNo lens\n384 288 0.017 0.017 0 0 60\n0\n"
+                                                      "1\nLens\n0 0 1 15 8 14 0 0.3 0 0 0\n");
+    const ProcessRun none = RunCalc({"plan"}, files.path());
+    EXPECT_EQ(none.status, 2);
+    EXPECT_TRUE(Contains(none.err, "camera 0 offers no lens")) << none.err;
+
+    const ProcessRun help = RunCalc({"plan", "--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_TRUE(
+        Contains(help.out, "lumaro-calc plan [--catalogue FILE] [--camera N] [--lens N] [--distances M[,M...]]"));
+    EXPECT_TRUE(Contains(help.out, "[--detail MM] [--mfov N]"));
+}
