@@ -3,6 +3,7 @@
 
 #include "platform/runtime/codepage.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdlib>
@@ -30,6 +31,8 @@ bool iconvKnows(int codePage)
 }
 
 // Runs iconv over the whole input; an unconvertible sequence is replaced and skipped.
+// iconv writes straight into the result, which has room for the whole text from the start:
+// a small output buffer makes it convert long texts over and over.
 std::string convert(std::string_view input, const std::string& from, const std::string& to,
                     std::string_view replacement, std::size_t skipOnError)
 {
@@ -37,35 +40,46 @@ std::string convert(std::string_view input, const std::string& from, const std::
     if (cd == reinterpret_cast<iconv_t>(-1))
         return std::string(input);
 
-    std::string out;
-    out.reserve(input.size() * 2);
+    // No code page takes more than four bytes for a character.
+    std::string out(input.size() * 4 + 16, '\0');
+    std::size_t written = 0;
+    auto makeRoom = [&out, &written](std::size_t needed) {
+        if (out.size() - written < needed)
+            out.resize(std::max(2 * out.size(), written + needed));
+    };
     char* in = const_cast<char*>(input.data());
     std::size_t inLeft = input.size();
-    char buffer[256];
     while (inLeft > 0) {
-        char* dst = buffer;
-        std::size_t dstLeft = sizeof buffer;
+        char* dst = out.data() + written;
+        std::size_t dstLeft = out.size() - written;
         std::size_t rc = iconv(cd, &in, &inLeft, &dst, &dstLeft);
-        out.append(buffer, static_cast<std::size_t>(dst - buffer));
-        if (rc == static_cast<std::size_t>(-1) && errno != E2BIG) {
-            // EILSEQ or EINVAL: an invalid or truncated sequence.
-            out.append(replacement);
-            std::size_t skip = std::min(skipOnError, inLeft);
-            if (from == "UTF-8") {
-                // Skip the whole UTF-8 character so one bad character gives one '?'.
-                skip = 1;
-                while (skip < inLeft && (static_cast<unsigned char>(in[skip]) & 0xC0) == 0x80)
-                    ++skip;
-            }
-            in += skip;
-            inLeft -= skip;
-            iconv(cd, nullptr, nullptr, nullptr, nullptr);
+        written = static_cast<std::size_t>(dst - out.data());
+        if (rc != static_cast<std::size_t>(-1))
+            continue;
+        if (errno == E2BIG) {
+            makeRoom(out.size());
+            continue;
         }
+        // EILSEQ or EINVAL: an invalid or truncated sequence.
+        makeRoom(replacement.size());
+        out.replace(written, replacement.size(), replacement);
+        written += replacement.size();
+        std::size_t skip = std::min(skipOnError, inLeft);
+        if (from == "UTF-8") {
+            // Skip the whole UTF-8 character so one bad character gives one '?'.
+            skip = 1;
+            while (skip < inLeft && (static_cast<unsigned char>(in[skip]) & 0xC0) == 0x80)
+                ++skip;
+        }
+        in += skip;
+        inLeft -= skip;
+        iconv(cd, nullptr, nullptr, nullptr, nullptr);
     }
-    char* dst = buffer;
-    std::size_t dstLeft = sizeof buffer;
+    makeRoom(16);
+    char* dst = out.data() + written;
+    std::size_t dstLeft = out.size() - written;
     iconv(cd, nullptr, nullptr, &dst, &dstLeft);
-    out.append(buffer, static_cast<std::size_t>(dst - buffer));
+    out.resize(static_cast<std::size_t>(dst - out.data()));
     iconv_close(cd);
     return out;
 }
