@@ -11,8 +11,12 @@
 #include "platform/runtime/textformat.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <initializer_list>
 #include <limits>
+#include <map>
+#include <string_view>
 
 namespace {
 
@@ -288,10 +292,25 @@ constexpr BilingualText kOffWorkingDistanceText{"nicht im Arbeitsabstand der Nah
 
 constexpr const char* kFieldSeparator = " | ";
 
+// A number with the given decimals, as "%.Nf" writes it, or the marker where it has no
+// finite value. std::to_chars writes exactly what printf does in the C locale, at a fraction
+// of the cost: a large catalogue gives thousands of lines.
+std::string Fixed(double value, int decimals)
+{
+    if (std::isfinite(value) && std::fabs(value) < kLargestShownMagnitude) {
+        char digits[64];
+        const auto [end, error] =
+            std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, decimals);
+        if (error == std::errc())
+            return std::string(digits, end);
+    }
+    return FormatMeasure(("%." + std::to_string(decimals) + "f").c_str(), value);
+}
+
 // Sizes with one decimal, two for a close-up lens, as the results window shows them.
 std::string Size(double millimetres, bool closeUp)
 {
-    return FormatMeasure(closeUp ? "%.2f" : "%.1f", millimetres);
+    return Fixed(millimetres, closeUp ? 2 : 1);
 }
 
 // A bound of the distance range in centimetres, rounded inwards so that the range shown
@@ -303,22 +322,124 @@ std::string Bound(double metres, bool upper)
     double shown = upper ? std::floor(centimetres) : std::ceil(centimetres);
     if (std::fabs(centimetres - nearest) <= kEdgeTolerance * std::max(1.0, std::fabs(centimetres)))
         shown = nearest;
-    return FormatMeasure("%.2f", shown / 100);
+    return Fixed(shown / 100, 2);
 }
 
-std::string Formatted(const BilingualText& format, Language language, const std::string& first,
-                      const std::string& second = std::string())
+// The report's texts in the code page, each converted once however many lines use it.
+class ReportTexts
 {
-    return FormatText(format.ansi(language).c_str(), first.c_str(), second.c_str());
+public:
+    explicit ReportTexts(Language language)
+        : language_(language)
+    {
+    }
+
+    const std::string& operator()(const BilingualText& text)
+    {
+        auto [entry, added] = converted_.try_emplace(&text);
+        if (added)
+            entry->second = text.ansi(language_);
+        return entry->second;
+    }
+
+private:
+    Language language_;
+    std::map<const BilingualText*, std::string> converted_;
+};
+
+// The format with each "%s" and "%d" replaced by the next value, in order; the report's
+// formats hold no other conversions.
+std::string Formatted(const std::string& format, std::initializer_list<std::string_view> values)
+{
+    std::string text;
+    text.reserve(format.size() + 32);
+    const std::string_view* value = values.begin();
+    for (std::size_t i = 0; i < format.size(); ++i) {
+        if (format[i] == '%' && i + 1 < format.size() && (format[i + 1] == 's' || format[i + 1] == 'd')
+            && value != values.end()) {
+            text += *value++;
+            ++i;
+        } else {
+            text += format[i];
+        }
+    }
+    return text;
 }
 
-std::string RangeText(const LensMatch& match, Language language)
+std::string RangeText(const LensMatch& match, ReportTexts& texts)
 {
     if (match.closeUp())
-        return Formatted(kWorkingDistanceFormat, language, FormatMeasure("%.2f", match.nearestDistance));
+        return Formatted(texts(kWorkingDistanceFormat), {Fixed(match.nearestDistance, 2)});
     if (std::isinf(match.farthestDistance))
-        return Formatted(kOpenRangeFormat, language, Bound(match.nearestDistance, false));
-    return Formatted(kRangeFormat, language, Bound(match.nearestDistance, false), Bound(match.farthestDistance, true));
+        return Formatted(texts(kOpenRangeFormat), {Bound(match.nearestDistance, false)});
+    return Formatted(texts(kRangeFormat), {Bound(match.nearestDistance, false), Bound(match.farthestDistance, true)});
+}
+
+std::string TaskText(const LensTask& task, ReportTexts& texts)
+{
+    // The task as it was given, not rounded to the precision of the results.
+    std::string text =
+        FormatText(texts(kTaskFormat).c_str(), FormatMeasure("%g", task.targetWidth).c_str(),
+                   FormatMeasure("%g", task.targetHeight).c_str(), FormatMeasure("%g", task.distance).c_str());
+    if (task.detail)
+        text += Formatted(texts(kDetailFormat), {FormatMeasure("%g", *task.detail)});
+    if (task.moving)
+        text += FormatText(texts(kMovingFormat).c_str(), FormatMeasure("%g", task.speed).c_str(),
+                           static_cast<int>(task.averaging));
+    else
+        text += texts(kStationaryText);
+    return text;
+}
+
+std::string MatchText(const LensMatch& match, int rank, ReportTexts& texts)
+{
+    const bool closeUp = match.closeUp();
+    const std::string mfov = std::to_string(match.mfov);
+    const std::string fields[] = {
+        std::to_string(rank) + ". " + match.cameraText,
+        match.lensText,
+        texts(match.orientation == CameraOrientation::Normal ? kNormalText : kRotatedText),
+        Formatted(texts(kAreaFormat), {Size(match.areaWidth, closeUp), Size(match.areaHeight, closeUp)}),
+        Formatted(texts(kPixelFormat), {Size(match.pixelWidth, closeUp), Size(match.pixelHeight, closeUp)}),
+        Formatted(texts(match.moving ? kSmallestMovingFormat : kSmallestFormat),
+                  {Size(match.smallestTargetWidth, closeUp), Size(match.smallestTargetHeight, closeUp)}),
+        Formatted(texts(kPixelsFormat), {Fixed(match.pixelsAcrossWidth, 0), Fixed(match.pixelsAcrossHeight, 0)}),
+        Formatted(texts(kRatioFormat),
+                  {Fixed(match.distanceToSpot, 0), mfov, mfov, Fixed(match.distanceToSpotPixel, 0)}),
+        RangeText(match, texts),
+    };
+    std::string text;
+    for (const std::string& field : fields) {
+        if (!text.empty())
+            text += kFieldSeparator;
+        text += field;
+    }
+    return text;
+}
+
+std::string MissText(const CameraMiss& miss, ReportTexts& texts)
+{
+    std::vector<std::string> reasons;
+    if (miss.noLensOffered)
+        reasons.push_back(texts(kNoLensText));
+    if (miss.areaTooSmall)
+        reasons.push_back(texts(kAreaTooSmallText));
+    if (miss.detailTooCoarse)
+        reasons.push_back(texts(kDetailTooCoarseText));
+    if (miss.spotTooLarge)
+        reasons.push_back(texts(kSpotTooLargeText));
+    if (miss.tooCloseLenses > 0 && miss.tooCloseLenses == miss.offeredLenses)
+        reasons.push_back(texts(kTooCloseForEveryText));
+    else if (miss.tooCloseLenses > 0)
+        reasons.push_back(Formatted(texts(kTooCloseForSomeFormat),
+                                    {std::to_string(miss.tooCloseLenses), std::to_string(miss.offeredLenses)}));
+    if (miss.offWorkingDistance)
+        reasons.push_back(texts(kOffWorkingDistanceText));
+
+    std::string list;
+    for (const std::string& reason : reasons)
+        list += (list.empty() ? "" : ", ") + reason;
+    return Formatted(texts(kMissFormat), {miss.cameraText, list});
 }
 
 } // namespace
@@ -350,75 +471,31 @@ LensFinderResult FindLenses(const Catalogue& catalogue, const LensTask& task, in
 
 std::string LensTaskText(const LensTask& task, Language language)
 {
-    // The task as it was given, not rounded to the precision of the results.
-    std::string text =
-        FormatText(kTaskFormat.ansi(language).c_str(), FormatMeasure("%g", task.targetWidth).c_str(),
-                   FormatMeasure("%g", task.targetHeight).c_str(), FormatMeasure("%g", task.distance).c_str());
-    if (task.detail)
-        text += Formatted(kDetailFormat, language, FormatMeasure("%g", *task.detail));
-    if (task.moving)
-        text += FormatText(kMovingFormat.ansi(language).c_str(), FormatMeasure("%g", task.speed).c_str(),
-                           static_cast<int>(task.averaging));
-    else
-        text += kStationaryText.ansi(language);
-    return text;
+    ReportTexts texts(language);
+    return TaskText(task, texts);
 }
 
 std::string LensMatchText(const LensMatch& match, int rank, Language language)
 {
-    const bool closeUp = match.closeUp();
-    const std::string fields[] = {
-        FormatText("%d. %s", rank, match.cameraText.c_str()),
-        match.lensText,
-        (match.orientation == CameraOrientation::Normal ? kNormalText : kRotatedText).ansi(language),
-        Formatted(kAreaFormat, language, Size(match.areaWidth, closeUp), Size(match.areaHeight, closeUp)),
-        Formatted(kPixelFormat, language, Size(match.pixelWidth, closeUp), Size(match.pixelHeight, closeUp)),
-        Formatted(match.moving ? kSmallestMovingFormat : kSmallestFormat, language,
-                  Size(match.smallestTargetWidth, closeUp), Size(match.smallestTargetHeight, closeUp)),
-        Formatted(kPixelsFormat, language, FormatMeasure("%.0f", match.pixelsAcrossWidth),
-                  FormatMeasure("%.0f", match.pixelsAcrossHeight)),
-        FormatText(kRatioFormat.ansi(language).c_str(), FormatMeasure("%.0f", match.distanceToSpot).c_str(), match.mfov,
-                   match.mfov, FormatMeasure("%.0f", match.distanceToSpotPixel).c_str()),
-        RangeText(match, language),
-    };
-    std::string text;
-    for (const std::string& field : fields)
-        text += (text.empty() ? "" : kFieldSeparator) + field;
-    return text;
+    ReportTexts texts(language);
+    return MatchText(match, rank, texts);
 }
 
 std::string CameraMissText(const CameraMiss& miss, Language language)
 {
-    std::vector<std::string> reasons;
-    if (miss.noLensOffered)
-        reasons.push_back(kNoLensText.ansi(language));
-    if (miss.areaTooSmall)
-        reasons.push_back(kAreaTooSmallText.ansi(language));
-    if (miss.detailTooCoarse)
-        reasons.push_back(kDetailTooCoarseText.ansi(language));
-    if (miss.spotTooLarge)
-        reasons.push_back(kSpotTooLargeText.ansi(language));
-    if (miss.tooCloseLenses > 0 && miss.tooCloseLenses == miss.offeredLenses)
-        reasons.push_back(kTooCloseForEveryText.ansi(language));
-    else if (miss.tooCloseLenses > 0)
-        reasons.push_back(
-            FormatText(kTooCloseForSomeFormat.ansi(language).c_str(), miss.tooCloseLenses, miss.offeredLenses));
-    if (miss.offWorkingDistance)
-        reasons.push_back(kOffWorkingDistanceText.ansi(language));
-
-    std::string list;
-    for (const std::string& reason : reasons)
-        list += (list.empty() ? "" : ", ") + reason;
-    return Formatted(kMissFormat, language, miss.cameraText, list);
+    ReportTexts texts(language);
+    return MissText(miss, texts);
 }
 
 std::vector<std::string> LensFinderLines(const LensTask& task, const LensFinderResult& result, Language language)
 {
-    std::vector<std::string> lines{LensTaskText(task, language)};
+    ReportTexts texts(language);
+    std::vector<std::string> lines{TaskText(task, texts)};
+    lines.reserve(1 + result.matches.size() + result.misses.size());
     int rank = 0;
     for (const LensMatch& match : result.matches)
-        lines.push_back(LensMatchText(match, ++rank, language));
+        lines.push_back(MatchText(match, ++rank, texts));
     for (const CameraMiss& miss : result.misses)
-        lines.push_back(CameraMissText(miss, language));
+        lines.push_back(MissText(miss, texts));
     return lines;
 }

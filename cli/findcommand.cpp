@@ -162,7 +162,10 @@ int RunFindCommand(const std::vector<std::string>& arguments, std::ostream& out,
         out << JsonText(cataloguePath, task, result, language);
         return 0;
     }
+    // Converted at once: a large catalogue gives thousands of lines.
+    std::string text;
     for (const std::string& line : LensFinderLines(task, result, language))
-        out << CodePage::toUtf8(line) << '\n';
+        text += line + '\n';
+    out << CodePage::toUtf8(text);
     return 0;
 }
