@@ -4,10 +4,13 @@
 #include "platform/runtime/codepage.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <charconv>
 #include <cstdlib>
+#include <cstring>
 #include <iconv.h>
+#include <map>
 #include <optional>
 
 namespace {
@@ -84,6 +87,39 @@ std::string convert(std::string_view input, const std::string& from, const std::
     return out;
 }
 
+// Windows' single-byte code pages decode every byte on its own, so their text decodes
+// through a table of the 256 bytes' UTF-8, built once with iconv: several times faster than
+// iconv itself on the long texts of a large catalogue.
+bool decodesByteByByte(int codePage)
+{
+    return codePage == 874 || (codePage >= 1250 && codePage <= 1258);
+}
+
+// One byte's UTF-8: a character of the Basic Multilingual Plane, at most three bytes,
+// written as one four-byte store.
+struct DecodedByte
+{
+    char bytes[4] = {};
+    std::size_t length = 0;
+};
+
+const std::array<DecodedByte, 256>& decodingTable(int codePage)
+{
+    thread_local std::map<int, std::array<DecodedByte, 256>> tables;
+    auto [table, added] = tables.try_emplace(codePage);
+    if (added) {
+        for (int byte = 0; byte < 256; ++byte) {
+            const char single = static_cast<char>(byte);
+            const std::string utf8 =
+                convert(std::string_view(&single, 1), iconvName(codePage), "UTF-8", "\xEF\xBF\xBD", 1);
+            DecodedByte& decoded = table->second[static_cast<std::size_t>(byte)];
+            decoded.length = std::min<std::size_t>(utf8.size(), 3);
+            std::copy_n(utf8.data(), decoded.length, decoded.bytes);
+        }
+    }
+    return table->second;
+}
+
 } // namespace
 
 int CodePage::parse(std::string_view text)
@@ -155,6 +191,18 @@ std::string CodePage::degreeSign(int multibyteCodePage)
 
 std::string CodePage::toUtf8(std::string_view ansiBytes, int codePage)
 {
+    if (decodesByteByByte(codePage)) {
+        const std::array<DecodedByte, 256>& table = decodingTable(codePage);
+        std::string text(3 * ansiBytes.size() + 1, '\0');
+        char* out = text.data();
+        for (unsigned char byte : ansiBytes) {
+            const DecodedByte& decoded = table[byte];
+            std::memcpy(out, decoded.bytes, sizeof decoded.bytes);
+            out += decoded.length;
+        }
+        text.resize(static_cast<std::size_t>(out - text.data()));
+        return text;
+    }
     return convert(ansiBytes, iconvName(codePage), "UTF-8", "\xEF\xBF\xBD", 1);
 }
 
