@@ -193,14 +193,18 @@ std::string CodePage::toUtf8(std::string_view ansiBytes, int codePage)
 {
     if (decodesByteByByte(codePage)) {
         const std::array<DecodedByte, 256>& table = decodingTable(codePage);
-        std::string text(3 * ansiBytes.size() + 1, '\0');
+        std::size_t length = 0;
+        for (unsigned char byte : ansiBytes)
+            length += table[byte].length;
+        // Room for the last four-byte store, which may reach three bytes past the text.
+        std::string text(length + 3, '\0');
         char* out = text.data();
         for (unsigned char byte : ansiBytes) {
             const DecodedByte& decoded = table[byte];
             std::memcpy(out, decoded.bytes, sizeof decoded.bytes);
             out += decoded.length;
         }
-        text.resize(static_cast<std::size_t>(out - text.data()));
+        text.resize(length);
         return text;
     }
     return convert(ansiBytes, iconvName(codePage), "UTF-8", "\xEF\xBF\xBD", 1);
