@@ -47,12 +47,7 @@ std::string TextAnswer(const Catalogue& catalogue, const LensTask& task, std::si
 {
     const LensFinderResult result = FindLenses(catalogue, task, CodePage::multibyte());
     matches = result.matches.size();
-    std::string text;
-    for (const std::string& line : LensFinderLines(task, result, Language::English)) {
-        text += line;
-        text += '\n';
-    }
-    return CodePage::toUtf8(text);
+    return CodePage::toUtf8(LensFinderText(task, result, Language::English));
 }
 
 double Median(std::vector<double> values)

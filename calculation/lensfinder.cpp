@@ -499,3 +499,18 @@ std::vector<std::string> LensFinderLines(const LensTask& task, const LensFinderR
         lines.push_back(MissText(miss, texts));
     return lines;
 }
+
+std::string LensFinderText(const LensTask& task, const LensFinderResult& result, Language language)
+{
+    const std::vector<std::string> lines = LensFinderLines(task, result, language);
+    std::size_t length = 0;
+    for (const std::string& line : lines)
+        length += line.size() + 1;
+    std::string text;
+    text.reserve(length);
+    for (const std::string& line : lines) {
+        text += line;
+        text += '\n';
+    }
+    return text;
+}

@@ -107,6 +107,8 @@ LensFinderResult FindLenses(const Catalogue& catalogue, const LensTask& task, in
 // The report as lines of ANSI text: the task, one line per match best first, then one line
 // per camera without a match.
 std::vector<std::string> LensFinderLines(const LensTask& task, const LensFinderResult& result, Language language);
+// The same lines as one text, each ended by a line feed.
+std::string LensFinderText(const LensTask& task, const LensFinderResult& result, Language language);
 std::string LensTaskText(const LensTask& task, Language language);
 std::string LensMatchText(const LensMatch& match, int rank, Language language);
 std::string CameraMissText(const CameraMiss& miss, Language language);

@@ -163,9 +163,6 @@ int RunFindCommand(const std::vector<std::string>& arguments, std::ostream& out,
         return 0;
     }
     // Converted at once: a large catalogue gives thousands of lines.
-    std::string text;
-    for (const std::string& line : LensFinderLines(task, result, language))
-        text += line + '\n';
-    out << CodePage::toUtf8(text);
+    out << CodePage::toUtf8(LensFinderText(task, result, language));
     return 0;
 }
