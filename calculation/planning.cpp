@@ -84,7 +84,8 @@ struct TiltedEdges
 TiltedEdges EdgesAt(double distance, double halfAngle, double tilt)
 {
     TiltedEdges edges;
-    if (!std::isfinite(halfAngle))
+    // A field of 180 degrees or more (a focal length of 0) has no edges at all.
+    if (!(halfAngle >= 0 && halfAngle < std::numbers::pi / 2))
         return edges;
     const double reach = distance * std::sin(halfAngle);
     edges.nearEdge = Existing(reach / std::cos(tilt - halfAngle));

@@ -528,3 +528,31 @@ TEST(PlanTexts, RowsThatApplyAndMissingFigures)
               "ber 60\xB0 f\xE4llt der Emissionsgrad der meisten Oberfl\xE4"
               "chen, die Temperaturen werden zu niedrig gemessen.");
 }
+
+// A lens of focal length 0 sees 180 degrees: no spot, no ratio, no tilted edge, no depth of
+// field; the catalogue calculation's area stays what it is, the tangent of a right angle,
+// which the texts show as the marker.
+TEST(Planning, FiguresThatCannotExistStayEmpty)
+{
+    PlanSubject subject = Subject(kArea);
+    subject.lens.focalLength = 0;
+    const PlanResult plan = CalculatePlan(subject, Request({1}, 3, 30));
+    EXPECT_FALSE(plan.distanceToSpotPixel.has_value());
+    EXPECT_FALSE(plan.distanceToSpotMfov.has_value());
+    EXPECT_FALSE(plan.hyperfocalM.has_value());
+    const PlanColumn& column = plan.columns[0];
+    EXPECT_FALSE(std::fabs(column.areaWidth) < 1e12);
+    EXPECT_FALSE(column.mfovWidth.has_value());
+    EXPECT_FALSE(column.tilt.areaNear.has_value());
+    EXPECT_FALSE(column.tilt.areaHeight.has_value());
+    EXPECT_FALSE(column.tilt.mfovHeight.has_value());
+    EXPECT_FALSE(column.depthOfField.has_value());
+    EXPECT_EQ(PlanCellText(PlanColumnRow::AreaWidth, plan, column, Language::English), "--- mm");
+
+    // 100 pixel angles of 2 atan(0.5) reach past 180 degrees: no spot, no spot ratio.
+    subject.lens.focalLength = 0.1f;
+    const PlanResult wide = CalculatePlan(subject, Request({1}, 100));
+    EXPECT_TRUE(wide.distanceToSpotPixel.has_value());
+    EXPECT_FALSE(wide.distanceToSpotMfov.has_value());
+    EXPECT_FALSE(wide.columns[0].mfovWidth.has_value());
+}
