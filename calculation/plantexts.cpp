@@ -51,7 +51,7 @@ bool AppliesTo(Applies applies, const PlanResult& plan)
 }
 
 // "%d" in a label stands for n of the n x n spot.
-struct FigureSpec
+struct FigureEntry
 {
     PlanFigureRow row;
     BilingualText label;
@@ -60,7 +60,7 @@ struct FigureSpec
     CellValue (*value)(const PlanResult&);
 };
 
-const FigureSpec kFigures[] = {
+const FigureEntry kFigures[] = {
     {PlanFigureRow::MeasuringFrequency,
      {"Messfrequenz", "Measuring frequency"},
      "%.1f Hz",
@@ -127,7 +127,7 @@ const FigureSpec kFigures[] = {
 };
 
 // Lengths get one more decimal for a close-up lens, as in the results window.
-struct ColumnSpec
+struct ColumnEntry
 {
     PlanColumnRow row;
     BilingualText label;
@@ -143,7 +143,7 @@ CellValue MovingValue(const PlanColumn& column, Member member)
     return CellValue{column.moving ? std::optional<double>((*column.moving).*member) : std::nullopt};
 }
 
-const ColumnSpec kColumns[] = {
+const ColumnEntry kColumns[] = {
     {PlanColumnRow::Distance,
      {"Messabstand", "Distance"},
      "%.2f m",
@@ -357,14 +357,16 @@ std::string Label(const BilingualText& label, const PlanResult& plan, Language l
     return text.find("%d") == std::string::npos ? text : FormatText(text.c_str(), plan.mfov, plan.mfov);
 }
 
-const FigureSpec& SpecOf(PlanFigureRow row)
+const FigureEntry& EntryOf(PlanFigureRow row)
 {
-    return *std::find_if(std::begin(kFigures), std::end(kFigures), [row](const FigureSpec& s) { return s.row == row; });
+    return *std::find_if(std::begin(kFigures), std::end(kFigures),
+                         [row](const FigureEntry& s) { return s.row == row; });
 }
 
-const ColumnSpec& SpecOf(PlanColumnRow row)
+const ColumnEntry& EntryOf(PlanColumnRow row)
 {
-    return *std::find_if(std::begin(kColumns), std::end(kColumns), [row](const ColumnSpec& s) { return s.row == row; });
+    return *std::find_if(std::begin(kColumns), std::end(kColumns),
+                         [row](const ColumnEntry& s) { return s.row == row; });
 }
 
 std::string Padded(const std::string& text, std::size_t width, bool right)
@@ -395,42 +397,42 @@ std::string DistanceText(float metres)
 std::vector<PlanFigureRow> PlanFigureRowsShown(const PlanResult& plan)
 {
     std::vector<PlanFigureRow> rows;
-    for (const FigureSpec& spec : kFigures)
-        if (AppliesTo(spec.applies, plan))
-            rows.push_back(spec.row);
+    for (const FigureEntry& entry : kFigures)
+        if (AppliesTo(entry.applies, plan))
+            rows.push_back(entry.row);
     return rows;
 }
 
 std::vector<PlanColumnRow> PlanColumnRowsShown(const PlanResult& plan)
 {
     std::vector<PlanColumnRow> rows;
-    for (const ColumnSpec& spec : kColumns)
-        if (AppliesTo(spec.applies, plan))
-            rows.push_back(spec.row);
+    for (const ColumnEntry& entry : kColumns)
+        if (AppliesTo(entry.applies, plan))
+            rows.push_back(entry.row);
     return rows;
 }
 
 std::string PlanFigureLabel(PlanFigureRow row, const PlanResult& plan, Language language)
 {
-    return Label(SpecOf(row).label, plan, language);
+    return Label(EntryOf(row).label, plan, language);
 }
 
 std::string PlanFigureText(PlanFigureRow row, const PlanResult& plan, Language language)
 {
-    const FigureSpec& spec = SpecOf(row);
+    const FigureEntry& entry = EntryOf(row);
     // The formats are the same in both languages; "µm" needs the code page.
-    return CellText(spec.value(plan), CodePage::fromUtf8(spec.format).c_str(), language);
+    return CellText(entry.value(plan), CodePage::fromUtf8(entry.format).c_str(), language);
 }
 
 std::string PlanColumnLabel(PlanColumnRow row, const PlanResult& plan, Language language)
 {
-    return Label(SpecOf(row).label, plan, language);
+    return Label(EntryOf(row).label, plan, language);
 }
 
 std::string PlanCellText(PlanColumnRow row, const PlanResult& plan, const PlanColumn& column, Language language)
 {
-    const ColumnSpec& spec = SpecOf(row);
-    return CellText(spec.value(column), plan.closeUp ? spec.closeUpFormat : spec.format, language);
+    const ColumnEntry& entry = EntryOf(row);
+    return CellText(entry.value(column), plan.closeUp ? entry.closeUpFormat : entry.format, language);
 }
 
 std::string PlanNoteText(const PlanNote& note, const PlanResult& plan, Language language)
