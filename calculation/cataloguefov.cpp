@@ -11,13 +11,6 @@ namespace {
 constexpr double kResolutionPixels = 3;
 constexpr double kMillimetresPerMetre = 1000;
 
-// A distance in metres as the millimetres of a column. The product of a float and 1000
-// is exact in double, so storing it rounds once, exactly as a float multiplication would.
-float MillimetresOf(float metres)
-{
-    return static_cast<float>(static_cast<double>(metres) * kMillimetresPerMetre);
-}
-
 void FillAngles(const CameraRecord& camera, const LensRecord& lens, FovResult& result)
 {
     const double focalLength = lens.focalLength;
@@ -36,7 +29,7 @@ void FillCloseUpColumn(const FovInputs& inputs, FovResult& result)
     const CameraRecord& camera = inputs.camera;
     const double magnification = inputs.lens.fNumber;
     DistanceResult& column = result.columns[0];
-    column.distanceMm = MillimetresOf(inputs.lens.minDistance);
+    column.distanceMm = ColumnMillimetres(inputs.lens.minDistance);
     column.targetWidth = result.sensorWidth / magnification;
     column.targetHeight = result.sensorHeight / magnification;
     column.pixelWidth = column.targetWidth / camera.pixelsH;
@@ -47,38 +40,19 @@ void FillCloseUpColumn(const FovInputs& inputs, FovResult& result)
 
 void FillDistanceColumns(const FovInputs& inputs, FovResult& result)
 {
-    const CameraRecord& camera = inputs.camera;
     const float minDistance = inputs.lens.minDistance;
     const float distances[3] = {inputs.s1, inputs.s2, inputs.s3};
     for (int i = 0; i < 3; ++i) {
-        result.columns[i].distanceMm = MillimetresOf(distances[i]);
+        result.columns[i].distanceMm = ColumnMillimetres(distances[i]);
         // A distance equal to the minimum is fine; only closer ones are raised.
         if (distances[i] < minDistance) {
             result.corrections.push_back(DistanceCorrection{i + 1, minDistance});
-            result.columns[i].distanceMm = MillimetresOf(minDistance);
+            result.columns[i].distanceMm = ColumnMillimetres(minDistance);
         }
     }
 
-    const double tanResolvableH = std::tan(result.resolvableFovH / 2);
-    const double tanResolvableV = std::tan(result.resolvableFovV / 2);
-    const bool portrait = !(result.sensorHeight <= result.sensorWidth);
-    for (DistanceResult& column : result.columns) {
-        const double twiceDistance = 2 * static_cast<double>(column.distanceMm);
-        // The longer side of the sensor sets the area; the other follows the aspect ratio.
-        if (!portrait) {
-            column.targetWidth = twiceDistance * std::tan(result.hfov / 2);
-            column.targetHeight = column.targetWidth * result.sensorHeight / result.sensorWidth;
-        } else {
-            column.targetHeight = twiceDistance * std::tan(result.vfov / 2);
-            column.targetWidth = column.targetHeight * result.sensorWidth / result.sensorHeight;
-        }
-        column.pixelWidth = column.targetWidth / camera.pixelsH;
-        column.pixelHeight = column.pixelWidth * camera.pixelSizeV / camera.pixelSizeH;
-        // From the resolvable angles, which carry no lens factor: with a factor these
-        // differ from three pixel footprints.
-        column.minTargetWidth = twiceDistance * tanResolvableH;
-        column.minTargetHeight = twiceDistance * tanResolvableV;
-    }
+    for (DistanceResult& column : result.columns)
+        column = CatalogueDistanceColumn(result, inputs.camera, column.distanceMm);
 }
 
 void FillMovingValues(const FovInputs& inputs, FovResult& result)
@@ -93,22 +67,54 @@ void FillMovingValues(const FovInputs& inputs, FovResult& result)
     result.measuringFrequency = 1 / result.integrationTime;
     result.motionBlur = (result.integrationTime + result.integrationTime) * inputs.speed * kMillimetresPerMetre;
 
-    // The blur always goes into the width row. A sensor wider than high (a horizontal
-    // line) sees the target move across its line, so the stationary values cross over.
-    const bool wide = result.sensorHeight < result.sensorWidth;
     for (int i = 0; i < result.filledColumns(); ++i) {
         DistanceResult& column = result.columns[i];
-        if (wide) {
-            column.movingMinTargetWidth = result.motionBlur + column.minTargetHeight;
-            column.movingMinTargetHeight = column.minTargetWidth;
-        } else {
-            column.movingMinTargetWidth = result.motionBlur + column.minTargetWidth;
-            column.movingMinTargetHeight = column.minTargetHeight;
-        }
+        const MovingMinimumSize moving = MovingMinimumSizes(result, column.minTargetWidth, column.minTargetHeight);
+        column.movingMinTargetWidth = moving.width;
+        column.movingMinTargetHeight = moving.height;
     }
 }
 
 } // namespace
+
+float ColumnMillimetres(float metres)
+{
+    // The product of a float and 1000 is exact in double, so storing it rounds once,
+    // exactly as a float multiplication would.
+    return static_cast<float>(static_cast<double>(metres) * kMillimetresPerMetre);
+}
+
+DistanceResult CatalogueDistanceColumn(const FovResult& angles, const CameraRecord& camera, float distanceMm)
+{
+    DistanceResult column;
+    column.distanceMm = distanceMm;
+    const double twiceDistance = 2 * static_cast<double>(distanceMm);
+    // The longer side of the sensor sets the area; the other follows the aspect ratio.
+    const bool portrait = !(angles.sensorHeight <= angles.sensorWidth);
+    if (!portrait) {
+        column.targetWidth = twiceDistance * std::tan(angles.hfov / 2);
+        column.targetHeight = column.targetWidth * angles.sensorHeight / angles.sensorWidth;
+    } else {
+        column.targetHeight = twiceDistance * std::tan(angles.vfov / 2);
+        column.targetWidth = column.targetHeight * angles.sensorWidth / angles.sensorHeight;
+    }
+    column.pixelWidth = column.targetWidth / camera.pixelsH;
+    column.pixelHeight = column.pixelWidth * camera.pixelSizeV / camera.pixelSizeH;
+    // From the resolvable angles, which carry no lens factor: with a factor these
+    // differ from three pixel footprints.
+    column.minTargetWidth = twiceDistance * std::tan(angles.resolvableFovH / 2);
+    column.minTargetHeight = twiceDistance * std::tan(angles.resolvableFovV / 2);
+    return column;
+}
+
+MovingMinimumSize MovingMinimumSizes(const FovResult& result, double minTargetWidth, double minTargetHeight)
+{
+    // The blur always goes into the width row. A sensor wider than high (a horizontal
+    // line) sees the target move across its line, so the stationary values cross over.
+    if (result.sensorHeight < result.sensorWidth)
+        return {result.motionBlur + minTargetHeight, minTargetWidth};
+    return {result.motionBlur + minTargetWidth, minTargetHeight};
+}
 
 CameraShape ShapeOfCamera(const CameraRecord& camera)
 {

@@ -17,6 +17,24 @@ inline constexpr double kDegreesPerRadian = 57.29746936176985;
 // the caller shows the corrections' messages and writes the results.
 FovResult CalculateCatalogueFov(const FovInputs& inputs);
 
+// The millimetres of a distance column for a distance in metres, kept in single precision.
+float ColumnMillimetres(float metres);
+
+// One distance column of a lens that is not a close-up lens, at the distance as it stands
+// (no minimum-distance check): measured area, pixel footprint and minimum target sizes,
+// from the sensor sizes and angles of a result. The moving sizes stay 0.
+DistanceResult CatalogueDistanceColumn(const FovResult& angles, const CameraRecord& camera, float distanceMm);
+
+// The minimum target sizes of a moving target from stationary ones, with the result's
+// motion blur: the blur goes into the width row, and a sensor wider than high crosses the
+// two sizes over.
+struct MovingMinimumSize
+{
+    double width = 0;
+    double height = 0;
+};
+MovingMinimumSize MovingMinimumSizes(const FovResult& result, double minTargetWidth, double minTargetHeight);
+
 // Line camera, square or rectangular area sensor, from the pixel counts.
 CameraShape ShapeOfCamera(const CameraRecord& camera);
 

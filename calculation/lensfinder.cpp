@@ -6,12 +6,17 @@
 #include "calculation/bilingualtext.h"
 #include "calculation/cataloguefov.h"
 #include "calculation/lenslist.h"
+#include "calculation/measurementspot.h"
 #include "catalogue/catalogue.h"
 #include "platform/runtime/textformat.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <initializer_list>
 #include <limits>
+#include <map>
+#include <string_view>
 
 namespace {
 
@@ -87,8 +92,39 @@ bool RanksBefore(const LensMatch& a, const LensMatch& b)
     return RankingCount(a.pixelsAcrossHeight) > RankingCount(b.pixelsAcrossHeight);
 }
 
+// The measurement spot at a column, widened by the motion when the target moves.
+MovingMinimumSize SmallestTarget(const FovResult& result, const DistanceResult& column, int mfov)
+{
+    const SpotSize spot = MeasurementSpot(result, column, mfov);
+    return result.moving ? MovingMinimumSizes(result, spot.width, spot.height)
+                         : MovingMinimumSize{spot.width, spot.height};
+}
+
+// The spot laid along the target as the camera is mounted. A moving spot is widened along
+// the motion, which is the target's height.
+struct SpotAlong
+{
+    double width = 0;
+    double height = 0;
+};
+
+SpotAlong AlongTarget(const MovingMinimumSize& smallest, CameraOrientation orientation, bool moving)
+{
+    if (moving)
+        return {smallest.height, smallest.width};
+    if (orientation == CameraOrientation::Normal)
+        return {smallest.width, smallest.height};
+    return {smallest.height, smallest.width};
+}
+
+// Without a detail the spot must lie on the target.
+bool SpotFitsOn(const LensTask& task, const SpotAlong& spot)
+{
+    return AtMost(spot.width, task.targetWidth) && AtMost(spot.height, task.targetHeight);
+}
+
 // The nearest and farthest distances (m) of a pair that fits at the task's distance.
-// Column 0 holds the sizes at the distance, column 1 at twice it: area and minimum sizes
+// Column 0 holds the sizes at the distance, column 1 at twice it: area and spot sizes
 // grow linearly, the motion blur stays, so two columns give every bound.
 void FillDistanceRange(const FovResult& result, const LensRecord& lens, const LensTask& task, bool sweeps,
                        LensMatch& match)
@@ -115,15 +151,24 @@ void FillDistanceRange(const FovResult& result, const LensRecord& lens, const Le
         nearest = std::max(nearest, std::isnan(heightReached) ? 0.0 : heightReached);
     }
 
-    double farthest = kInfinity;
+    // The spot grows with the distance until it outgrows the detail, or without one the target.
+    const MovingMinimumSize nearSpot = SmallestTarget(result, near, task.mfov);
+    const MovingMinimumSize farSpot = SmallestTarget(result, far, task.mfov);
+    double limits[2];
     if (task.detail) {
-        const auto widthRow = result.moving ? &DistanceResult::movingMinTargetWidth : &DistanceResult::minTargetWidth;
-        const auto heightRow =
-            result.moving ? &DistanceResult::movingMinTargetHeight : &DistanceResult::minTargetHeight;
-        for (double limit : {distanceOf(*task.detail, widthRow), distanceOf(*task.detail, heightRow)})
-            if (!std::isnan(limit))
-                farthest = std::min(farthest, limit);
+        limits[0] = DistanceWhere(*task.detail, nearSpot.width, farSpot.width, near.distanceMm, far.distanceMm);
+        limits[1] = DistanceWhere(*task.detail, nearSpot.height, farSpot.height, near.distanceMm, far.distanceMm);
+    } else {
+        const SpotAlong nearAlong = AlongTarget(nearSpot, match.orientation, result.moving);
+        const SpotAlong farAlong = AlongTarget(farSpot, match.orientation, result.moving);
+        limits[0] = DistanceWhere(task.targetWidth, nearAlong.width, farAlong.width, near.distanceMm, far.distanceMm);
+        limits[1] =
+            DistanceWhere(task.targetHeight, nearAlong.height, farAlong.height, near.distanceMm, far.distanceMm);
     }
+    double farthest = kInfinity;
+    for (double limit : limits)
+        if (!std::isnan(limit))
+            farthest = std::min(farthest, limit);
     // The pair fits at the distance itself, if only within the edge tolerance.
     match.nearestDistance = std::min(nearest, static_cast<double>(near.distanceMm)) / kMillimetresPerMetre;
     match.farthestDistance = std::max(farthest, static_cast<double>(near.distanceMm)) / kMillimetresPerMetre;
@@ -171,16 +216,21 @@ std::optional<LensMatch> TryLens(const Catalogue& catalogue, int camera, const L
     const Mounting& mounting = rotatedIsBetter ? rotated : normal;
 
     LensMatch match;
-    match.smallestTargetWidth = result.moving ? at.movingMinTargetWidth : at.minTargetWidth;
-    match.smallestTargetHeight = result.moving ? at.movingMinTargetHeight : at.minTargetHeight;
+    const MovingMinimumSize smallest = SmallestTarget(result, at, task.mfov);
+    match.smallestTargetWidth = smallest.width;
+    match.smallestTargetHeight = smallest.height;
     const bool resolves =
         !task.detail
         || (AtMost(match.smallestTargetWidth, *task.detail) && AtMost(match.smallestTargetHeight, *task.detail));
+    // A target smaller than the spot is not measured, however well the area covers it.
+    const bool spotFits = task.detail || SpotFitsOn(task, AlongTarget(smallest, mounting.orientation, result.moving));
     if (!mounting.covers)
         miss.areaTooSmall = true;
     if (!resolves)
         miss.detailTooCoarse = true;
-    if (!mounting.covers || !resolves)
+    if (!spotFits)
+        miss.spotTooLarge = true;
+    if (!mounting.covers || !resolves || !spotFits)
         return std::nullopt;
 
     match.camera = camera;
@@ -197,7 +247,15 @@ std::optional<LensMatch> TryLens(const Catalogue& catalogue, int camera, const L
     match.pixelHeight = at.pixelHeight;
     match.pixelsAcrossWidth = mounting.pixelsAcrossWidth;
     match.pixelsAcrossHeight = mounting.pixelsAcrossHeight;
-    match.distanceToSpot = at.distanceMm / std::max(match.smallestTargetWidth, match.smallestTargetHeight);
+    match.mfov = task.mfov;
+    if (match.closeUp()) {
+        const SpotSize spot = MeasurementSpot(result, at, task.mfov);
+        match.distanceToSpot = at.distanceMm / std::max(spot.width, spot.height);
+        match.distanceToSpotPixel = at.distanceMm / std::max(at.pixelWidth, at.pixelHeight);
+    } else {
+        match.distanceToSpot = DistanceToSpotRatio(result, task.mfov);
+        match.distanceToSpotPixel = DistanceToSpotRatio(result, 1);
+    }
     FillDistanceRange(result, inputs.lens, task, sweeps, match);
     return match;
 }
@@ -216,7 +274,8 @@ constexpr BilingualText kSmallestFormat{"kleinstes Messfeld %s x %s mm", "smalle
 constexpr BilingualText kSmallestMovingFormat{"kleinstes Messfeld (bewegt) %s x %s mm",
                                               "smallest target (moving) %s x %s mm"};
 constexpr BilingualText kPixelsFormat{"%s x %s Pixel auf dem Messobjekt", "%s x %s pixels on target"};
-constexpr BilingualText kRatioFormat{"Abstandsverhältnis %s:1", "distance to spot %s:1"};
+constexpr BilingualText kRatioFormat{"Abstandsverhältnis %s:1 (%d x %d Pixel), %s:1 pro Pixel",
+                                     "distance to spot %s:1 (%d x %d pixels), %s:1 per pixel"};
 constexpr BilingualText kRangeFormat{"passt bei %s bis %s m", "fits at %s to %s m"};
 constexpr BilingualText kOpenRangeFormat{"passt ab %s m", "fits from %s m on"};
 constexpr BilingualText kWorkingDistanceFormat{"passt nur bei %s m", "fits at %s m only"};
@@ -225,6 +284,7 @@ constexpr BilingualText kMissFormat{"%s | kein passendes Objektiv: %s", "%s | no
 constexpr BilingualText kNoLensText{"kein Objektiv lieferbar", "no lens offered"};
 constexpr BilingualText kAreaTooSmallText{"Messfeld zu klein", "area too small"};
 constexpr BilingualText kDetailTooCoarseText{"Detail zu grob", "detail too coarse"};
+constexpr BilingualText kSpotTooLargeText{"Messfleck größer als das Messobjekt", "spot larger than target"};
 constexpr BilingualText kTooCloseForEveryText{"zu nah für jedes Objektiv", "too close for every lens"};
 constexpr BilingualText kTooCloseForSomeFormat{"zu nah für %d von %d Objektiven", "too close for %d of %d lenses"};
 constexpr BilingualText kOffWorkingDistanceText{"nicht im Arbeitsabstand der Nahlinse",
@@ -232,10 +292,25 @@ constexpr BilingualText kOffWorkingDistanceText{"nicht im Arbeitsabstand der Nah
 
 constexpr const char* kFieldSeparator = " | ";
 
+// A number with the given decimals, as "%.Nf" writes it, or the marker where it has no
+// finite value. std::to_chars writes exactly what printf does in the C locale, at a fraction
+// of the cost: a large catalogue gives thousands of lines.
+std::string Fixed(double value, int decimals)
+{
+    if (std::isfinite(value) && std::fabs(value) < kLargestShownMagnitude) {
+        char digits[64];
+        const auto [end, error] =
+            std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, decimals);
+        if (error == std::errc())
+            return std::string(digits, end);
+    }
+    return FormatMeasure(("%." + std::to_string(decimals) + "f").c_str(), value);
+}
+
 // Sizes with one decimal, two for a close-up lens, as the results window shows them.
 std::string Size(double millimetres, bool closeUp)
 {
-    return FormatMeasure(closeUp ? "%.2f" : "%.1f", millimetres);
+    return Fixed(millimetres, closeUp ? 2 : 1);
 }
 
 // A bound of the distance range in centimetres, rounded inwards so that the range shown
@@ -247,22 +322,124 @@ std::string Bound(double metres, bool upper)
     double shown = upper ? std::floor(centimetres) : std::ceil(centimetres);
     if (std::fabs(centimetres - nearest) <= kEdgeTolerance * std::max(1.0, std::fabs(centimetres)))
         shown = nearest;
-    return FormatMeasure("%.2f", shown / 100);
+    return Fixed(shown / 100, 2);
 }
 
-std::string Formatted(const BilingualText& format, Language language, const std::string& first,
-                      const std::string& second = std::string())
+// The report's texts in the code page, each converted once however many lines use it.
+class ReportTexts
 {
-    return FormatText(format.ansi(language).c_str(), first.c_str(), second.c_str());
+public:
+    explicit ReportTexts(Language language)
+        : language_(language)
+    {
+    }
+
+    const std::string& operator()(const BilingualText& text)
+    {
+        auto [entry, added] = converted_.try_emplace(&text);
+        if (added)
+            entry->second = text.ansi(language_);
+        return entry->second;
+    }
+
+private:
+    Language language_;
+    std::map<const BilingualText*, std::string> converted_;
+};
+
+// The format with each "%s" and "%d" replaced by the next value, in order; the report's
+// formats hold no other conversions.
+std::string Formatted(const std::string& format, std::initializer_list<std::string_view> values)
+{
+    std::string text;
+    text.reserve(format.size() + 32);
+    const std::string_view* value = values.begin();
+    for (std::size_t i = 0; i < format.size(); ++i) {
+        if (format[i] == '%' && i + 1 < format.size() && (format[i + 1] == 's' || format[i + 1] == 'd')
+            && value != values.end()) {
+            text += *value++;
+            ++i;
+        } else {
+            text += format[i];
+        }
+    }
+    return text;
 }
 
-std::string RangeText(const LensMatch& match, Language language)
+std::string RangeText(const LensMatch& match, ReportTexts& texts)
 {
     if (match.closeUp())
-        return Formatted(kWorkingDistanceFormat, language, FormatMeasure("%.2f", match.nearestDistance));
+        return Formatted(texts(kWorkingDistanceFormat), {Fixed(match.nearestDistance, 2)});
     if (std::isinf(match.farthestDistance))
-        return Formatted(kOpenRangeFormat, language, Bound(match.nearestDistance, false));
-    return Formatted(kRangeFormat, language, Bound(match.nearestDistance, false), Bound(match.farthestDistance, true));
+        return Formatted(texts(kOpenRangeFormat), {Bound(match.nearestDistance, false)});
+    return Formatted(texts(kRangeFormat), {Bound(match.nearestDistance, false), Bound(match.farthestDistance, true)});
+}
+
+std::string TaskText(const LensTask& task, ReportTexts& texts)
+{
+    // The task as it was given, not rounded to the precision of the results.
+    std::string text =
+        FormatText(texts(kTaskFormat).c_str(), FormatMeasure("%g", task.targetWidth).c_str(),
+                   FormatMeasure("%g", task.targetHeight).c_str(), FormatMeasure("%g", task.distance).c_str());
+    if (task.detail)
+        text += Formatted(texts(kDetailFormat), {FormatMeasure("%g", *task.detail)});
+    if (task.moving)
+        text += FormatText(texts(kMovingFormat).c_str(), FormatMeasure("%g", task.speed).c_str(),
+                           static_cast<int>(task.averaging));
+    else
+        text += texts(kStationaryText);
+    return text;
+}
+
+std::string MatchText(const LensMatch& match, int rank, ReportTexts& texts)
+{
+    const bool closeUp = match.closeUp();
+    const std::string mfov = std::to_string(match.mfov);
+    const std::string fields[] = {
+        std::to_string(rank) + ". " + match.cameraText,
+        match.lensText,
+        texts(match.orientation == CameraOrientation::Normal ? kNormalText : kRotatedText),
+        Formatted(texts(kAreaFormat), {Size(match.areaWidth, closeUp), Size(match.areaHeight, closeUp)}),
+        Formatted(texts(kPixelFormat), {Size(match.pixelWidth, closeUp), Size(match.pixelHeight, closeUp)}),
+        Formatted(texts(match.moving ? kSmallestMovingFormat : kSmallestFormat),
+                  {Size(match.smallestTargetWidth, closeUp), Size(match.smallestTargetHeight, closeUp)}),
+        Formatted(texts(kPixelsFormat), {Fixed(match.pixelsAcrossWidth, 0), Fixed(match.pixelsAcrossHeight, 0)}),
+        Formatted(texts(kRatioFormat),
+                  {Fixed(match.distanceToSpot, 0), mfov, mfov, Fixed(match.distanceToSpotPixel, 0)}),
+        RangeText(match, texts),
+    };
+    std::string text;
+    for (const std::string& field : fields) {
+        if (!text.empty())
+            text += kFieldSeparator;
+        text += field;
+    }
+    return text;
+}
+
+std::string MissText(const CameraMiss& miss, ReportTexts& texts)
+{
+    std::vector<std::string> reasons;
+    if (miss.noLensOffered)
+        reasons.push_back(texts(kNoLensText));
+    if (miss.areaTooSmall)
+        reasons.push_back(texts(kAreaTooSmallText));
+    if (miss.detailTooCoarse)
+        reasons.push_back(texts(kDetailTooCoarseText));
+    if (miss.spotTooLarge)
+        reasons.push_back(texts(kSpotTooLargeText));
+    if (miss.tooCloseLenses > 0 && miss.tooCloseLenses == miss.offeredLenses)
+        reasons.push_back(texts(kTooCloseForEveryText));
+    else if (miss.tooCloseLenses > 0)
+        reasons.push_back(Formatted(texts(kTooCloseForSomeFormat),
+                                    {std::to_string(miss.tooCloseLenses), std::to_string(miss.offeredLenses)}));
+    if (miss.offWorkingDistance)
+        reasons.push_back(texts(kOffWorkingDistanceText));
+
+    std::string list;
+    for (const std::string& reason : reasons)
+        list += (list.empty() ? "" : ", ") + reason;
+    return Formatted(texts(kMissFormat), {miss.cameraText, list});
 }
 
 } // namespace
@@ -294,72 +471,46 @@ LensFinderResult FindLenses(const Catalogue& catalogue, const LensTask& task, in
 
 std::string LensTaskText(const LensTask& task, Language language)
 {
-    // The task as it was given, not rounded to the precision of the results.
-    std::string text =
-        FormatText(kTaskFormat.ansi(language).c_str(), FormatMeasure("%g", task.targetWidth).c_str(),
-                   FormatMeasure("%g", task.targetHeight).c_str(), FormatMeasure("%g", task.distance).c_str());
-    if (task.detail)
-        text += Formatted(kDetailFormat, language, FormatMeasure("%g", *task.detail));
-    if (task.moving)
-        text += FormatText(kMovingFormat.ansi(language).c_str(), FormatMeasure("%g", task.speed).c_str(),
-                           static_cast<int>(task.averaging));
-    else
-        text += kStationaryText.ansi(language);
-    return text;
+    ReportTexts texts(language);
+    return TaskText(task, texts);
 }
 
 std::string LensMatchText(const LensMatch& match, int rank, Language language)
 {
-    const bool closeUp = match.closeUp();
-    const std::string fields[] = {
-        FormatText("%d. %s", rank, match.cameraText.c_str()),
-        match.lensText,
-        (match.orientation == CameraOrientation::Normal ? kNormalText : kRotatedText).ansi(language),
-        Formatted(kAreaFormat, language, Size(match.areaWidth, closeUp), Size(match.areaHeight, closeUp)),
-        Formatted(kPixelFormat, language, Size(match.pixelWidth, closeUp), Size(match.pixelHeight, closeUp)),
-        Formatted(match.moving ? kSmallestMovingFormat : kSmallestFormat, language,
-                  Size(match.smallestTargetWidth, closeUp), Size(match.smallestTargetHeight, closeUp)),
-        Formatted(kPixelsFormat, language, FormatMeasure("%.0f", match.pixelsAcrossWidth),
-                  FormatMeasure("%.0f", match.pixelsAcrossHeight)),
-        Formatted(kRatioFormat, language, FormatMeasure("%.0f", match.distanceToSpot)),
-        RangeText(match, language),
-    };
-    std::string text;
-    for (const std::string& field : fields)
-        text += (text.empty() ? "" : kFieldSeparator) + field;
-    return text;
+    ReportTexts texts(language);
+    return MatchText(match, rank, texts);
 }
 
 std::string CameraMissText(const CameraMiss& miss, Language language)
 {
-    std::vector<std::string> reasons;
-    if (miss.noLensOffered)
-        reasons.push_back(kNoLensText.ansi(language));
-    if (miss.areaTooSmall)
-        reasons.push_back(kAreaTooSmallText.ansi(language));
-    if (miss.detailTooCoarse)
-        reasons.push_back(kDetailTooCoarseText.ansi(language));
-    if (miss.tooCloseLenses > 0 && miss.tooCloseLenses == miss.offeredLenses)
-        reasons.push_back(kTooCloseForEveryText.ansi(language));
-    else if (miss.tooCloseLenses > 0)
-        reasons.push_back(
-            FormatText(kTooCloseForSomeFormat.ansi(language).c_str(), miss.tooCloseLenses, miss.offeredLenses));
-    if (miss.offWorkingDistance)
-        reasons.push_back(kOffWorkingDistanceText.ansi(language));
-
-    std::string list;
-    for (const std::string& reason : reasons)
-        list += (list.empty() ? "" : ", ") + reason;
-    return Formatted(kMissFormat, language, miss.cameraText, list);
+    ReportTexts texts(language);
+    return MissText(miss, texts);
 }
 
 std::vector<std::string> LensFinderLines(const LensTask& task, const LensFinderResult& result, Language language)
 {
-    std::vector<std::string> lines{LensTaskText(task, language)};
+    ReportTexts texts(language);
+    std::vector<std::string> lines{TaskText(task, texts)};
+    lines.reserve(1 + result.matches.size() + result.misses.size());
     int rank = 0;
     for (const LensMatch& match : result.matches)
-        lines.push_back(LensMatchText(match, ++rank, language));
+        lines.push_back(MatchText(match, ++rank, texts));
     for (const CameraMiss& miss : result.misses)
-        lines.push_back(CameraMissText(miss, language));
+        lines.push_back(MissText(miss, texts));
     return lines;
+}
+
+std::string LensFinderText(const LensTask& task, const LensFinderResult& result, Language language)
+{
+    const std::vector<std::string> lines = LensFinderLines(task, result, language);
+    std::size_t length = 0;
+    for (const std::string& line : lines)
+        length += line.size() + 1;
+    std::string text;
+    text.reserve(length);
+    for (const std::string& line : lines) {
+        text += line;
+        text += '\n';
+    }
+    return text;
 }

@@ -16,12 +16,14 @@ class Catalogue;
 // A measuring task: a target of a given size at a given distance, the finest detail that
 // must still be measured and, for a target moving past the camera, its speed. A moving
 // target travels along its height, so a line camera must lay its line across the width.
+// The optics measure reliably on a spot of mfov x mfov pixels.
 struct LensTask
 {
     double targetWidth = 0;       // mm
     double targetHeight = 0;      // mm
     float distance = 0;           // m
-    std::optional<double> detail; // mm; without it any resolution will do
+    std::optional<double> detail; // mm; without it the spot must fit on the target
+    int mfov = 3;                 // n of the n x n measurement spot
     bool moving = false;
     float speed = 0;            // m/s
     std::int32_t averaging = 1; // readings per measured value
@@ -50,16 +52,21 @@ struct LensMatch
     double areaHeight = 0;
     double pixelWidth = 0;
     double pixelHeight = 0;
-    // The moving minimum sizes when the target moves.
+    // The measurement spot of the task's n x n pixels; widened by the motion when the
+    // target moves.
+    int mfov = 3;
     double smallestTargetWidth = 0;
     double smallestTargetHeight = 0;
     // Whole pixels across the target's width and height.
     double pixelsAcrossWidth = 0;
     double pixelsAcrossHeight = 0;
-    // The distance over the larger side of the smallest measurable target.
+    // Distance to spot of the n x n spot and of one pixel (the datasheet ratio), from the
+    // pixel angles; a close-up lens: its working distance over the spot and over a pixel.
     double distanceToSpot = 0;
-    // The distances between which the pair, mounted this way, still fits; m. Without a
-    // detail the farthest is infinite; a close-up lens fits at its working distance only.
+    double distanceToSpotPixel = 0;
+    // The distances between which the pair, mounted this way, still fits; m. The farthest is
+    // where the spot outgrows the detail, or without one the target; a close-up lens fits
+    // at its working distance only.
     double nearestDistance = 0;
     double farthestDistance = 0;
 
@@ -74,6 +81,7 @@ struct CameraMiss
     bool noLensOffered = false;
     bool areaTooSmall = false;    // a lens covers the target in neither orientation
     bool detailTooCoarse = false; // a lens cannot measure a target as small as the detail
+    bool spotTooLarge = false;    // without a detail: the measurement spot is larger than the target
     int offeredLenses = 0;
     int tooCloseLenses = 0;          // lenses whose minimum distance lies beyond the distance
     bool offWorkingDistance = false; // a close-up lens works at another distance
@@ -90,15 +98,17 @@ inline constexpr double kWorkingDistanceTolerance = 0.01;
 
 // Every camera with every lens offered for it, computed by the catalogue calculation at the
 // task's distance. A pair fits when its measured area covers the target in one of the two
-// orientations and, with a detail, both sides of its smallest measurable target are no
-// larger than the detail. Ranked by the most whole pixels across the target's width, then
-// the smaller larger side of the smallest measurable target, then the most pixels across
+// orientations and its measurement spot is no larger than the detail on either side, or
+// without a detail no larger than the target itself. Ranked by the most whole pixels across
+// the target's width, then the smaller larger side of the spot, then the most pixels across
 // its height, then catalogue order. No input is checked.
 LensFinderResult FindLenses(const Catalogue& catalogue, const LensTask& task, int multibyteCodePage);
 
 // The report as lines of ANSI text: the task, one line per match best first, then one line
 // per camera without a match.
 std::vector<std::string> LensFinderLines(const LensTask& task, const LensFinderResult& result, Language language);
+// The same lines as one text, each ended by a line feed.
+std::string LensFinderText(const LensTask& task, const LensFinderResult& result, Language language);
 std::string LensTaskText(const LensTask& task, Language language);
 std::string LensMatchText(const LensMatch& match, int rank, Language language);
 std::string CameraMissText(const CameraMiss& miss, Language language);

@@ -118,6 +118,14 @@ Language LanguageOption(const CommandLine& options)
     return language == "de" ? Language::German : Language::English;
 }
 
+std::int32_t MfovOption(const CommandLine& options)
+{
+    const std::int32_t pixels = options.integerValue("mfov", 3);
+    if (pixels < 1 || pixels > 100)
+        throw UsageError("--mfov: " + std::to_string(pixels) + " is not from 1 to 100");
+    return pixels;
+}
+
 const char* UsageText()
 {
     return R"(Usage:
@@ -126,8 +134,11 @@ const char* UsageText()
   lumaro-calc custom [--pixels-h N] [--pixels-v N] [--pitch-h UM] [--pitch-v UM]
               [--focal-length MM] [--s1 M] ... [--s5 M] [--customized] [--mode 0|1|2|3]
               [--target-distance M] [--longer-dimension M] [--hfov DEG] [--vfov DEG] [--dfov DEG] [--json]
-  lumaro-calc find --width MM --height MM --distance M [--detail MM]
+  lumaro-calc find --width MM --height MM --distance M [--detail MM] [--mfov N]
               [--moving --speed V [--averaging N]] [--catalogue FILE] [--language en|de] [--json]
+  lumaro-calc plan [--catalogue FILE] [--camera N] [--lens N] [--distances M[,M...]] [--mfov N]
+              [--tilt DEG] [--moving --speed V [--averaging N]] [--target-size M]
+              [--language en|de] [--json]
 
 Runs one calculation without a window and prints what the results window holds.
 
@@ -144,11 +155,22 @@ dimension, 1 horizontal, 2 vertical, 3 diagonal field of view. Prints the five r
 fields and the results table.
 
 Find form: every camera with every lens offered for it, for a target of the given width
-and height (mm) at the distance (m); with --detail (mm) the smallest measurable target
-must be no larger on either side. The camera may be rotated by 90 degrees. A moving
-target travels along its height at V m/s; a line camera then lays its line across the
-width. Prints the fitting pairs, most whole pixels across the width first, then each
-camera without a fitting lens and why.
+and height (mm) at the distance (m). The optics measure on a spot of N x N pixels (--mfov,
+1 to 100, default 3): with --detail (mm) the spot must be no larger on either side, without
+it no larger than the target. The camera may be rotated by 90 degrees. A moving target
+travels along its height at V m/s; a line camera then lays its line across the width.
+Prints the fitting pairs, most whole pixels across the width first, with the distance to
+spot ratios of the N x N spot and of one pixel, then each camera without a fitting lens
+and why.
+
+Plan form: the planning figures of camera N with entry N of its lens list (from 0) at the
+distances in metres (1 to 50 values above 0; 1,2,3): area, pixel and the spot of N x N
+pixels (--mfov, default 3), both distance to spot ratios, the target tilted by DEG (0 to
+below 90) from facing the camera, depth of field, the diffraction spot, for a line camera
+with --moving the sampling of a target moving at V m/s with averaging N, and with
+--target-size (m) pixels on the target and detection, recognition and identification
+ranges; then notes on what limits the installation. A close-up lens is planned at its
+working distance.
 
 --json prints the result record instead, every number at full precision.
 

@@ -50,5 +50,8 @@ private:
 // --language en|de of the catalogue commands; English when it is not given.
 Language LanguageOption(const CommandLine& options);
 
+// --mfov N of find and plan: n of the n x n measurement spot, 1 to 100; 3 when not given.
+std::int32_t MfovOption(const CommandLine& options);
+
 // The usage text printed by --help.
 const char* UsageText();

@@ -16,8 +16,8 @@
 namespace {
 
 const std::vector<OptionSpec> kOptions{
-    {"width", true}, {"height", true},    {"distance", true},  {"detail", true},   {"moving", false},
-    {"speed", true}, {"averaging", true}, {"catalogue", true}, {"language", true}, {"json", false},
+    {"width", true},     {"height", true},    {"distance", true}, {"detail", true}, {"moving", false}, {"speed", true},
+    {"averaging", true}, {"catalogue", true}, {"language", true}, {"json", false},  {"mfov", true},
 };
 
 void Require(const CommandLine& options, const char* name)
@@ -46,6 +46,7 @@ LensTask ReadTask(const CommandLine& options)
     task.distance = AboveZero(options, "distance", options.singleValue("distance", 0));
     if (options.has("detail"))
         task.detail = AboveZero(options, "detail", options.doubleValue("detail", 0));
+    task.mfov = MfovOption(options);
 
     // A moving task without a speed would quietly be answered as a stationary one.
     task.moving = options.has("moving");
@@ -82,6 +83,7 @@ std::string JsonText(const std::string& cataloguePath, const LensTask& task, con
     json.boolean("moving", task.moving);
     json.number("speed", task.speed);
     json.integer("averaging", task.averaging);
+    json.integer("mfov", task.mfov);
     json.string("language", language == Language::German ? "de" : "en");
     json.string("text", CodePage::toUtf8(LensTaskText(task, language)));
     json.endObject();
@@ -108,6 +110,7 @@ std::string JsonText(const std::string& cataloguePath, const LensTask& task, con
         json.number("pixelsAcrossWidth", match.pixelsAcrossWidth);
         json.number("pixelsAcrossHeight", match.pixelsAcrossHeight);
         json.number("distanceToSpot", match.distanceToSpot);
+        json.number("distanceToSpotPixel", match.distanceToSpotPixel);
         json.number("nearestDistance", match.nearestDistance);
         // null: no detail bounds the distance.
         json.number("farthestDistance", match.farthestDistance);
@@ -122,9 +125,9 @@ std::string JsonText(const std::string& cataloguePath, const LensTask& task, con
         json.integer("camera", miss.camera);
         json.string("cameraName", CodePage::toUtf8(miss.cameraText));
         const std::pair<const char*, bool> reasons[] = {
-            {"noLensOffered", miss.noLensOffered},           {"areaTooSmall", miss.areaTooSmall},
-            {"detailTooCoarse", miss.detailTooCoarse},       {"tooClose", miss.tooCloseLenses > 0},
-            {"offWorkingDistance", miss.offWorkingDistance},
+            {"noLensOffered", miss.noLensOffered},     {"areaTooSmall", miss.areaTooSmall},
+            {"detailTooCoarse", miss.detailTooCoarse}, {"spotTooLarge", miss.spotTooLarge},
+            {"tooClose", miss.tooCloseLenses > 0},     {"offWorkingDistance", miss.offWorkingDistance},
         };
         json.beginArray("reasons");
         for (const auto& [name, given] : reasons)
@@ -159,7 +162,7 @@ int RunFindCommand(const std::vector<std::string>& arguments, std::ostream& out,
         out << JsonText(cataloguePath, task, result, language);
         return 0;
     }
-    for (const std::string& line : LensFinderLines(task, result, language))
-        out << CodePage::toUtf8(line) << '\n';
+    // Converted at once: a large catalogue gives thousands of lines.
+    out << CodePage::toUtf8(LensFinderText(task, result, language));
     return 0;
 }

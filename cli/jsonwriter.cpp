@@ -102,6 +102,12 @@ void JsonWriter::boolean(const char* key, bool value)
     text_ += value ? "true" : "false";
 }
 
+void JsonWriter::null(const char* key)
+{
+    startValue(key);
+    text_ += "null";
+}
+
 void JsonWriter::string(const char* key, const std::string& value)
 {
     startValue(key);

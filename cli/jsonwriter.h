@@ -21,6 +21,8 @@ public:
     void integer(const char* key, long long value);
     void boolean(const char* key, bool value);
     void string(const char* key, const std::string& value);
+    // A member that does not exist, whatever its kind.
+    void null(const char* key);
     // For array elements.
     void number(double value) { number(nullptr, value); }
     void string(const std::string& value) { string(nullptr, value); }

@@ -5,6 +5,7 @@
 #include "cli/commandline.h"
 #include "cli/customcommand.h"
 #include "cli/findcommand.h"
+#include "cli/plancommand.h"
 
 #include <exception>
 #include <iostream>
@@ -25,6 +26,7 @@ struct Subcommand
 const Subcommand kSubcommands[] = {
     {"custom", RunCustomCommand},
     {"find", RunFindCommand},
+    {"plan", RunPlanCommand},
 };
 
 bool asksForHelp(const std::vector<std::string>& arguments)

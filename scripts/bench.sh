@@ -4,9 +4,10 @@
 # Runs every benchmark on the release build: scripts/bench.sh [RUNS]
 # (LUMARO_BENCH_BUILD=folder measures an existing build folder, configured with
 # LUMARO_BENCHMARKS=ON, instead of building build/.)
-# Start-up and peak memory against a bare Qt dialog, Calculate to results painted, and
-# catalogue loading at 50, 500 and 5000 cameras. The window benchmarks run on an Xvfb of
-# their own. Benchmarks are never part of the tests.
+# Start-up and peak memory against a bare Qt dialog, Calculate to results painted,
+# catalogue loading at 50, 500 and 5000 cameras, and the lens finder's text answer on 5000
+# cameras with 20 lenses. The window benchmarks run on an Xvfb of their own. Benchmarks are
+# never part of the tests.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-30}
@@ -55,3 +56,6 @@ echo "== Calculate to results painted"
 echo
 echo "== catalogue loading"
 "$bin/lumaro-bench-catalogue"
+echo
+echo "== lens finder"
+"$bin/lumaro-bench-find"

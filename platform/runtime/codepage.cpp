@@ -3,10 +3,14 @@
 
 #include "platform/runtime/codepage.h"
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <charconv>
 #include <cstdlib>
+#include <cstring>
 #include <iconv.h>
+#include <map>
 #include <optional>
 
 namespace {
@@ -30,6 +34,8 @@ bool iconvKnows(int codePage)
 }
 
 // Runs iconv over the whole input; an unconvertible sequence is replaced and skipped.
+// iconv writes straight into the result, which has room for the whole text from the start:
+// a small output buffer makes it convert long texts over and over.
 std::string convert(std::string_view input, const std::string& from, const std::string& to,
                     std::string_view replacement, std::size_t skipOnError)
 {
@@ -37,37 +43,81 @@ std::string convert(std::string_view input, const std::string& from, const std::
     if (cd == reinterpret_cast<iconv_t>(-1))
         return std::string(input);
 
-    std::string out;
-    out.reserve(input.size() * 2);
+    // No code page takes more than four bytes for a character.
+    std::string out(input.size() * 4 + 16, '\0');
+    std::size_t written = 0;
+    auto makeRoom = [&out, &written](std::size_t needed) {
+        if (out.size() - written < needed)
+            out.resize(std::max(2 * out.size(), written + needed));
+    };
     char* in = const_cast<char*>(input.data());
     std::size_t inLeft = input.size();
-    char buffer[256];
     while (inLeft > 0) {
-        char* dst = buffer;
-        std::size_t dstLeft = sizeof buffer;
+        char* dst = out.data() + written;
+        std::size_t dstLeft = out.size() - written;
         std::size_t rc = iconv(cd, &in, &inLeft, &dst, &dstLeft);
-        out.append(buffer, static_cast<std::size_t>(dst - buffer));
-        if (rc == static_cast<std::size_t>(-1) && errno != E2BIG) {
-            // EILSEQ or EINVAL: an invalid or truncated sequence.
-            out.append(replacement);
-            std::size_t skip = std::min(skipOnError, inLeft);
-            if (from == "UTF-8") {
-                // Skip the whole UTF-8 character so one bad character gives one '?'.
-                skip = 1;
-                while (skip < inLeft && (static_cast<unsigned char>(in[skip]) & 0xC0) == 0x80)
-                    ++skip;
-            }
-            in += skip;
-            inLeft -= skip;
-            iconv(cd, nullptr, nullptr, nullptr, nullptr);
+        written = static_cast<std::size_t>(dst - out.data());
+        if (rc != static_cast<std::size_t>(-1))
+            continue;
+        if (errno == E2BIG) {
+            makeRoom(out.size());
+            continue;
         }
+        // EILSEQ or EINVAL: an invalid or truncated sequence.
+        makeRoom(replacement.size());
+        out.replace(written, replacement.size(), replacement);
+        written += replacement.size();
+        std::size_t skip = std::min(skipOnError, inLeft);
+        if (from == "UTF-8") {
+            // Skip the whole UTF-8 character so one bad character gives one '?'.
+            skip = 1;
+            while (skip < inLeft && (static_cast<unsigned char>(in[skip]) & 0xC0) == 0x80)
+                ++skip;
+        }
+        in += skip;
+        inLeft -= skip;
+        iconv(cd, nullptr, nullptr, nullptr, nullptr);
     }
-    char* dst = buffer;
-    std::size_t dstLeft = sizeof buffer;
+    makeRoom(16);
+    char* dst = out.data() + written;
+    std::size_t dstLeft = out.size() - written;
     iconv(cd, nullptr, nullptr, &dst, &dstLeft);
-    out.append(buffer, static_cast<std::size_t>(dst - buffer));
+    out.resize(static_cast<std::size_t>(dst - out.data()));
     iconv_close(cd);
     return out;
+}
+
+// Windows' single-byte code pages decode every byte on its own, so their text decodes
+// through a table of the 256 bytes' UTF-8, built once with iconv: several times faster than
+// iconv itself on the long texts of a large catalogue.
+bool decodesByteByByte(int codePage)
+{
+    return codePage == 874 || (codePage >= 1250 && codePage <= 1258);
+}
+
+// One byte's UTF-8: a character of the Basic Multilingual Plane, at most three bytes,
+// written as one four-byte store.
+struct DecodedByte
+{
+    char bytes[4] = {};
+    std::size_t length = 0;
+};
+
+const std::array<DecodedByte, 256>& decodingTable(int codePage)
+{
+    thread_local std::map<int, std::array<DecodedByte, 256>> tables;
+    auto [table, added] = tables.try_emplace(codePage);
+    if (added) {
+        for (int byte = 0; byte < 256; ++byte) {
+            const char single = static_cast<char>(byte);
+            const std::string utf8 =
+                convert(std::string_view(&single, 1), iconvName(codePage), "UTF-8", "\xEF\xBF\xBD", 1);
+            DecodedByte& decoded = table->second[static_cast<std::size_t>(byte)];
+            decoded.length = std::min<std::size_t>(utf8.size(), 3);
+            std::copy_n(utf8.data(), decoded.length, decoded.bytes);
+        }
+    }
+    return table->second;
 }
 
 } // namespace
@@ -141,6 +191,22 @@ std::string CodePage::degreeSign(int multibyteCodePage)
 
 std::string CodePage::toUtf8(std::string_view ansiBytes, int codePage)
 {
+    if (decodesByteByByte(codePage)) {
+        const std::array<DecodedByte, 256>& table = decodingTable(codePage);
+        std::size_t length = 0;
+        for (unsigned char byte : ansiBytes)
+            length += table[byte].length;
+        // Room for the last four-byte store, which may reach three bytes past the text.
+        std::string text(length + 3, '\0');
+        char* out = text.data();
+        for (unsigned char byte : ansiBytes) {
+            const DecodedByte& decoded = table[byte];
+            std::memcpy(out, decoded.bytes, sizeof decoded.bytes);
+            out += decoded.length;
+        }
+        text.resize(length);
+        return text;
+    }
     return convert(ansiBytes, iconvName(codePage), "UTF-8", "\xEF\xBF\xBD", 1);
 }
 

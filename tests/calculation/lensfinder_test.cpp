@@ -83,9 +83,10 @@ TEST(LensFinder, RanksByPixelsAcrossTheWidthThenByTheFinerTarget)
     // Fine: 2000 x tan(3 atan 0.0025) = 15.00025 mm; 1000 / 15.00025 = 66.66.
     EXPECT_NEAR(best.smallestTargetWidth, 15.00025, 1e-4);
     EXPECT_NEAR(best.distanceToSpot, 66.6656, 1e-3);
-    // The area reaches 400 x 200 at 0.4 m, the lens starts at 0.5 m; no detail, no limit.
+    // The area reaches 400 x 200 at 0.4 m, the lens starts at 0.5 m. Without a detail the
+    // spot must fit on the target: 15.00025 mm a metre reach its 200 mm height at 13.333 m.
     EXPECT_NEAR(best.nearestDistance, 0.5, 1e-6);
-    EXPECT_TRUE(std::isinf(best.farthestDistance));
+    EXPECT_NEAR(best.farthestDistance, 200 / 15.00025, 1e-5);
     // F5: 2 D x D covers 400 x 200 from 0.2 m; its own minimum is 0.1 m.
     EXPECT_NEAR(result.matches[3].nearestDistance, 0.2, 1e-6);
 
@@ -144,6 +145,7 @@ TEST(LensFinder, DetailBoundsTheFarthestDistance)
 TEST(LensFinder, SkipsLensesTooCloseAndCloseUpsOffTheirWorkingDistance)
 {
     // Macro: 20 x 10 mm, 0.2 mm pixels, 75 x 40 of them on 15 x 8 mm, within 1 % of 0.2 m.
+    // F5 covers the target but its 3 x 3 spot, 12 mm at 0.2 m, is higher than the 8 mm target.
     struct Case
     {
         float distance;
@@ -153,10 +155,9 @@ TEST(LensFinder, SkipsLensesTooCloseAndCloseUpsOffTheirWorkingDistance)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.distance);
         const LensFinderResult result = FindLenses(FixtureCatalogue(), Task(15, 8, c.distance), 0);
-        // F10, Stretched and F20 start at 0.5 m or later; only F5 and the Macro can be used.
+        // F10, Stretched and F20 start at 0.5 m or later; only the Macro can be used.
         const std::vector<std::string> expected =
-            c.macroFits ? std::vector<std::string>{"Wide Macro", "Macro only Macro", "Wide F5"}
-                        : std::vector<std::string>{"Wide F5"};
+            c.macroFits ? std::vector<std::string>{"Wide Macro", "Macro only Macro"} : std::vector<std::string>{};
         EXPECT_EQ(Ranked(result), expected);
         if (c.macroFits) {
             const LensMatch& macro = result.matches[0];
@@ -171,6 +172,11 @@ TEST(LensFinder, SkipsLensesTooCloseAndCloseUpsOffTheirWorkingDistance)
             EXPECT_TRUE(miss->offWorkingDistance);
             EXPECT_EQ(miss->tooCloseLenses, 1);
             EXPECT_EQ(miss->offeredLenses, 2);
+            const CameraMiss* wide = MissOf(result, "Wide");
+            ASSERT_NE(wide, nullptr);
+            EXPECT_TRUE(wide->spotTooLarge);
+            EXPECT_TRUE(wide->offWorkingDistance);
+            EXPECT_EQ(wide->tooCloseLenses, 3);
         }
     }
 
@@ -203,7 +209,10 @@ TEST(LensFinder, MovingTargetSweepsPastALineCamera)
     EXPECT_NEAR(line.smallestTargetHeight, 15.00025, 1e-4);
     EXPECT_NEAR(line.farthestDistance, 1.999967, 1e-5);
     EXPECT_NEAR(line.nearestDistance, 0.5, 1e-6);
-    EXPECT_NEAR(line.distanceToSpot, 1000 / 25.00025, 1e-3);
+    // The ratios are the optics' own, 1 / (2 tan(3 atan 0.0025)) and f / p: the motion
+    // widens the smallest target, not the ratio.
+    EXPECT_NEAR(line.distanceToSpot, 1000 / 15.00025, 1e-3);
+    EXPECT_NEAR(line.distanceToSpotPixel, 200, 1e-4);
     EXPECT_TRUE(MissOf(result, "Wide")->detailTooCoarse);
 
     // A speed without the moving flag is a stationary task: the line is 5 mm wide.
@@ -226,7 +235,7 @@ TEST(LensFinder, LinesInBothLanguages)
                   "Target 400 x 200 mm at 1 m, detail 40 mm, moving with 1 m/s, averaging 5",
                   "1. Line | * F10 | rotated | area 5.0 x 1000.0 mm | pixel 5.0 x 5.0 mm | "
                   "smallest target (moving) 25.0 x 15.0 mm | 80 x 40 pixels on target | "
-                  "distance to spot 40:1 | fits at 0.50 to 1.99 m",
+                  "distance to spot 67:1 (3 x 3 pixels), 200:1 per pixel | fits at 0.50 to 1.99 m",
                   "Wide | no fitting lens: detail too coarse, too close for 1 of 5 lenses, "
                   "not at the close-up working distance",
                   "Fine | no fitting lens: detail too coarse",
@@ -238,18 +247,108 @@ TEST(LensFinder, LinesInBothLanguages)
     EXPECT_EQ(german[0], "Messobjekt 400 x 200 mm bei 1 m, Detail 40 mm, bewegt mit 1 m/s, 5 Akkumulation(en)");
     EXPECT_EQ(german[1], "1. Line | * F10 | gedreht | Messfeld 5.0 x 1000.0 mm | Pixel 5.0 x 5.0 mm | "
                          "kleinstes Messfeld (bewegt) 25.0 x 15.0 mm | 80 x 40 Pixel auf dem Messobjekt | "
-                         "Abstandsverh\xE4ltnis 40:1 | passt bei 0.50 bis 1.99 m");
+                         "Abstandsverh\xE4ltnis 67:1 (3 x 3 Pixel), 200:1 pro Pixel | passt bei 0.50 bis 1.99 m");
     EXPECT_EQ(german[4], "Far | kein passendes Objektiv: zu nah f\xFCr jedes Objektiv");
 
-    // Close-up sizes with two decimals and their one distance; an open range without a detail.
+    // Close-up sizes with two decimals and their one distance; its ratios are the working
+    // distance over the spot and over a pixel.
     const LensFinderResult closeUp = FindLenses(FixtureCatalogue(), Task(15, 8, 0.2f), 0);
     EXPECT_EQ(LensMatchText(closeUp.matches[0], 1, Language::English),
               "1. Wide | Macro | normal | area 20.00 x 10.00 mm | pixel 0.20 x 0.20 mm | "
-              "smallest target 0.60 x 0.60 mm | 75 x 40 pixels on target | distance to spot 333:1 | "
-              "fits at 0.20 m only");
-    // F5 covers 15 x 8 mm from 7.5 mm on, but starts at its minimum of 0.1 m; 3.75 pixels show as 3.
-    EXPECT_EQ(LensMatchText(closeUp.matches[2], 3, Language::German),
+              "smallest target 0.60 x 0.60 mm | 75 x 40 pixels on target | "
+              "distance to spot 333:1 (3 x 3 pixels), 1000:1 per pixel | fits at 0.20 m only");
+    // F5 covers 15 x 12.5 mm from 12.5 mm on, but starts at its minimum of 0.1 m; 3.75 pixels
+    // show as 3. Its spot, 0.0600180 mm a millimetre, outgrows the 12.5 mm height at 208.27 mm.
+    const LensFinderResult f5 = FindLenses(FixtureCatalogue(), Task(15, 12.5, 0.2f), 0);
+    ASSERT_EQ(Ranked(f5), (std::vector<std::string>{"Wide F5"}));
+    EXPECT_EQ(LensMatchText(f5.matches[0], 3, Language::German),
               "3. Wide | F5 | normal | Messfeld 400.0 x 200.0 mm | Pixel 4.0 x 4.0 mm | "
-              "kleinstes Messfeld 12.0 x 12.0 mm | 3 x 2 Pixel auf dem Messobjekt | Abstandsverh\xE4ltnis 17:1 | "
-              "passt ab 0.10 m");
+              "kleinstes Messfeld 12.0 x 12.0 mm | 3 x 3 Pixel auf dem Messobjekt | "
+              "Abstandsverh\xE4ltnis 17:1 (3 x 3 Pixel), 50:1 pro Pixel | passt bei 0.10 bis 0.20 m");
+    EXPECT_EQ(CameraMissText(*MissOf(f5, "Fine"), Language::German),
+              "Fine | kein passendes Objektiv: zu nah f\xFCr jedes Objektiv");
+}
+
+// 400 x 200 mm at 1 m, detail 40 mm, with spots of n x n pixels: Fine F10's pixel angle is
+// 2 atan(0.0025), its spot 2000 tan(n atan 0.0025) = 5, 15.00025 and 25.00125 mm, the
+// detail's limit 40 / that spot a millimetre. Wide F10's spots are twice as large (10, 30.002,
+// 50.01 mm); Stretched and F5 have 5 mm lenses of 0.1 mm pixels: 20 mm with n = 1, else too coarse.
+TEST(LensFinder, SpotOfNPixelsDecidesTheDetailAndTheRatio)
+{
+    struct Case
+    {
+        int mfov;
+        std::vector<std::string> ranked;
+        double fineSpot;
+        double fineRatio;
+        double fineFarthest;
+    };
+    const Case cases[] = {
+        {1, {"Fine F10", "Wide * F10", "Wide Stretched", "Wide F5"}, 5.0, 200.0, 8.0},
+        {3, {"Fine F10", "Wide * F10"}, 15.00025, 66.665556, 2.666622},
+        {5, {"Fine F10"}, 25.00125, 39.998, 1.599920},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mfov);
+        LensTask task = Task(400, 200, 1);
+        task.detail = 40;
+        task.mfov = c.mfov;
+        const LensFinderResult result = FindLenses(FixtureCatalogue(), task, 0);
+        ASSERT_EQ(Ranked(result), c.ranked);
+        const LensMatch& fine = result.matches[0];
+        EXPECT_EQ(fine.mfov, c.mfov);
+        EXPECT_NEAR(fine.smallestTargetWidth, c.fineSpot, 1e-4);
+        EXPECT_NEAR(fine.smallestTargetHeight, c.fineSpot, 1e-4);
+        EXPECT_NEAR(fine.distanceToSpot, c.fineRatio, 1e-3);
+        EXPECT_NEAR(fine.distanceToSpotPixel, 200, 1e-4);
+        EXPECT_NEAR(fine.farthestDistance, c.fineFarthest, 1e-5);
+    }
+
+    LensTask task = Task(400, 200, 1);
+    task.detail = 40;
+    task.mfov = 5;
+    const LensFinderResult five = FindLenses(FixtureCatalogue(), task, 0);
+    EXPECT_EQ(
+        LensMatchText(five.matches[0], 1, Language::English),
+        "1. Fine | F10 | normal | area 1000.0 x 500.0 mm | pixel 5.0 x 5.0 mm | smallest target 25.0 x 25.0 mm | "
+        "80 x 40 pixels on target | distance to spot 40:1 (5 x 5 pixels), 200:1 per pixel | fits at 0.50 to 1.59 m");
+}
+
+// Without a detail the spot must fit on the target: a 1 mm target at 1000 m lies far inside
+// every area but under no spot (Fine F10's is 15 m).
+TEST(LensFinder, WithoutADetailTheSpotMustFitOnTheTarget)
+{
+    const LensFinderResult far = FindLenses(FixtureCatalogue(), Task(1, 1, 1000), 0);
+    EXPECT_TRUE(far.matches.empty());
+    EXPECT_TRUE(MissOf(far, "Fine")->spotTooLarge);
+    EXPECT_FALSE(MissOf(far, "Fine")->areaTooSmall);
+    EXPECT_EQ(CameraMissText(*MissOf(far, "Wide"), Language::English),
+              "Wide | no fitting lens: spot larger than target, not at the close-up working distance");
+    EXPECT_EQ(CameraMissText(*MissOf(far, "Fine"), Language::German),
+              "Fine | kein passendes Objektiv: Messfleck gr\xF6\xDF"
+              "er als das Messobjekt");
+
+    // A target exactly as large as Fine F10's 15.00025 mm spot still fits, at that distance only;
+    // Wide F10's 30.002 mm spot does not.
+    const double spot = 15.00025000468759;
+    const LensFinderResult edge = FindLenses(FixtureCatalogue(), Task(spot, spot, 1), 0);
+    ASSERT_EQ(Ranked(edge), (std::vector<std::string>{"Fine F10"}));
+    EXPECT_NEAR(edge.matches[0].farthestDistance, 1, 1e-6);
+    EXPECT_TRUE(MissOf(edge, "Wide")->spotTooLarge);
+
+    // A moving spot is widened along the motion, the target's height: Line behind F10 at
+    // 1 m/s and 5 readings has 10 + 15.00025 mm along it and 15.00025 mm across. 25.1 mm of
+    // height hold it up to 15.1 / 0.01500025 = 1006.65 mm, 25 mm only up to 999.98 mm, short
+    // of the 1 m, and 40 mm up to 1999.97 mm.
+    LensTask moving = Task(400, 25.1, 1);
+    moving.moving = true;
+    moving.speed = 1;
+    moving.averaging = 5;
+    const LensFinderResult sweeping = FindLenses(FixtureCatalogue(), moving, 0);
+    ASSERT_EQ(Ranked(sweeping), (std::vector<std::string>{"Line * F10"}));
+    EXPECT_NEAR(sweeping.matches[0].farthestDistance, 15.1 / 0.01500025 / 1000, 1e-5);
+    moving.targetHeight = 25;
+    EXPECT_TRUE(MissOf(FindLenses(FixtureCatalogue(), moving, 0), "Line")->spotTooLarge);
+    moving.targetHeight = 40;
+    EXPECT_NEAR(FindLenses(FixtureCatalogue(), moving, 0).matches[0].farthestDistance, 1.999967, 1e-5);
 }

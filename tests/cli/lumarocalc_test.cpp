@@ -304,11 +304,14 @@ TEST(LumaroCalcFind, RanksTheSampleCatalogue)
         run.out,
         "Target 400 x 300 mm at 1 m, detail 5 mm, stationary\n"
         "1. Lumaro TA-640 | * LW 24\xC2\xB0 | normal | area 512.0 x 384.0 mm | pixel 0.8 x 0.8 mm | "
-        "smallest target 2.4 x 2.4 mm | 500 x 375 pixels on target | distance to spot 417:1 | fits at 0.79 to 2.08 m\n"
+        "smallest target 2.4 x 2.4 mm | 500 x 375 pixels on target | distance to spot 417:1 (3 x 3 pixels), 1250:1 per "
+        "pixel | fits at 0.79 to 2.08 m\n"
         "2. Lumaro TA-384 | * LW 24\xC2\xB0 | normal | area 435.2 x 326.4 mm | pixel 1.1 x 1.1 mm | "
-        "smallest target 3.4 x 3.4 mm | 352 x 264 pixels on target | distance to spot 294:1 | fits at 0.92 to 1.47 m\n"
+        "smallest target 3.4 x 3.4 mm | 352 x 264 pixels on target | distance to spot 294:1 (3 x 3 pixels), 882:1 per "
+        "pixel | fits at 0.92 to 1.47 m\n"
         "3. Lumaro TA-640 | LW 45\xC2\xB0 | normal | area 984.6 x 738.5 mm | pixel 1.5 x 1.5 mm | "
-        "smallest target 4.8 x 4.8 mm | 260 x 195 pixels on target | distance to spot 208:1 | fits at 0.41 to 1.04 m\n"
+        "smallest target 4.8 x 4.8 mm | 260 x 195 pixels on target | distance to spot 208:1 (3 x 3 pixels), 625:1 per "
+        "pixel | fits at 0.41 to 1.04 m\n"
         "Lumaro TS-256 | no fitting lens: area too small, detail too coarse\n"
         "Lumaro TP-240 | no fitting lens: area too small, detail too coarse\n"
         "Lumaro TA-160 | no fitting lens: detail too coarse\n"
@@ -319,6 +322,7 @@ TEST(LumaroCalcFind, RanksTheSampleCatalogue)
 
 // The vertical line TL-512V behind LW line 45 deg (15.5 mm), turned so that its 825.8 mm line
 // lies across the 600 mm width; 4 readings at 2000 Hz and 2 m/s blur the target by 8 mm.
+// The ratios are the optics' own: f / p = 15.5 / 0.025 = 620 per pixel, 207 for 3 x 3 pixels.
 TEST(LumaroCalcFind, MovingTargetInGermanAndAsJson)
 {
     const std::vector<std::string> task{"find",     "--width", "600",      "--height", "20", "--distance",  "1",
@@ -331,7 +335,8 @@ TEST(LumaroCalcFind, MovingTargetInGermanAndAsJson)
         run.out, "Messobjekt 600 x 20 mm bei 1 m, Detail 30 mm, bewegt mit 2 m/s, 4 Akkumulation(en)\n"
                  "1. Lumaro TL-512V | LW line 45\xC2\xB0 | gedreht | Messfeld 1.6 x 825.8 mm | "
                  "Pixel 1.6 x 1.6 mm | kleinstes Messfeld (bewegt) 12.8 x 4.8 mm | "
-                 "372 x 12 Pixel auf dem Messobjekt | Abstandsverh\xC3\xA4ltnis 78:1 | passt bei 0.73 bis 4.54 m\n"))
+                 "372 x 12 Pixel auf dem Messobjekt | Abstandsverh\xC3\xA4ltnis 207:1 (3 x 3 Pixel), 620:1 pro Pixel | "
+                 "passt bei 0.73 bis 4.54 m\n"))
         << run.out;
 
     std::vector<std::string> json = task;
@@ -346,11 +351,15 @@ TEST(LumaroCalcFind, MovingTargetInGermanAndAsJson)
     EXPECT_TRUE(Contains(record.out, "\"reasons\": [\n        \"areaTooSmall\",\n        \"detailTooCoarse\",\n"
                                      "        \"offWorkingDistance\"\n      ],"));
 
-    // Without a detail nothing bounds the distance.
+    // Without a detail the spot bounds the distance: TA-640 behind LW 24 deg has 2.4000010 mm a
+    // metre, which reach the 300 mm height at 124.99995 m. Its f / p is 15 / 0.012, a hair
+    // below 1250 as 0.012 is held in single precision.
     const ProcessRun open = RunCalc({"find", "--width", "400", "--height", "300", "--distance", "1", "--json"});
     ASSERT_EQ(open.status, 0);
     EXPECT_TRUE(Contains(open.out, "\"detail\": null,"));
-    EXPECT_TRUE(Contains(open.out, "\"farthestDistance\": null,"));
+    EXPECT_TRUE(Contains(open.out, "\"mfov\": 3,"));
+    EXPECT_TRUE(Contains(open.out, "\"distanceToSpotPixel\": 1249.99998"));
+    EXPECT_TRUE(Contains(open.out, "\"farthestDistance\": 124.9999"));
 }
 
 TEST(LumaroCalcFind, BadArgumentsExitWithTwoAndSayWhy)
@@ -371,6 +380,9 @@ TEST(LumaroCalcFind, BadArgumentsExitWithTwoAndSayWhy)
         {{"--moving", "--speed", "2", "--averaging", "0"}, "--averaging: 0 is not at least 1"},
         {{"--language", "fr"}, "--language: \"fr\" is not one of en, de"},
         {{"--camera", "1"}, "unknown option \"--camera\""},
+        {{"--mfov", "0"}, "--mfov: 0 is not from 1 to 100"},
+        {{"--mfov", "101"}, "--mfov: 101 is not from 1 to 100"},
+        {{"--mfov", "2.5"}, "--mfov: \"2.5\" is not an integer"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> arguments = task;
@@ -388,4 +400,199 @@ TEST(LumaroCalcFind, BadArgumentsExitWithTwoAndSayWhy)
     const ProcessRun noCatalogue = RunCalc(task, empty.path());
     EXPECT_EQ(noCatalogue.status, 1);
     EXPECT_TRUE(Contains(noCatalogue.err, "data.txt: cannot open the file")) << noCatalogue.err;
+}
+
+// --mfov 5: TA-640 behind LW 24 deg has a 5 x 5 pixel spot of 2000 tan(5 atan(0.0004)) = 4.0 mm
+// at 1 m, within the 5 mm detail up to 1.2499992 m (shown 1.24, rounded inwards); 1250 / 5 = 250.
+// TA-384's 5.67 mm and every other spot are too coarse.
+TEST(LumaroCalcFind, SpotOfNPixelsAndASpotLargerThanTheTarget)
+{
+    const ProcessRun five =
+        RunCalc({"find", "--width", "400", "--height", "300", "--distance", "1", "--detail", "5", "--mfov", "5"});
+    ASSERT_EQ(five.status, 0) << five.err;
+    EXPECT_TRUE(Contains(five.out, "Target 400 x 300 mm at 1 m, detail 5 mm, stationary\n"
+                                   "1. Lumaro TA-640 | * LW 24\xC2\xB0 | normal | area 512.0 x 384.0 mm | "
+                                   "pixel 0.8 x 0.8 mm | smallest target 4.0 x 4.0 mm | 500 x 375 pixels on target | "
+                                   "distance to spot 250:1 (5 x 5 pixels), 1250:1 per pixel | fits at 0.79 to 1.24 m\n"
+                                   "Lumaro TA-384 | no fitting lens: area too small, detail too coarse, "
+                                   "not at the close-up working distance\n"))
+        << five.out;
+
+    // A 1 mm target at 1000 m lies inside every area, but under no spot.
+    const ProcessRun far = RunCalc({"find", "--width", "1", "--height", "1", "--distance", "1000", "--json"});
+    ASSERT_EQ(far.status, 0) << far.err;
+    EXPECT_TRUE(Contains(far.out, "\"matches\": [],"));
+    EXPECT_TRUE(Contains(far.out, "\"cameraName\": \"Lumaro TA-640\",\n      \"reasons\": [\n"
+                                  "        \"spotTooLarge\"\n      ],"))
+        << far.out;
+}
+
+// Camera 0 of the sample behind LW 24 deg (15 mm, F1, 8 to 14 µm) at 1, 2 and 3 m: a pixel
+// subtends 2 atan(0.017 / 30) = 1.133 mrad, f / p = 882, the 3 x 3 spot a third of it;
+// H = 15^2 / 0.017 + 15 = 13250 mm, sharp at 1 m from 1000 x 13235 / 14220 = 931 mm to
+// 1000 x 13235 / 12250 = 1080 mm; the Airy disc 2.44 x 11 µm = 26.8 µm, 1.58 pitches of 17 µm.
+TEST(LumaroCalcPlan, DefaultsOfTheSampleCatalogue)
+{
+    const ProcessRun run = RunCalc({"plan"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, "Camera                          Lumaro TA-384\n"
+                       "Lens                            * LW 24\xC2\xB0\n"
+                       "Measurement spot                3 x 3 pixels\n"
+                       "Tilt                            0\xC2\xB0\n"
+                       "Target                          stationary\n"
+                       "Pixel angle (IFOV) horizontal   1.133 mrad\n"
+                       "Pixel angle (IFOV) vertical     1.133 mrad\n"
+                       "Distance to spot, 1 pixel       882:1\n"
+                       "Distance to spot, 3 x 3 pixels  294:1\n"
+                       "Hyperfocal distance             13.25 m\n"
+                       "Diffraction spot (Airy disc)    26.8 \xC2\xB5m\n"
+                       "Diffraction spot / pixel size   1.58\n"
+                       "\n"
+                       "Distance                      1.00 m    2.00 m     3.00 m\n"
+                       "Area width B                435.2 mm  870.4 mm  1305.6 mm\n"
+                       "Area height H               326.4 mm  652.8 mm   979.2 mm\n"
+                       "Pixel width b                1.13 mm   2.27 mm    3.40 mm\n"
+                       "Pixel height h               1.13 mm   2.27 mm    3.40 mm\n"
+                       "Spot width (3 x 3 pixels)    3.40 mm   6.80 mm   10.20 mm\n"
+                       "Spot height (3 x 3 pixels)   3.40 mm   6.80 mm   10.20 mm\n"
+                       "Sharp from                    0.93 m    1.74 m     2.45 m\n"
+                       "Sharp to                      1.08 m    2.35 m     3.87 m\n");
+}
+
+// The vertical line TL-512V behind LW line 90 deg (6.4 mm) at 2000 Hz: averaging 4 gives
+// 500 Hz, 2 m/s an advance of 4 mm; a pixel is 3.91 mm wide at 1 m, 0.59 mm at 0.15 m (below
+// the lens's 0.2 m). Its 45 degree half angle and a 65 degree tilt put the far edge beyond the horizon.
+TEST(LumaroCalcPlan, MovingLineTiltedInGerman)
+{
+    const ProcessRun run =
+        RunCalc({"plan", "--camera", "6", "--moving", "--speed", "2", "--averaging", "4", "--distances", "1,0.15",
+                 "--mfov", "2", "--tilt", "65", "--target-size", "1.7", "--language", "de"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(Contains(run.out, "Messfleck                        2 x 2 Pixel\n"
+                                  "Neigung                          65\xC2\xB0\n"
+                                  "Messobjekt                       bewegt mit 2 m/s, 4 Akkumulation(en)\n"
+                                  "Gr\xC3\xB6\xC3\x9F"
+                                  "e des Messobjekts            1.7 m\n"
+                                  "Messfrequenz                     500.0 Hz\n"))
+        << run.out;
+    EXPECT_TRUE(Contains(run.out, "Geneigt: Mitte bis ferner Rand          --- mm     --- mm\n")) << run.out;
+    EXPECT_TRUE(Contains(run.out, "Akkumulation ohne L\xC3\xBC"
+                                  "cken, h\xC3\xB6"
+                                  "chstens          3          0\n"))
+        << run.out;
+    EXPECT_TRUE(
+        Contains(run.out, "\nHinweise\n- 0.15 m liegt unter dem minimalen Messabstand des Objektivs von 0.20 m"))
+        << run.out;
+    EXPECT_TRUE(Contains(run.out, "- Bei 65\xC2\xB0 Neigung liegt der ferne Rand des Messfelds hinter dem Horizont"));
+    EXPECT_TRUE(Contains(run.out, "selbst bei der h\xC3\xB6"
+                                  "chsten Messfrequenz der Kamera.\n"));
+}
+
+TEST(LumaroCalcPlan, JsonRecord)
+{
+    const ProcessRun run = RunCalc({"plan", "--camera", "6", "--lens", "1", "--distances", "2", "--moving", "--speed",
+                                    "1", "--target-size", "0.5", "--json"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(Contains(run.out, "{\n  \"camera\": 6,\n  \"cameraName\": \"Lumaro TL-512V\",\n  \"lens\": 1,\n"
+                                  "  \"lensNumber\": 10,\n  \"lensText\": \"LW line 45\xC2\xB0\",\n  \"fit\": 2,\n"
+                                  "  \"closeUp\": false,\n  \"mfov\": 3,\n  \"tiltDeg\": 0,\n"))
+        << run.out;
+    // f / p = 15.5 / 0.025 = 620; H = 15.5^2 / 0.025 + 15.5 = 9625.5 mm (0.025 in single precision).
+    EXPECT_TRUE(Contains(run.out, "\"distanceToSpotPixel\": 619.99")) << run.out;
+    EXPECT_TRUE(Contains(run.out, "\"hyperfocalM\": 9.62549")) << run.out;
+    EXPECT_TRUE(Contains(run.out, "\"moving\": {\n    \"speed\": 1,\n    \"averaging\": 1,\n"
+                                  "    \"measuringFrequency\": 2000\n  },"))
+        << run.out;
+    // 0.5 m / (1.5 x 0.025 / 15.5) = 206.7 m.
+    EXPECT_TRUE(Contains(run.out, "\"detectionM\": 206.66")) << run.out;
+    EXPECT_TRUE(Contains(run.out, "\"columns\": [\n    {\n      \"distanceM\": 2,\n"
+                                  "      \"belowMinimumDistance\": false,\n"))
+        << run.out;
+    // Sharp from 2000 x 9610 / (9625.5 + 2000 - 31) = 1657.7 mm.
+    EXPECT_TRUE(Contains(run.out, "\"depthOfField\": {\n        \"nearM\": 1.6576"));
+    // A pixel is 2000 x 0.025 / 15.5 = 3.2258 mm wide at 2 m: 500 / 3.2258 = 155 of them.
+    EXPECT_TRUE(Contains(run.out, "\"pixelsOnTarget\": 154.9999"));
+    EXPECT_TRUE(Contains(run.out, "\"notes\": []\n}\n"));
+
+    // A close-up lens: one column at its working distance, null for every angle-based figure.
+    const ProcessRun closeUp = RunCalc({"plan", "--lens", "5", "--distances", "1,2", "--json"});
+    ASSERT_EQ(closeUp.status, 0) << closeUp.err;
+    for (const char* missing :
+         {"\"ifovHMrad\": null,", "\"distanceToSpotMfov\": null,", "\"hyperfocalM\": null,", "\"airyToPitch\": null,",
+          "\"moving\": null,", "\"recognition\": null,", "\"depthOfField\": null,", "\"pixelsOnTarget\": null,"})
+        EXPECT_TRUE(Contains(closeUp.out, missing)) << missing;
+    EXPECT_TRUE(Contains(closeUp.out, "\"closeUp\": true,"));
+    EXPECT_TRUE(Contains(closeUp.out, "\"distanceM\": 0.2000000029"));
+    EXPECT_TRUE(Contains(closeUp.out, "\"notes\": [\n    \"A close-up lens works at its working distance of 0.20 m "
+                                      "only: the distances given are ignored.\"\n  ]"))
+        << closeUp.out;
+}
+
+TEST(LumaroCalcPlan, BadArgumentsExitWithTwoAndSayWhy)
+{
+    struct Case
+    {
+        std::vector<std::string> extra;
+        const char* message;
+    };
+    const std::string fiftyOne = [] {
+        std::string list = "1";
+        for (int i = 0; i < 50; ++i)
+            list += ",1";
+        return list;
+    }();
+    const Case cases[] = {
+        {{"--distances", "1,,2"}, "--distances: \"\" is not a number"},
+        {{"--distances", "1,2m"}, "--distances: \"2m\" is not a number"},
+        {{"--distances", "1, 2"}, "--distances: \" 2\" is not a number"},
+        {{"--distances", "0"}, "--distances: \"0\" is not above 0"},
+        {{"--distances", "-1"}, "--distances: \"-1\" is not above 0"},
+        {{"--distances", fiftyOne}, "--distances: more than 50 values"},
+        {{"--mfov", "0"}, "--mfov: 0 is not from 1 to 100"},
+        {{"--mfov", "101"}, "--mfov: 101 is not from 1 to 100"},
+        {{"--tilt", "90"}, "--tilt: \"90\" is not from 0 to below 90"},
+        {{"--tilt", "-1"}, "--tilt: \"-1\" is not from 0 to below 90"},
+        {{"--tilt", "steep"}, "--tilt: \"steep\" is not a number"},
+        {{"--camera", "6", "--moving"}, "--moving needs --speed"},
+        {{"--camera", "6", "--moving", "--speed", "0"}, "--speed: \"0\" is not above 0"},
+        {{"--camera", "6", "--moving", "--speed", "1", "--averaging", "0"}, "--averaging: 0 is not at least 1"},
+        {{"--speed", "1"}, "--speed and --averaging describe a moving target: give --moving too"},
+        {{"--moving", "--speed", "1"}, "--moving needs a line camera: camera 0 is an area camera"},
+        {{"--target-size", "0"}, "--target-size: \"0\" is not above 0"},
+        {{"--camera", "8"}, "--camera 8 is outside the catalogue (cameras 0 to 7)"},
+        {{"--camera", "6", "--lens", "2"}, "--lens 2 is outside the lens list of camera 6 (entries 0 to 1)"},
+        {{"--language", "fr"}, "--language: \"fr\" is not one of en, de"},
+        {{"--s1", "1"}, "unknown option \"--s1\""},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> arguments{"plan"};
+        arguments.insert(arguments.end(), c.extra.begin(), c.extra.end());
+        const ProcessRun run = RunCalc(arguments);
+        EXPECT_EQ(run.status, 2) << c.message;
+        EXPECT_TRUE(Contains(run.err, c.message)) << run.err;
+        EXPECT_EQ(run.out, "") << c.message;
+    }
+
+    // Exactly 50 distances are fine.
+    const ProcessRun fifty = RunCalc({"plan", "--distances", fiftyOne.substr(2), "--json"});
+    EXPECT_EQ(fifty.status, 0) << fifty.err;
+
+    TemporaryFolder empty("lumaro-calc-test");
+    const ProcessRun noCatalogue = RunCalc({"plan"}, empty.path());
+    EXPECT_EQ(noCatalogue.status, 1);
+    EXPECT_TRUE(Contains(noCatalogue.err, "data.txt: cannot open the file")) << noCatalogue.err;
+
+    TemporaryFolder files("lumaro-calc-test");
+    const fs::path lensless = files.write("data.txt", "1 1\nNo lens\n384 288 0.017 0.017 0 0 60\n0\n"
+                                                      "1\nLens\n0 0 1 15 8 14 0 0.3 0 0 0\n");
+    const ProcessRun none = RunCalc({"plan"}, files.path());
+    EXPECT_EQ(none.status, 2);
+    EXPECT_TRUE(Contains(none.err, "camera 0 offers no lens")) << none.err;
+
+    const ProcessRun help = RunCalc({"plan", "--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_TRUE(
+        Contains(help.out, "lumaro-calc plan [--catalogue FILE] [--camera N] [--lens N] [--distances M[,M...]]"));
+    EXPECT_TRUE(Contains(help.out, "[--detail MM] [--mfov N]"));
 }
