@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
+#include <QWindow>
 
 #include <cmath>
 
@@ -476,6 +477,42 @@ void TemplateDialog::contextMenuEvent(QContextMenuEvent* event)
         return;
     }
     showSystemMenu(event->globalPos());
+}
+
+void TemplateDialog::moveFrameTo(const QPoint& topLeft)
+{
+    QWindow* handle = windowHandle();
+    // Before the native window exists, Qt takes a window's position as its frame's; once
+    // the frame is known, Qt adds it. Between the two only the window manager knows it.
+    if (!handle || isFrameKnown()) {
+        move(topLeft);
+        return;
+    }
+    handle->setFramePosition(topLeft);
+    // The dialog must not centre itself over its parent when it is shown.
+    setAttribute(Qt::WA_Moved);
+    frameAwaited_ = true;
+}
+
+void TemplateDialog::onFrameReported()
+{
+}
+
+bool TemplateDialog::isFrameKnown() const
+{
+    return frameGeometry().size() != size();
+}
+
+bool TemplateDialog::event(QEvent* event)
+{
+    const bool handled = QDialog::event(event);
+    // A window manager reports its frame with the move that puts the window into it.
+    if (frameAwaited_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize) && isFrameKnown()) {
+        frameAwaited_ = false;
+        onFrameReported();
+        emit frameReported();
+    }
+    return handled;
 }
 
 bool TemplateDialog::eventFilter(QObject* watched, QEvent* event)

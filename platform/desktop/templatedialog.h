@@ -69,9 +69,24 @@ public:
     // background or with Alt+Space; a chosen entry reaches onSysCommand().
     void addSystemMenuEntry(int commandId, const std::string& text);
 
+    // Moves the window so that its outer frame, title bar included, has its top left corner
+    // at topLeft. A window manager reports the frame's size only after the window is mapped;
+    // until then the position is handed to it as the frame's own (it places the frame by
+    // its gravity), and onFrameReported() and frameReported() follow once the size is known.
+    void moveFrameTo(const QPoint& topLeft);
+    // Whether the window's outer frame is known: its size is larger than the client area.
+    // Without a window manager there is no frame, and it never becomes known.
+    bool isFrameKnown() const;
+
     // Pixels for a rectangle in dialog units.
     QRect toPixels(int x, int y, int width, int height) const;
     QSize baseUnits() const { return baseUnits_; }
+
+signals:
+    // The window manager has reported the frame of a window that moveFrameTo() placed before
+    // the frame's size was known, after the window's own onFrameReported(): whoever placed
+    // the window by its outer size places it again.
+    void frameReported();
 
 protected:
     virtual void exchangeData(DataExchange& exchange);
@@ -86,7 +101,11 @@ protected:
     // otherwise the failing field has shown its prompt and the dialog stays open.
     void endWithOk();
     virtual void onSysCommand(int commandId);
+    // The frame became known after moveFrameTo() placed the window without it: a window
+    // that fits or places itself by its outer size does so again. The default does nothing.
+    virtual void onFrameReported();
 
+    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -108,4 +127,5 @@ private:
     QList<QPair<int, QString>> systemMenuEntries_;
     QList<QPair<QLabel*, int>> pendingPictures_; // picture labels and the pictures they show
     bool closingByCode_ = false;
+    bool frameAwaited_ = false; // placed by moveFrameTo() before the frame was known
 };

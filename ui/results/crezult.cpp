@@ -126,6 +126,10 @@ void CRezult::preparePicture(CameraShape calculated)
 void CRezult::showResults()
 {
     updateData(false);
+    // A hidden window goes to the corner before it is shown, so that it appears there and
+    // not first where the dialog would centre itself over the main window.
+    if (!isVisible())
+        moveFrameTo(QPoint(0, 0));
     show();
     repaint();
     SetupScrolling();
@@ -175,8 +179,32 @@ void CRezult::placeScrollBars()
 
 void CRezult::SetupScrolling()
 {
-    const QSize screen = Desktop::services().screenSize();
     const QRect outer = frameGeometry();
+    // Until the window manager has reported the frame, the outer size is the client area's.
+    fittedWithoutFrame_ = !isFrameKnown();
+    fitToScreen(outer);
+    // The frame may have been reported while the fit ran.
+    refitWithFrame();
+}
+
+void CRezult::onFrameReported()
+{
+    refitWithFrame();
+}
+
+void CRezult::refitWithFrame()
+{
+    if (!fittedWithoutFrame_ || !isFrameKnown())
+        return;
+    fittedWithoutFrame_ = false;
+    // The fit measured the client area alone: the outer size is that plus the frame.
+    const QSize frame = frameGeometry().size() - size();
+    fitToScreen(QRect(frameGeometry().topLeft(), windowRect.size() + frame));
+}
+
+void CRezult::fitToScreen(const QRect& outer)
+{
+    const QSize screen = Desktop::services().screenSize();
     windowRect = outer;
     const int w = outer.width();
     const int h = outer.height();
@@ -203,9 +231,9 @@ void CRezult::SetupScrolling()
     }
 
     // Sizes are outer sizes; Qt sizes the client area inside the frame.
-    const QSize frame = outer.size() - geometry().size();
+    const QSize frame = frameGeometry().size() - size();
     setFixedSize(std::max(newWidth - frame.width(), 0), std::max(newHeight - frame.height(), 0));
-    move(0, 0);
+    moveFrameTo(QPoint(0, 0));
     placeScrollBars();
     raise();
     show();

@@ -78,12 +78,17 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void onFrameReported() override;
 
 private:
     void OnPaint();
-    // Fits the window to the screen: moved to (0, 0), and shrunk with a scroll bar in each
-    // direction it does not fit.
+    // Fits the window to the screen: its outer frame moved to (0, 0), and shrunk with a
+    // scroll bar in each direction it does not fit.
     void SetupScrolling();
+    void fitToScreen(const QRect& outer);
+    // Fits again when the last fit had to take the client area for the outer size and the
+    // window manager has reported the frame since.
+    void refitWithFrame();
     void scrollBy(Qt::Orientation orientation, int code, int thumbPosition);
     void moveControls(int dx, int dy);
     void placeScrollBars();
@@ -106,6 +111,7 @@ private:
     CameraShape shape = CameraShape::Line;
     bool hScrollShown = false;
     bool vScrollShown = false;
+    bool fittedWithoutFrame_ = false;
     CPrinter* printer = nullptr;
     std::function<Language()> interfaceLanguage_;
 };
