@@ -450,21 +450,28 @@ void TemplateDialog::onSysCommand(int)
 {
 }
 
-void TemplateDialog::addSystemMenuEntry(int commandId, const std::string& text)
+void TemplateDialog::addSystemMenuEntry(int commandId, const std::string& text, const QKeySequence& key)
 {
     if (systemMenuEntries_.isEmpty()) {
         auto* shortcut = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), this);
         connect(shortcut, &QShortcut::activated, this, [this] { showSystemMenu(mapToGlobal(QPoint(0, 0))); });
     }
-    systemMenuEntries_.append({commandId, decode(text)});
+    if (!key.isEmpty()) {
+        auto* shortcut = new QShortcut(key, this);
+        connect(shortcut, &QShortcut::activated, this, [this, commandId] { onSysCommand(commandId); });
+    }
+    systemMenuEntries_.append({commandId, decode(text), key});
 }
 
 void TemplateDialog::showSystemMenu(const QPoint& globalPos)
 {
     QMenu menu(this);
-    for (const auto& [commandId, text] : systemMenuEntries_) {
-        QAction* action = menu.addAction(text);
-        action->setData(commandId);
+    for (const SystemMenuEntry& entry : std::as_const(systemMenuEntries_)) {
+        QAction* action = menu.addAction(entry.text);
+        action->setData(entry.commandId);
+        // Shown only: the window's own shortcut gives the command.
+        action->setShortcut(entry.key);
+        action->setShortcutContext(Qt::WidgetShortcut);
     }
     if (QAction* chosen = menu.exec(globalPos))
         onSysCommand(chosen->data().toInt());

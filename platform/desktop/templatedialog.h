@@ -7,6 +7,7 @@
 
 #include <QDialog>
 #include <QHash>
+#include <QKeySequence>
 #include <QList>
 #include <QPair>
 
@@ -66,8 +67,10 @@ public:
 
     // Adds an entry to the window's menu of window commands (its system menu). The desktop
     // draws title bars itself, so the menu opens from a right click on the window's
-    // background or with Alt+Space; a chosen entry reaches onSysCommand().
-    void addSystemMenuEntry(int commandId, const std::string& text);
+    // background, or with Alt+Space where no window manager takes that key for its own
+    // menu; a chosen entry reaches onSysCommand(). A key, when given, gives the command
+    // from anywhere in the window, and the menu shows it beside the entry.
+    void addSystemMenuEntry(int commandId, const std::string& text, const QKeySequence& key = QKeySequence());
 
     // Moves the window so that its outer frame, title bar included, has its top left corner
     // at topLeft. A window manager reports the frame's size only after the window is mapped;
@@ -124,7 +127,13 @@ private:
     QHash<int, const ControlTemplate*> controlTemplates_;
     QHash<int, QButtonGroup*> radioGroups_; // by the id of the group's first button
     QButtonGroup* currentRadioGroup_ = nullptr;
-    QList<QPair<int, QString>> systemMenuEntries_;
+    struct SystemMenuEntry
+    {
+        int commandId;
+        QString text;
+        QKeySequence key;
+    };
+    QList<SystemMenuEntry> systemMenuEntries_;
     QList<QPair<QLabel*, int>> pendingPictures_; // picture labels and the pictures they show
     bool closingByCode_ = false;
     bool frameAwaited_ = false; // placed by moveFrameTo() before the frame was known
