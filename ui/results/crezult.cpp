@@ -112,7 +112,14 @@ void CRezult::setButtonCaption(int buttonId, const std::string& text)
     setItemText(buttonId, text);
 }
 
-void CRezult::preparePicture(CameraShape calculated)
+QImage CRezult::illustration() const
+{
+    const PictureOrientation turned =
+        orientation_ == SensorOrientation::Portrait ? PictureOrientation::Portrait : PictureOrientation::Landscape;
+    return Illustration::load(illustrationId(shape), turned);
+}
+
+void CRezult::preparePicture(CameraShape calculated, SensorOrientation orientation)
 {
     // The three illustrations share one size; the line camera's stands for all.
     const QSize bitmap = Illustration::size(Illustration::LineCamera);
@@ -121,6 +128,7 @@ void CRezult::preparePicture(CameraShape calculated)
         pictureFrame->lower();
     }
     shape = calculated;
+    orientation_ = orientation;
 }
 
 void CRezult::showResults()
@@ -142,7 +150,7 @@ void CRezult::paintEvent(QPaintEvent*)
 
 void CRezult::OnPaint()
 {
-    const QImage bitmap = Illustration::load(illustrationId(shape));
+    const QImage bitmap = illustration();
     if (pictureFrame) {
         // Relative to the window's outer rectangle, as printing takes the size from here.
         const QPoint frameOnScreen = pictureFrame->mapToGlobal(QPoint(0, 0));
@@ -350,7 +358,7 @@ QPoint CRezult::PrintIllustration()
     copy.fill(Qt::white);
     {
         QPainter painter(&copy);
-        painter.drawImage(0, 0, Illustration::load(illustrationId(shape)));
+        painter.drawImage(0, 0, illustration());
     }
     const DeviceIndependentBitmap dib = DeviceIndependentBitmap::fromImage(copy);
     const int printedHeight =
