@@ -115,14 +115,14 @@ std::optional<CalculateOutcome> RunCalculateSequence(const CalculateRequest& req
         return std::nullopt;
     }
 
-    // The angles and the shape depend on the catalogue records alone; they are written
+    // The angles and the picture depend on the catalogue records alone; they are written
     // before the fields are read.
     const FovResult angles = CalculateCatalogueFov(MakeFovInputs(request, MainWindowInputs{}));
     const Language language = request.language;
 
     WriteLabels(language, host);
     host.setCellText(ResultGrid::Setup, 0, 1, request.cameraText);
-    host.preparePicture(ShapeOfCamera(request.camera));
+    host.preparePicture(ShapeOfCamera(request.camera), OrientationOfCamera(request.camera));
     host.setCellText(ResultGrid::Setup, 1, 1, request.lensText);
     WriteAngles(angles, request, host);
 

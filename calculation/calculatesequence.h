@@ -9,6 +9,7 @@
 #include "calculation/fovresult.h"
 #include "calculation/language.h"
 #include "calculation/resultgrids.h"
+#include "calculation/sensororientation.h"
 #include "catalogue/camerarecord.h"
 #include "catalogue/lensfit.h"
 #include "catalogue/lensrecord.h"
@@ -38,8 +39,9 @@ public:
     virtual void setRowCount(ResultGrid grid, int rows) = 0;
     virtual void setColumnWidth(ResultGrid grid, int column, int twips) = 0;
     virtual void setButtonCaption(int buttonId, const std::string& text) = 0;
-    // Sizes the picture frame and keeps the shape that chooses the illustration.
-    virtual void preparePicture(CameraShape shape) = 0;
+    // Sizes the picture frame and keeps the shape that chooses the illustration and the
+    // orientation it is drawn in.
+    virtual void preparePicture(CameraShape shape, SensorOrientation orientation) = 0;
     // Reads the main window's fields; a field that does not read may prompt, and the values
     // held before are returned for it.
     virtual MainWindowInputs readInputs() = 0;

@@ -125,6 +125,17 @@ CameraShape ShapeOfCamera(const CameraRecord& camera)
     return CameraShape::Rectangular;
 }
 
+SensorOrientation OrientationOfCamera(const CameraRecord& camera)
+{
+    const double width = static_cast<double>(camera.pixelsH) * camera.pixelSizeH;
+    const double height = static_cast<double>(camera.pixelsV) * camera.pixelSizeV;
+    if (height > width)
+        return SensorOrientation::Portrait;
+    if (width > height)
+        return SensorOrientation::Landscape;
+    return camera.isLineCamera() ? SensorOrientation::Portrait : SensorOrientation::Landscape;
+}
+
 bool NeedsSpeedWarning(const FovInputs& inputs)
 {
     return inputs.speed > 0 && inputs.camera.pixelsH > 1 && inputs.camera.pixelsV > 1 && inputs.movingSelected;

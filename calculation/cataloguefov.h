@@ -6,6 +6,7 @@
 #include "calculation/camerashape.h"
 #include "calculation/fovinputs.h"
 #include "calculation/fovresult.h"
+#include "calculation/sensororientation.h"
 #include "catalogue/camerarecord.h"
 
 // Radians to degrees as the catalogue tables have always shown them: 180 / 3.1415, not
@@ -37,6 +38,11 @@ MovingMinimumSize MovingMinimumSizes(const FovResult& result, double minTargetWi
 
 // Line camera, square or rectangular area sensor, from the pixel counts.
 CameraShape ShapeOfCamera(const CameraRecord& camera);
+
+// From the sensor's sides, pixel counts times pixel sizes, as the table's B and H follow
+// them. Sides of one length (or none that compare) give the shape's usual drawing: an
+// upright line, a landscape area.
+SensorOrientation OrientationOfCamera(const CameraRecord& camera);
 
 // A speed was given for an area camera with the moving-target button checked. The
 // warning is advisory: the moving values are computed all the same.

@@ -52,7 +52,7 @@ void TableHost::setButtonCaption(int, const std::string&)
     // The command line shows no buttons.
 }
 
-void TableHost::preparePicture(CameraShape)
+void TableHost::preparePicture(CameraShape, SensorOrientation)
 {
 }
 

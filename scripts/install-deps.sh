@@ -13,7 +13,7 @@ packages=(
   libsodium-dev
   fonts-liberation2 fontconfig
   clang libclang-rt-14-dev clang-format
-  xvfb xauth x11-utils xdotool xclip imagemagick poppler-utils
+  xvfb xauth x11-utils xdotool xclip openbox imagemagick poppler-utils
   cups printer-driver-cups-pdf
   scdoc
   lintian appstream desktop-file-utils devscripts

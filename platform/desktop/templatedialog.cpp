@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
+#include <QWindow>
 
 #include <cmath>
 
@@ -449,21 +450,28 @@ void TemplateDialog::onSysCommand(int)
 {
 }
 
-void TemplateDialog::addSystemMenuEntry(int commandId, const std::string& text)
+void TemplateDialog::addSystemMenuEntry(int commandId, const std::string& text, const QKeySequence& key)
 {
     if (systemMenuEntries_.isEmpty()) {
         auto* shortcut = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), this);
         connect(shortcut, &QShortcut::activated, this, [this] { showSystemMenu(mapToGlobal(QPoint(0, 0))); });
     }
-    systemMenuEntries_.append({commandId, decode(text)});
+    if (!key.isEmpty()) {
+        auto* shortcut = new QShortcut(key, this);
+        connect(shortcut, &QShortcut::activated, this, [this, commandId] { onSysCommand(commandId); });
+    }
+    systemMenuEntries_.append({commandId, decode(text), key});
 }
 
 void TemplateDialog::showSystemMenu(const QPoint& globalPos)
 {
     QMenu menu(this);
-    for (const auto& [commandId, text] : systemMenuEntries_) {
-        QAction* action = menu.addAction(text);
-        action->setData(commandId);
+    for (const SystemMenuEntry& entry : std::as_const(systemMenuEntries_)) {
+        QAction* action = menu.addAction(entry.text);
+        action->setData(entry.commandId);
+        // Shown only: the window's own shortcut gives the command.
+        action->setShortcut(entry.key);
+        action->setShortcutContext(Qt::WidgetShortcut);
     }
     if (QAction* chosen = menu.exec(globalPos))
         onSysCommand(chosen->data().toInt());
@@ -476,6 +484,42 @@ void TemplateDialog::contextMenuEvent(QContextMenuEvent* event)
         return;
     }
     showSystemMenu(event->globalPos());
+}
+
+void TemplateDialog::moveFrameTo(const QPoint& topLeft)
+{
+    QWindow* handle = windowHandle();
+    // Before the native window exists, Qt takes a window's position as its frame's; once
+    // the frame is known, Qt adds it. Between the two only the window manager knows it.
+    if (!handle || isFrameKnown()) {
+        move(topLeft);
+        return;
+    }
+    handle->setFramePosition(topLeft);
+    // The dialog must not centre itself over its parent when it is shown.
+    setAttribute(Qt::WA_Moved);
+    frameAwaited_ = true;
+}
+
+void TemplateDialog::onFrameReported()
+{
+}
+
+bool TemplateDialog::isFrameKnown() const
+{
+    return frameGeometry().size() != size();
+}
+
+bool TemplateDialog::event(QEvent* event)
+{
+    const bool handled = QDialog::event(event);
+    // A window manager reports its frame with the move that puts the window into it.
+    if (frameAwaited_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize) && isFrameKnown()) {
+        frameAwaited_ = false;
+        onFrameReported();
+        emit frameReported();
+    }
+    return handled;
 }
 
 bool TemplateDialog::eventFilter(QObject* watched, QEvent* event)

@@ -7,6 +7,7 @@
 
 #include <QDialog>
 #include <QHash>
+#include <QKeySequence>
 #include <QList>
 #include <QPair>
 
@@ -66,12 +67,29 @@ public:
 
     // Adds an entry to the window's menu of window commands (its system menu). The desktop
     // draws title bars itself, so the menu opens from a right click on the window's
-    // background or with Alt+Space; a chosen entry reaches onSysCommand().
-    void addSystemMenuEntry(int commandId, const std::string& text);
+    // background, or with Alt+Space where no window manager takes that key for its own
+    // menu; a chosen entry reaches onSysCommand(). A key, when given, gives the command
+    // from anywhere in the window, and the menu shows it beside the entry.
+    void addSystemMenuEntry(int commandId, const std::string& text, const QKeySequence& key = QKeySequence());
+
+    // Moves the window so that its outer frame, title bar included, has its top left corner
+    // at topLeft. A window manager reports the frame's size only after the window is mapped;
+    // until then the position is handed to it as the frame's own (it places the frame by
+    // its gravity), and onFrameReported() and frameReported() follow once the size is known.
+    void moveFrameTo(const QPoint& topLeft);
+    // Whether the window's outer frame is known: its size is larger than the client area.
+    // Without a window manager there is no frame, and it never becomes known.
+    bool isFrameKnown() const;
 
     // Pixels for a rectangle in dialog units.
     QRect toPixels(int x, int y, int width, int height) const;
     QSize baseUnits() const { return baseUnits_; }
+
+signals:
+    // The window manager has reported the frame of a window that moveFrameTo() placed before
+    // the frame's size was known, after the window's own onFrameReported(): whoever placed
+    // the window by its outer size places it again.
+    void frameReported();
 
 protected:
     virtual void exchangeData(DataExchange& exchange);
@@ -86,7 +104,11 @@ protected:
     // otherwise the failing field has shown its prompt and the dialog stays open.
     void endWithOk();
     virtual void onSysCommand(int commandId);
+    // The frame became known after moveFrameTo() placed the window without it: a window
+    // that fits or places itself by its outer size does so again. The default does nothing.
+    virtual void onFrameReported();
 
+    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -105,7 +127,14 @@ private:
     QHash<int, const ControlTemplate*> controlTemplates_;
     QHash<int, QButtonGroup*> radioGroups_; // by the id of the group's first button
     QButtonGroup* currentRadioGroup_ = nullptr;
-    QList<QPair<int, QString>> systemMenuEntries_;
+    struct SystemMenuEntry
+    {
+        int commandId;
+        QString text;
+        QKeySequence key;
+    };
+    QList<SystemMenuEntry> systemMenuEntries_;
     QList<QPair<QLabel*, int>> pendingPictures_; // picture labels and the pictures they show
     bool closingByCode_ = false;
+    bool frameAwaited_ = false; // placed by moveFrameTo() before the frame was known
 };

@@ -27,11 +27,20 @@ constexpr QRectF kLeftPanel{10, 10, 266, 224};
 constexpr QRectF kRightPanel{290, 10, 266, 224}; // the same height as the left one
 constexpr float kLabelRoom = 0.42f;              // beyond the dimension lines, for the letters
 
-// Left half: the two fields of view (half angles in degrees, reach in world units).
-constexpr double kHalfHfov = 25;
-constexpr double kHalfVfov = 17;
-constexpr float kHfovReach = 4.3f;
-constexpr float kVfovReach = 3.8f;
+// Left half: the two fields of view, half angles in degrees and reaches in world units. The
+// wider one is the sensor's longer side; a wide vertical field reaches less far, so that
+// every picture keeps one scale.
+struct FieldAngles
+{
+    double halfHfov, halfVfov;
+    float hfovReach, vfovReach;
+};
+constexpr FieldAngles kLandscapeFields{25, 17, 4.3f, 3.8f};
+constexpr FieldAngles kPortraitFields{17, 25, 4.3f, 2.5f};
+constexpr FieldAngles kSquareLandscapeFields{22, 19, 4.3f, 3.4f};
+constexpr FieldAngles kSquarePortraitFields{19, 22, 4.3f, 2.9f};
+constexpr FieldAngles kVerticalLineFields{3, 25, 4.3f, 2.5f};
+constexpr FieldAngles kHorizontalLineFields{25, 3, 4.3f, 3.8f};
 constexpr float kHfovArcRadius = 2.3f;
 constexpr float kVfovArcRadius = 1.7f;
 constexpr int kLabelPixels = 15;
@@ -43,13 +52,30 @@ constexpr double kFovLabelGap = 6; // between an arc's end and its label
 // Right half: the target in front of the lens, in world units.
 constexpr float kTargetDistance = 3.4f;
 constexpr double kTargetYaw = 22; // degrees about the vertical
-constexpr TargetSketch::Shape kRectangleTarget{2.7f, 1.8f, 10, 7};
-constexpr TargetSketch::Shape kSquareTarget{2.2f, 1.9f, 8, 7};
-constexpr TargetSketch::Shape kLineTarget{0.17f, 2.4f, 1, 14};
-constexpr int kMarkedLineCell = 11;       // the pixel marked "h", counted from the top
-constexpr float kDimensionOffset = 0.26f; // from the edge to the dimension line
+// Each sensor's image in both orientations: a portrait image is the landscape one turned,
+// kept to the height of the upright line so that every picture has the same scale.
+struct TargetKind
+{
+    CataloguePicture::Sensor sensor;
+    PictureOrientation orientation;
+    TargetSketch::Shape shape;
+    FieldAngles fields;
+};
+constexpr TargetKind kTargets[] = {
+    {CataloguePicture::Sensor::Line, PictureOrientation::Portrait, {0.17f, 2.4f, 1, 14}, kVerticalLineFields},
+    {CataloguePicture::Sensor::Line, PictureOrientation::Landscape, {2.4f, 0.17f, 14, 1}, kHorizontalLineFields},
+    {CataloguePicture::Sensor::Rectangle, PictureOrientation::Landscape, {2.7f, 1.8f, 10, 7}, kLandscapeFields},
+    {CataloguePicture::Sensor::Rectangle, PictureOrientation::Portrait, {1.6f, 2.4f, 7, 10}, kPortraitFields},
+    {CataloguePicture::Sensor::Square, PictureOrientation::Landscape, {2.2f, 1.9f, 8, 7}, kSquareLandscapeFields},
+    {CataloguePicture::Sensor::Square, PictureOrientation::Portrait, {1.9f, 2.2f, 7, 8}, kSquarePortraitFields},
+};
+// The area that the line's cells take their colours from: the landscape rectangle's.
+constexpr double kSceneAspect = 2.7 / 1.8;
+constexpr double kHorizontalLineRow = 0.55; // where a horizontal line crosses that area
+constexpr int kMarkedLineCell = 11;         // the pixel marked, counted from the top or left
+constexpr float kDimensionOffset = 0.26f;   // from the edge to the dimension line
 constexpr float kCellMarkOffset = 0.14f;
-constexpr float kLineHeightOffset = 0.62f; // leaves room for "h" between strip and "H"
+constexpr float kLineLengthOffset = 0.62f; // leaves room for the pixel's mark inside
 
 double radians(double degrees)
 {
@@ -79,16 +105,18 @@ struct FovTriangle
     QVector3D apex, first, second;
 };
 
-FovTriangle horizontalFov()
+FovTriangle horizontalFov(const FieldAngles& fields)
 {
-    const float spread = float(kHfovReach * std::tan(radians(kHalfHfov)));
-    return {{0, 0, 0}, {kHfovReach, -spread, 0}, {kHfovReach, spread, 0}};
+    const float reach = fields.hfovReach;
+    const float spread = float(reach * std::tan(radians(fields.halfHfov)));
+    return {{0, 0, 0}, {reach, -spread, 0}, {reach, spread, 0}};
 }
 
-FovTriangle verticalFov()
+FovTriangle verticalFov(const FieldAngles& fields)
 {
-    const float spread = float(kVfovReach * std::tan(radians(kHalfVfov)));
-    return {{0, 0, 0}, {kVfovReach, 0, spread}, {kVfovReach, 0, -spread}};
+    const float reach = fields.vfovReach;
+    const float spread = float(reach * std::tan(radians(fields.halfVfov)));
+    return {{0, 0, 0}, {reach, 0, spread}, {reach, 0, -spread}};
 }
 
 void fillTriangle(QPainter& painter, const SketchProjection& view, const FovTriangle& fov, QColor colour, int alpha)
@@ -99,11 +127,11 @@ void fillTriangle(QPainter& painter, const SketchProjection& view, const FovTria
     painter.drawPolygon(view.map({fov.apex, fov.first, fov.second}));
 }
 
-void drawFieldsOfView(QPainter& painter, const SketchProjection& view)
+void drawFieldsOfView(QPainter& painter, const SketchProjection& view, const FieldAngles& fields)
 {
-    const FovTriangle hfov = horizontalFov();
-    const FovTriangle vfov = verticalFov();
-    const QVector3D axisEnd(kHfovReach, 0, 0);
+    const FovTriangle hfov = horizontalFov(fields);
+    const FovTriangle vfov = verticalFov(fields);
+    const QVector3D axisEnd(fields.hfovReach, 0, 0);
     const bool firstIsNear = view.facesEye(hfov.first, QVector3D(0, -1, 0));
     const QVector3D nearCorner = firstIsNear ? hfov.first : hfov.second;
     const QVector3D farCorner = firstIsNear ? hfov.second : hfov.first;
@@ -132,12 +160,12 @@ void drawFieldsOfView(QPainter& painter, const SketchProjection& view)
 
     // Arcs across the angles, and their labels.
     painter.setPen(QPen(PictureStyle::hfovLine, PictureStyle::dimensionWidth * 1.2));
-    const QPolygonF hfovArc = view.map(arc(kHfovArcRadius, radians(kHalfHfov), true));
+    const QPolygonF hfovArc = view.map(arc(kHfovArcRadius, radians(fields.halfHfov), true));
     painter.drawPolyline(hfovArc);
     DimensionMark::arrowHead(painter, hfovArc.first(), hfovArc[3], kArcArrowLength);
     DimensionMark::arrowHead(painter, hfovArc.last(), hfovArc[hfovArc.size() - 4], kArcArrowLength);
     painter.setPen(QPen(PictureStyle::vfovLine, PictureStyle::dimensionWidth * 1.2));
-    const QPolygonF vfovArc = view.map(arc(kVfovArcRadius, radians(kHalfVfov), false));
+    const QPolygonF vfovArc = view.map(arc(kVfovArcRadius, radians(fields.halfVfov), false));
     painter.drawPolyline(vfovArc);
     DimensionMark::arrowHead(painter, vfovArc.first(), vfovArc[3], kArcArrowLength);
     DimensionMark::arrowHead(painter, vfovArc.last(), vfovArc[vfovArc.size() - 4], kArcArrowLength);
@@ -151,12 +179,15 @@ void drawFieldsOfView(QPainter& painter, const SketchProjection& view)
                          kFovLabelGap);
 }
 
+// Every pair of fields fits the same room, as the targets on the right do.
 QList<QVector3D> leftScene()
 {
-    const FovTriangle hfov = horizontalFov();
-    const FovTriangle vfov = verticalFov();
     QList<QVector3D> points = CameraSketch::hull();
-    points << hfov.first << hfov.second << vfov.first << vfov.second;
+    for (const TargetKind& kind : kTargets) {
+        const FovTriangle hfov = horizontalFov(kind.fields);
+        const FovTriangle vfov = verticalFov(kind.fields);
+        points << hfov.first << hfov.second << vfov.first << vfov.second;
+    }
     return points;
 }
 
@@ -166,18 +197,17 @@ constexpr TargetSketch::Placement kTargetPlacement{kTargetDistance, kTargetYaw, 
 QList<QVector3D> rightScene(const SketchProjection& view)
 {
     QList<QVector3D> points = CameraSketch::hull();
-    for (const TargetSketch::Shape& target : {kRectangleTarget, kSquareTarget, kLineTarget})
-        points += TargetSketch::extent(view, kTargetPlacement, target, kDimensionOffset + kLabelRoom);
+    for (const TargetKind& target : kTargets)
+        points += TargetSketch::extent(view, kTargetPlacement, target.shape, kDimensionOffset + kLabelRoom);
     return points;
 }
 
 // A single column of pixels: each cell in the colour of the scene's middle column.
-void drawLineTarget(QPainter& painter, const TargetSketch& target)
+void drawVerticalLine(QPainter& painter, const TargetSketch& target)
 {
     const TargetSketch::Shape& shape = target.shape();
-    const double sceneAspect = double(kRectangleTarget.width) / kRectangleTarget.height;
     for (int row = 0; row < shape.rows; ++row) {
-        const double heat = Thermogram::heat(0.5, (row + 0.5) / shape.rows, sceneAspect);
+        const double heat = Thermogram::heat(0.5, (row + 0.5) / shape.rows, kSceneAspect);
         target.fillCell(painter, 0, row, Thermogram::colour(heat));
     }
     target.drawOutline(painter);
@@ -187,7 +217,7 @@ void drawLineTarget(QPainter& painter, const TargetSketch& target)
     // sight lines on the left.
     const QFont font = PictureStyle::labelFont(kDimensionPixels);
     const float c = kCellMarkOffset;
-    const float h = kLineHeightOffset;
+    const float h = kLineLengthOffset;
     const float top = float(kMarkedLineCell) / shape.rows;
     const float bottom = float(kMarkedLineCell + 1) / shape.rows;
     DimensionMark::draw(painter, target.point(1, top), target.point(1, bottom), target.beside(1, top, -c, 0),
@@ -196,6 +226,31 @@ void drawLineTarget(QPainter& painter, const TargetSketch& target)
                         target.beside(1, 1, -h, 0), QStringLiteral("H"), font);
     DimensionMark::draw(painter, target.point(0, 1), target.point(1, 1), target.beside(0, 1, 0, -c),
                         target.beside(1, 1, 0, -c), QStringLiteral("B = b"), font);
+}
+
+// A single row of pixels: each cell in the colour of the scene along one row, the widths
+// below the strip, clear of the sight lines that come from above.
+void drawHorizontalLine(QPainter& painter, const TargetSketch& target)
+{
+    const TargetSketch::Shape& shape = target.shape();
+    for (int column = 0; column < shape.columns; ++column) {
+        const double heat = Thermogram::heat((column + 0.5) / shape.columns, kHorizontalLineRow, kSceneAspect);
+        target.fillCell(painter, column, 0, Thermogram::colour(heat));
+    }
+    target.drawOutline(painter);
+    target.markCell(painter, kMarkedLineCell, 0);
+
+    const QFont font = PictureStyle::labelFont(kDimensionPixels);
+    const float c = kCellMarkOffset;
+    const float b = kLineLengthOffset;
+    const float left = float(kMarkedLineCell) / shape.columns;
+    const float right = float(kMarkedLineCell + 1) / shape.columns;
+    DimensionMark::draw(painter, target.point(left, 1), target.point(right, 1), target.beside(left, 1, 0, -c),
+                        target.beside(right, 1, 0, -c), QStringLiteral("b"), font);
+    DimensionMark::draw(painter, target.point(0, 1), target.point(1, 1), target.beside(0, 1, 0, -b),
+                        target.beside(1, 1, 0, -b), QStringLiteral("B"), font);
+    DimensionMark::draw(painter, target.point(1, 0), target.point(1, 1), target.beside(1, 0, -c, 0),
+                        target.beside(1, 1, -c, 0), QStringLiteral("H = h"), font);
 }
 
 // An area image with its top left pixel marked.
@@ -220,22 +275,17 @@ void drawAreaTarget(QPainter& painter, const TargetSketch& target)
                         target.beside(1, 1, -d, 0), QStringLiteral("H"), font);
 }
 
-const TargetSketch::Shape& targetOf(CataloguePicture::Sensor sensor)
+const TargetKind& kindOf(CataloguePicture::Sensor sensor, PictureOrientation orientation)
 {
-    switch (sensor) {
-    case CataloguePicture::Sensor::Line:
-        return kLineTarget;
-    case CataloguePicture::Sensor::Square:
-        return kSquareTarget;
-    case CataloguePicture::Sensor::Rectangle:
-        break;
-    }
-    return kRectangleTarget;
+    for (const TargetKind& kind : kTargets)
+        if (kind.sensor == sensor && kind.orientation == orientation)
+            return kind;
+    return kTargets[0];
 }
 
 } // namespace
 
-QImage CataloguePicture::draw(Sensor sensor)
+QImage CataloguePicture::draw(Sensor sensor, PictureOrientation orientation)
 {
     QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
     image.fill(PictureStyle::background);
@@ -255,15 +305,18 @@ QImage CataloguePicture::draw(Sensor sensor)
     left.place(scale, {kLeftPanel.center().x() - leftBounds.center().x() * scale, y});
     right.place(scale, {kRightPanel.center().x() - rightBounds.center().x() * scale, y});
 
+    const TargetKind& kind = kindOf(sensor, orientation);
     CameraSketch::draw(painter, left);
-    drawFieldsOfView(painter, left);
+    drawFieldsOfView(painter, left, kind.fields);
     CameraSketch::draw(painter, right);
-    const TargetSketch target(right, kTargetPlacement, targetOf(sensor));
+    const TargetSketch target(right, kTargetPlacement, kind.shape);
     target.drawSightLines(painter);
-    if (sensor == Sensor::Line)
-        drawLineTarget(painter, target);
-    else
+    if (sensor != Sensor::Line)
         drawAreaTarget(painter, target);
+    else if (orientation == PictureOrientation::Landscape)
+        drawHorizontalLine(painter, target);
+    else
+        drawVerticalLine(painter, target);
     painter.end();
     return image;
 }

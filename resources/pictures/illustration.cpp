@@ -7,18 +7,19 @@
 #include "resources/pictures/customsensorpicture.h"
 
 #include <map>
+#include <utility>
 
 namespace {
 
-QImage drawPicture(int resourceId)
+QImage drawPicture(int resourceId, PictureOrientation orientation)
 {
     switch (resourceId) {
     case Illustration::AreaSensor:
-        return CataloguePicture::draw(CataloguePicture::Sensor::Rectangle);
+        return CataloguePicture::draw(CataloguePicture::Sensor::Rectangle, orientation);
     case Illustration::LineCamera:
-        return CataloguePicture::draw(CataloguePicture::Sensor::Line);
+        return CataloguePicture::draw(CataloguePicture::Sensor::Line, orientation);
     case Illustration::SquareSensor:
-        return CataloguePicture::draw(CataloguePicture::Sensor::Square);
+        return CataloguePicture::draw(CataloguePicture::Sensor::Square, orientation);
     case Illustration::CustomSensor:
         return CustomSensorPicture::draw();
     default:
@@ -30,14 +31,28 @@ QImage drawPicture(int resourceId)
 
 QImage Illustration::load(int resourceId)
 {
+    return load(resourceId, usualOrientation(resourceId));
+}
+
+QImage Illustration::load(int resourceId, PictureOrientation orientation)
+{
     if (size(resourceId).isEmpty())
         return QImage();
+    // The custom-sensor picture has one drawing.
+    if (resourceId == CustomSensor)
+        orientation = usualOrientation(resourceId);
     // Drawn once and shared: the windows load their picture at every paint.
-    static std::map<int, QImage> drawn;
-    auto found = drawn.find(resourceId);
+    static std::map<std::pair<int, PictureOrientation>, QImage> drawn;
+    const std::pair key(resourceId, orientation);
+    auto found = drawn.find(key);
     if (found == drawn.end())
-        found = drawn.emplace(resourceId, drawPicture(resourceId).convertToFormat(QImage::Format_RGB888)).first;
+        found = drawn.emplace(key, drawPicture(resourceId, orientation).convertToFormat(QImage::Format_RGB888)).first;
     return found->second;
+}
+
+PictureOrientation Illustration::usualOrientation(int resourceId)
+{
+    return resourceId == LineCamera ? PictureOrientation::Portrait : PictureOrientation::Landscape;
 }
 
 QSize Illustration::size(int resourceId)

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "resources/pictures/pictureorientation.h"
+
 #include <QImage>
 #include <QSize>
 
@@ -21,8 +23,12 @@ public:
     };
 
     // The picture as a 24-bit image (QImage::Format_RGB888) of its fixed size;
-    // a null image for an unknown id.
+    // a null image for an unknown id. The catalogue pictures show their sensor the way it
+    // lies; without an orientation the usual one of the id: an upright line, areas in
+    // landscape.
     static QImage load(int resourceId);
+    static QImage load(int resourceId, PictureOrientation orientation);
+    static PictureOrientation usualOrientation(int resourceId);
     // The fixed size of the picture; an invalid size for an unknown id.
     static QSize size(int resourceId);
 };

@@ -28,6 +28,17 @@ int main(int argc, char** argv)
         const QString name = folder.filePath(QStringLiteral("illustration-%1.png").arg(id));
         saved = Illustration::load(id).save(name) && saved;
     }
+    // The catalogue pictures turned the other way round from their usual one.
+    for (int id : {Illustration::AreaSensor, Illustration::LineCamera, Illustration::SquareSensor}) {
+        const bool usuallyLandscape = Illustration::usualOrientation(id) == PictureOrientation::Landscape;
+        const PictureOrientation turned =
+            usuallyLandscape ? PictureOrientation::Portrait : PictureOrientation::Landscape;
+        const QString name =
+            folder.filePath(QStringLiteral("illustration-%1-%2.png")
+                                .arg(id)
+                                .arg(usuallyLandscape ? QStringLiteral("portrait") : QStringLiteral("landscape")));
+        saved = Illustration::load(id, turned).save(name) && saved;
+    }
     for (int pixels : {16, 24, 32, 48, 64, 128, 256}) {
         const QString name = folder.filePath(QStringLiteral("icon-%1.png").arg(pixels));
         saved = AppIcon::render(pixels).save(name) && saved;

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Lumaro developers
 
+#include "calculation/calculaterequest.h"
 #include "calculation/calculatesequence.h"
 #include "calculation/clipboardtext.h"
+#include "calculation/lenslist.h"
+#include "catalogue/catalogueloader.h"
 #include "platform/runtime/codepage.h"
 #include "recordinghost.h"
 #include "support/camerabuilder.h"
@@ -318,4 +321,48 @@ TEST_F(CalculateSequence, FarEastCodePageChangesTheAngleCells)
     request.multibyteCodePage = 950;
     ASSERT_TRUE(RunCalculateSequence(request, host));
     EXPECT_EQ(host.angle.text(0, 1), "24.55 \xA2\x58        ");
+}
+
+// The picture step passes the shape with the way the sensor lies, and the picture it asks for
+// agrees with the table: landscape where B is the longer side, portrait where H is.
+TEST_F(CalculateSequence, PictureLiesAsTheTableForEverySampleCamera)
+{
+    CatalogueLoadResult loaded = LoadCatalogue(LUMARO_SOURCE_DIR "/sample/data.txt");
+    ASSERT_TRUE(loaded.catalogue);
+    const Catalogue& catalogue = *loaded.catalogue;
+    struct Expected
+    {
+        const char* camera;
+        const char* picture;
+        SensorOrientation orientation;
+    };
+    const Expected expected[] = {
+        {"Lumaro TA-384", "picture 2", SensorOrientation::Landscape},
+        {"Lumaro TA-640", "picture 2", SensorOrientation::Landscape},
+        {"Lumaro TS-256", "picture 3", SensorOrientation::Landscape},
+        {"Lumaro TP-240", "picture 2", SensorOrientation::Portrait},
+        {"Lumaro TA-160", "picture 2", SensorOrientation::Landscape},
+        {"Lumaro TM-320 MW", "picture 2", SensorOrientation::Landscape},
+        {"Lumaro TL-512V", "picture 1", SensorOrientation::Portrait},
+        {"Lumaro TL-256H", "picture 1", SensorOrientation::Landscape},
+    };
+    ASSERT_EQ(catalogue.cameraCount(), static_cast<int>(std::size(expected)));
+    for (int camera = 0; camera < catalogue.cameraCount(); ++camera) {
+        const Expected& e = expected[camera];
+        SCOPED_TRACE(e.camera);
+        const std::vector<LensListEntry> lenses = BuildLensListEntries(catalogue, camera, 0);
+        ASSERT_FALSE(lenses.empty());
+        RecordingHost host;
+        const std::optional<CalculateOutcome> outcome =
+            RunCalculateSequence(BuildCalculateRequest(catalogue, camera, &lenses.front(), Language::English, 0), host);
+        ASSERT_TRUE(outcome);
+        EXPECT_EQ(host.setup.text(0, 1), e.camera);
+        EXPECT_EQ(std::count(host.log.begin(), host.log.end(), e.picture), 1);
+        EXPECT_EQ(host.pictureOrientation, e.orientation);
+        const DistanceResult& first = outcome->result.columns[0];
+        if (e.orientation == SensorOrientation::Landscape)
+            EXPECT_GE(first.targetWidth, first.targetHeight);
+        else
+            EXPECT_GT(first.targetHeight, first.targetWidth);
+    }
 }

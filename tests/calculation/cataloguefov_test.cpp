@@ -70,6 +70,36 @@ TEST(CameraShape, FollowsThePixelCounts)
     }
 }
 
+// The illustration lies as the sensor does: the longer side, as the table's B and H have it,
+// is the picture's long side.
+TEST(SensorOrientation, FollowsTheSensorsSides)
+{
+    struct Case
+    {
+        float pixelsH, pixelsV, pixelSizeH, pixelSizeV;
+        SensorOrientation orientation;
+    };
+    constexpr float p = 0.025f;
+    const Case cases[] = {
+        {640, 480, p, p, SensorOrientation::Landscape},
+        {240, 320, p, p, SensorOrientation::Portrait},
+        {256, 1, 0.05f, 0.05f, SensorOrientation::Landscape}, // a horizontal line
+        {1, 512, p, p, SensorOrientation::Portrait},          // a vertical line
+        {256, 256, p, p, SensorOrientation::Landscape},
+        {256, 256, p, 2 * p, SensorOrientation::Portrait},    // square in pixels, taller pixels
+        {320, 240, p, 1.5f * p, SensorOrientation::Portrait}, // 8 x 9 mm
+        // Sides of one length, or none to compare: the shape's usual drawing.
+        {1, 1, p, p, SensorOrientation::Portrait},
+        {384, 288, 0, 0, SensorOrientation::Landscape},
+        {384, 288, std::nanf(""), p, SensorOrientation::Landscape},
+    };
+    for (const Case& c : cases) {
+        const CameraRecord camera = Camera(c.pixelsH, c.pixelsV, c.pixelSizeH, c.pixelSizeV);
+        EXPECT_EQ(OrientationOfCamera(camera), c.orientation)
+            << c.pixelsH << "x" << c.pixelsV << " of " << c.pixelSizeH << "x" << c.pixelSizeV;
+    }
+}
+
 TEST(CatalogueFov, AnglesTakeTheLensFactorButPixelAnglesDoNot)
 {
     // 640 x 480 x 25 µm = 16 x 12 mm behind 20 mm: half angles atan(0.4) and atan(0.3);

@@ -24,6 +24,8 @@ public:
     TextTable distance = kDistanceGridLayout.makeTable();
     MainWindowInputs fields;
     std::vector<std::string> log;
+    // The orientation the last picture step gave, beside its shape in the log.
+    SensorOrientation pictureOrientation = SensorOrientation::Landscape;
 
     void setCellText(ResultGrid grid, int row, int column, const std::string& text) override
     {
@@ -44,9 +46,10 @@ public:
     {
         log.push_back("caption " + buttonName(buttonId) + " " + text);
     }
-    void preparePicture(CameraShape shape) override
+    void preparePicture(CameraShape shape, SensorOrientation orientation) override
     {
         log.push_back("picture " + std::to_string(static_cast<int>(shape)));
+        pictureOrientation = orientation;
     }
     MainWindowInputs readInputs() override
     {

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright (C) 2026 The Lumaro developers
 # End-to-end checks of the built lumaro on a real X server, driven by real input events.
-#   desktop_e2e.sh calculate-clipboard|missing-catalogue|print-cups LUMARO LUMARO_CALC CATALOGUE [ARTIFACTS]
+#   desktop_e2e.sh MODE LUMARO LUMARO_CALC CATALOGUE [ARTIFACTS]
 # calculate-clipboard: on the catalogue, press Calculate, then Clipboard in the results window,
 #   read the clipboard from another process and compare it byte for byte with lumaro-calc.
 # missing-catalogue: without data.txt the message box appears, its text, copied from it with
@@ -12,12 +12,17 @@
 #   in the real print dialog; the PDF that CUPS spooled must hold lumaro-calc's text, and
 #   cups-pdf must have written the page. Skipped (status 77) when not root or without CUPS,
 #   except in CI (CI set), where it must run.
+# wm-results-corner, wm-results-fit, wm-custom-beside: under a window manager (openbox), which
+#   frames the windows only after they are mapped. At its first showing the results window's
+#   outer frame, title bar included, stands at the screen's top left corner (corner); on a
+#   screen smaller than the window its outer frame is fitted to the screen (fit); the
+#   custom-sensor results window's frame stands beside the calculator's, tops level (beside).
 # Each run starts its own Xvfb on a display number the server picks, and ends it. On a
 # failure a screenshot goes to ARTIFACTS (the build folder of this test).
 set -euo pipefail
 
 if [ $# -lt 4 ]; then
-    echo "usage: desktop_e2e.sh calculate-clipboard|missing-catalogue|print-cups LUMARO LUMARO_CALC CATALOGUE [ARTIFACTS]" >&2
+    echo "usage: desktop_e2e.sh calculate-clipboard|missing-catalogue|print-cups|wm-results-corner|wm-results-fit|wm-custom-beside LUMARO LUMARO_CALC CATALOGUE [ARTIFACTS]" >&2
     exit 2
 fi
 mode=$1
@@ -42,7 +47,10 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/lumaro-e2e.XXXXXX")
 xvfb_pid=""
 app_pid=""
 cupsd_pid=""
+wm_pid=""
 cups_pdf_conf=""
+# The X server's screen; the fit check takes a screen smaller than the results window.
+screen_size=1280x1024
 # Environment assignments for lumaro beyond the usual ones.
 lumaro_env=()
 
@@ -57,6 +65,10 @@ cleanup() {
     fi
     if [ -n "$cups_pdf_conf" ]; then
         rm -f -- "$cups_pdf_conf"
+    fi
+    if [ -n "$wm_pid" ]; then
+        kill "$wm_pid" 2>/dev/null || true
+        wait "$wm_pid" 2>/dev/null || true
     fi
     if [ -n "$xvfb_pid" ]; then
         kill "$xvfb_pid" 2>/dev/null || true
@@ -75,6 +87,10 @@ fail() {
     if [ -s "$work/xvfb.log" ]; then
         echo "--- Xvfb's output:" >&2
         cat "$work/xvfb.log" >&2
+    fi
+    if [ -s "$work/openbox.log" ]; then
+        echo "--- the window manager's output:" >&2
+        cat "$work/openbox.log" >&2
     fi
     if [ -s "$work/lumaro.log" ]; then
         echo "--- lumaro's output:" >&2
@@ -99,7 +115,7 @@ start_x_server() {
     # -displayfd: the server takes a free display number and writes it, so parallel runs
     # never meet. -noreset: the server would otherwise reset, and refuse connections for a
     # moment, each time its last client leaves.
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "${screen_size}x24" -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
     xvfb_pid=$!
     local i
     for ((i = 0; i < polls; i++)); do
@@ -114,6 +130,25 @@ start_x_server() {
     DISPLAY=":$(tr -dc 0-9 <"$work/display")"
     export DISPLAY
     xdotool getdisplaygeometry >/dev/null 2>&1 || fail "display $DISPLAY does not answer"
+}
+
+# Starts openbox on the display, with a home of its own, and waits until it manages the screen.
+start_window_manager() {
+    local tool
+    for tool in openbox xprop xwininfo; do
+        command -v "$tool" >/dev/null 2>&1 || fail "$tool is missing; scripts/install-deps.sh installs openbox and x11-utils"
+    done
+    mkdir -p "$work/wm-home"
+    HOME="$work/wm-home" XDG_CONFIG_HOME="$work/wm-home/.config" XDG_CACHE_HOME="$work/wm-home/.cache" \
+        openbox --sm-disable >"$work/openbox.log" 2>&1 &
+    wm_pid=$!
+    local i
+    for ((i = 0; i < polls; i++)); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        kill -0 "$wm_pid" 2>/dev/null || fail "openbox did not start"
+        sleep "$poll_interval"
+    done
+    fail "openbox did not manage the screen within ${limit_seconds}s"
 }
 
 start_lumaro() {
@@ -248,6 +283,113 @@ $(readlink -f -- "$work/run")/data.txt"
     wait_for_exit
     [ "$exit_status" -eq 1 ] || fail "lumaro ended with status $exit_status instead of 1 without data.txt"
     echo "desktop_e2e: the message box came with the catalogue's full path, OK ended lumaro with status 1"
+}
+
+# Prints "x y width height" of a window's outer frame: its client area grown by the frame
+# extents that the window manager set on it; nothing while it has set none.
+frame_geometry() {
+    local window=$1 info extents left right top bottom x y width height
+    extents=$(xprop -id "$window" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/^_NET_FRAME_EXTENTS(CARDINAL) = //p' | tr -d ' ')
+    [ -n "$extents" ] || return 0
+    IFS=, read -r left right top bottom <<<"$extents"
+    info=$(xwininfo -id "$window" 2>/dev/null) || return 0
+    x=$(sed -n 's/^ *Absolute upper-left X: *\(-\{0,1\}[0-9]*\)$/\1/p' <<<"$info")
+    y=$(sed -n 's/^ *Absolute upper-left Y: *\(-\{0,1\}[0-9]*\)$/\1/p' <<<"$info")
+    width=$(sed -n 's/^ *Width: *\([0-9]*\)$/\1/p' <<<"$info")
+    height=$(sed -n 's/^ *Height: *\([0-9]*\)$/\1/p' <<<"$info")
+    echo "$((x - left)) $((y - top)) $((width + left + right)) $((height + top + bottom))"
+}
+
+# Prints a window's frame once the window manager has framed it and it has come to rest:
+# the same geometry at two readings in a row.
+settled_frame() {
+    local window=$1 i last="" now
+    for ((i = 0; i < polls; i++)); do
+        now=$(frame_geometry "$window")
+        if [ -n "$now" ] && [ "$now" = "$last" ]; then
+            echo "$now"
+            return 0
+        fi
+        last=$now
+        sleep 0.1
+    done
+    fail "the window manager gave window $window no settled frame within ${limit_seconds}s (last: ${last:-none})"
+}
+
+# Starts the window manager and lumaro on the catalogue and presses Calculate; sets main and
+# results to the two windows.
+calculate_under_window_manager() {
+    start_window_manager
+    mkdir "$work/run"
+    cp -- "$catalogue" "$work/run/data.txt"
+    start_lumaro
+    main=$(wait_for_window '^Input IR-System$')
+    settled_frame "$main" >/dev/null
+    xdotool windowfocus --sync "$main"
+    xdotool key --delay 20 Tab Tab Tab Tab Tab space
+    results=$(wait_for_window '^Results$')
+}
+
+check_wm_results_corner() {
+    local main results frame x y width height
+    calculate_under_window_manager
+    frame=$(settled_frame "$results")
+    read -r x y width height <<<"$frame"
+    [ "$x" -eq 0 ] && [ "$y" -eq 0 ] \
+        || fail "the results window's frame stands at ($x, $y) at its first showing, not at (0, 0)"
+    echo "desktop_e2e: the results window's frame (${width} x ${height}) stands at (0, 0) at its first showing"
+}
+
+check_wm_results_fit() {
+    local main results frame x y width height
+    local screen_width=${screen_size%x*} screen_height=${screen_size#*x}
+    calculate_under_window_manager
+    frame=$(settled_frame "$results")
+    read -r x y width height <<<"$frame"
+    # Wider and higher than the screen: as wide as the screen, 50 pixels less high.
+    [ "$x" -eq 0 ] && [ "$y" -eq 0 ] && [ "$width" -eq "$screen_width" ] && [ "$height" -eq $((screen_height - 50)) ] \
+        || fail "the results window's frame is $width x $height at ($x, $y) on a $screen_size screen, not ${screen_width} x $((screen_height - 50)) at (0, 0)"
+    echo "desktop_e2e: the results window's frame is fitted to the $screen_size screen: $width x $height at (0, 0)"
+}
+
+check_wm_custom_beside() {
+    local main password calculator results
+    start_window_manager
+    mkdir "$work/run"
+    cp -- "$catalogue" "$work/run/data.txt"
+    # A password file in the old masked form: "a" XOR 0x5A.
+    printf ';' >"$work/run/password.txt"
+    start_lumaro
+    main=$(wait_for_window '^Input IR-System$')
+    settled_frame "$main" >/dev/null
+    # The custom-sensor entry follows the catalogue's cameras in the camera list.
+    local cameras
+    cameras=$(head -n 1 "$catalogue" | tr -dc '0-9 ' | awk '{print $1}')
+    xdotool windowfocus --sync "$main"
+    local i
+    for ((i = 0; i < cameras; i++)); do
+        xdotool key --delay 20 Down
+    done
+    password=$(wait_for_window '^Password$')
+    xdotool windowfocus --sync "$password"
+    xdotool type --delay 20 a
+    xdotool key Return
+    calculator=$(wait_for_window '^Camera$')
+    settled_frame "$calculator" >/dev/null
+    # The focus starts in the first field; Calculate follows the seven fields of the sensor.
+    xdotool windowfocus --sync "$calculator"
+    xdotool key --delay 20 Tab Tab Tab Tab Tab Tab Tab space
+    results=$(wait_for_window '^Results$')
+    local calculator_frame results_frame cx cy cwidth cheight rx ry rwidth rheight
+    results_frame=$(settled_frame "$results")
+    calculator_frame=$(settled_frame "$calculator")
+    read -r cx cy cwidth cheight <<<"$calculator_frame"
+    read -r rx ry rwidth rheight <<<"$results_frame"
+    # 8 pixels right of the calculator's frame, tops level, both frames on the screen.
+    [ "$rx" -eq $((cx + cwidth + 8)) ] && [ "$ry" -eq "$cy" ] \
+        || fail "the results frame ($rwidth x $rheight at $rx, $ry) does not stand beside the calculator's ($cwidth x $cheight at $cx, $cy)"
+    [ "$cy" -ge 0 ] && [ "$ry" -ge 0 ] || fail "a title bar stands above the screen"
+    echo "desktop_e2e: the custom-sensor results frame stands beside the calculator's, tops level at $ry"
 }
 
 cups_pdf_ppd=/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
@@ -406,13 +548,20 @@ check_print_cups() {
     echo "desktop_e2e: CUPS spooled lumaro-calc's text on one page ($(wc -c <"$spooled") bytes); cups-pdf wrote it"
 }
 
-if [ "$mode" = print-cups ]; then
-    require_print_server
-fi
+case "$mode" in
+    print-cups)     require_print_server ;;
+    # Smaller than the results window in both directions.
+    wm-results-fit) screen_size=790x600 ;;
+    # Wide enough for the calculator and its results side by side.
+    wm-custom-beside) screen_size=1920x1200 ;;
+esac
 start_x_server
 case "$mode" in
     calculate-clipboard) check_calculate_clipboard ;;
     missing-catalogue)   check_missing_catalogue ;;
     print-cups)          check_print_cups ;;
+    wm-results-corner)   check_wm_results_corner ;;
+    wm-results-fit)      check_wm_results_fit ;;
+    wm-custom-beside)    check_wm_custom_beside ;;
     *)                   fail "unknown mode $mode" ;;
 esac

@@ -3,6 +3,7 @@
 
 #include "resources/pictures/appicon.h"
 #include "resources/pictures/illustration.h"
+#include "support/thermalimagebounds.h"
 
 #include <gtest/gtest.h>
 
@@ -69,6 +70,46 @@ TEST(Illustration, CataloguePicturesDifferAndRepeatedLoadsAreAlike)
     EXPECT_NE(area, square);
     EXPECT_NE(line, square);
     EXPECT_EQ(Illustration::load(Illustration::AreaSensor), area);
+}
+
+// The right half's thermal image lies the way the sensor does: a horizontal line is a strip
+// lying along the picture, a portrait area is higher than wide. Every drawing keeps the
+// picture's size and white corners.
+TEST(Illustration, CataloguePicturesLieTheWayTheirSensorDoes)
+{
+    struct Case
+    {
+        int id;
+        PictureOrientation orientation;
+        double widthOverHeight; // at least, or at most when below 1
+    };
+    using O = PictureOrientation;
+    const Case cases[] = {
+        {Illustration::LineCamera, O::Portrait, 1 / 6.0}, {Illustration::LineCamera, O::Landscape, 6},
+        {Illustration::AreaSensor, O::Landscape, 1.2},    {Illustration::AreaSensor, O::Portrait, 1 / 1.2},
+        {Illustration::SquareSensor, O::Landscape, 1.02}, {Illustration::SquareSensor, O::Portrait, 1 / 1.02},
+    };
+    // Right of the camera in the right half.
+    constexpr int kTargetSide = 400;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.id << (c.orientation == O::Portrait ? " portrait" : " landscape"));
+        const QImage image = Illustration::load(c.id, c.orientation);
+        ASSERT_EQ(image.size(), QSize(565, 243));
+        EXPECT_TRUE(isWhite(image.pixel(0, 0)));
+        EXPECT_TRUE(isWhite(image.pixel(564, 242)));
+        const QRect target = thermalImageBounds(image, kTargetSide);
+        ASSERT_FALSE(target.isEmpty());
+        const double ratio = double(target.width()) / target.height();
+        if (c.widthOverHeight > 1)
+            EXPECT_GE(ratio, c.widthOverHeight) << target.width() << " x " << target.height();
+        else
+            EXPECT_LE(ratio, c.widthOverHeight) << target.width() << " x " << target.height();
+    }
+    // Without an orientation, each id's usual one; the custom-sensor picture has only one.
+    EXPECT_EQ(Illustration::load(Illustration::LineCamera), Illustration::load(Illustration::LineCamera, O::Portrait));
+    EXPECT_EQ(Illustration::load(Illustration::AreaSensor), Illustration::load(Illustration::AreaSensor, O::Landscape));
+    EXPECT_EQ(Illustration::load(Illustration::CustomSensor, O::Portrait),
+              Illustration::load(Illustration::CustomSensor));
 }
 
 TEST(AppIcon, RendersSquareWithTransparentSurroundAtEverySize)

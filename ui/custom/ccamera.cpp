@@ -154,7 +154,14 @@ void CCamera::placeOnOpening()
         frame.moveLeft(std::clamp(frame.center().x() - pairWidth / 2, 0, screen.width() - pairWidth));
     frame.moveLeft(std::clamp(frame.left(), 0, std::max(0, screen.width() - frame.width())));
     frame.moveTop(std::clamp(frame.top(), 0, std::max(0, screen.height() - frame.height())));
-    move(frame.topLeft());
+    moveFrameTo(frame.topLeft());
+}
+
+void CCamera::onFrameReported()
+{
+    // The first opening was placed by the client area's size.
+    if (isVisible())
+        placeOnOpening();
 }
 
 void CCamera::okCommand()
@@ -203,10 +210,18 @@ void CCamera::OnCalculate()
 void CCamera::showResultsWindow()
 {
     if (!resultsWindow.isVisible()) {
-        resultsWindow.move(
-            besideCalculator(frameGeometry(), resultsWindow.frameGeometry().size(), Desktop::services().screenSize()));
+        // Placed again by its real outer size once the window manager has framed it.
+        connect(&resultsWindow, &TemplateDialog::frameReported, this, &CCamera::placeResultsWindow,
+                Qt::UniqueConnection);
+        placeResultsWindow();
         resultsWindow.show();
     }
     resultsWindow.raise();
     resultsWindow.repaint();
+}
+
+void CCamera::placeResultsWindow()
+{
+    resultsWindow.moveFrameTo(
+        besideCalculator(frameGeometry(), resultsWindow.frameGeometry().size(), Desktop::services().screenSize()));
 }

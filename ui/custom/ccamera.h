@@ -55,6 +55,7 @@ protected:
     void exchangeData(DataExchange& exchange) override;
     void okCommand() override;
     void showEvent(QShowEvent* event) override;
+    void onFrameReported() override;
 
 private:
     void OnCalculate();
@@ -62,6 +63,7 @@ private:
     void OnOK();
     void placeOnOpening();
     void showResultsWindow();
+    void placeResultsWindow();
 
     QPointer<QWidget> owner;
 };

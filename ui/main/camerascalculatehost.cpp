@@ -33,9 +33,9 @@ void CamerasCalculateHost::setButtonCaption(int buttonId, const std::string& tex
     results_.setButtonCaption(buttonId, text);
 }
 
-void CamerasCalculateHost::preparePicture(CameraShape shape)
+void CamerasCalculateHost::preparePicture(CameraShape shape, SensorOrientation orientation)
 {
-    results_.preparePicture(shape);
+    results_.preparePicture(shape, orientation);
 }
 
 MainWindowInputs CamerasCalculateHost::readInputs()

@@ -19,7 +19,7 @@ public:
     void setRowCount(ResultGrid grid, int rows) override;
     void setColumnWidth(ResultGrid grid, int column, int twips) override;
     void setButtonCaption(int buttonId, const std::string& text) override;
-    void preparePicture(CameraShape shape) override;
+    void preparePicture(CameraShape shape, SensorOrientation orientation) override;
     MainWindowInputs readInputs() override;
     void showMessage(const std::string& text) override;
     void writeDistanceField(int index, const std::string& text) override;

@@ -100,7 +100,8 @@ bool CCamerasDlg::OnInitDialog()
 
     const std::string aboutEntry = CodePage::fromUtf8(StringTable::get(StringTable::InfoMenuEntry));
     if (!aboutEntry.empty())
-        addSystemMenuEntry(kAboutCommand, aboutEntry);
+        // F1 as well: under a window manager Alt+Space opens the manager's own menu.
+        addSystemMenuEntry(kAboutCommand, aboutEntry, QKeySequence(Qt::Key_F1));
 
     setWindowIcon(icon);
 

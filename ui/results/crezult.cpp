@@ -112,7 +112,14 @@ void CRezult::setButtonCaption(int buttonId, const std::string& text)
     setItemText(buttonId, text);
 }
 
-void CRezult::preparePicture(CameraShape calculated)
+QImage CRezult::illustration() const
+{
+    const PictureOrientation turned =
+        orientation_ == SensorOrientation::Portrait ? PictureOrientation::Portrait : PictureOrientation::Landscape;
+    return Illustration::load(illustrationId(shape), turned);
+}
+
+void CRezult::preparePicture(CameraShape calculated, SensorOrientation orientation)
 {
     // The three illustrations share one size; the line camera's stands for all.
     const QSize bitmap = Illustration::size(Illustration::LineCamera);
@@ -121,11 +128,16 @@ void CRezult::preparePicture(CameraShape calculated)
         pictureFrame->lower();
     }
     shape = calculated;
+    orientation_ = orientation;
 }
 
 void CRezult::showResults()
 {
     updateData(false);
+    // A hidden window goes to the corner before it is shown, so that it appears there and
+    // not first where the dialog would centre itself over the main window.
+    if (!isVisible())
+        moveFrameTo(QPoint(0, 0));
     show();
     repaint();
     SetupScrolling();
@@ -138,7 +150,7 @@ void CRezult::paintEvent(QPaintEvent*)
 
 void CRezult::OnPaint()
 {
-    const QImage bitmap = Illustration::load(illustrationId(shape));
+    const QImage bitmap = illustration();
     if (pictureFrame) {
         // Relative to the window's outer rectangle, as printing takes the size from here.
         const QPoint frameOnScreen = pictureFrame->mapToGlobal(QPoint(0, 0));
@@ -175,8 +187,32 @@ void CRezult::placeScrollBars()
 
 void CRezult::SetupScrolling()
 {
-    const QSize screen = Desktop::services().screenSize();
     const QRect outer = frameGeometry();
+    // Until the window manager has reported the frame, the outer size is the client area's.
+    fittedWithoutFrame_ = !isFrameKnown();
+    fitToScreen(outer);
+    // The frame may have been reported while the fit ran.
+    refitWithFrame();
+}
+
+void CRezult::onFrameReported()
+{
+    refitWithFrame();
+}
+
+void CRezult::refitWithFrame()
+{
+    if (!fittedWithoutFrame_ || !isFrameKnown())
+        return;
+    fittedWithoutFrame_ = false;
+    // The fit measured the client area alone: the outer size is that plus the frame.
+    const QSize frame = frameGeometry().size() - size();
+    fitToScreen(QRect(frameGeometry().topLeft(), windowRect.size() + frame));
+}
+
+void CRezult::fitToScreen(const QRect& outer)
+{
+    const QSize screen = Desktop::services().screenSize();
     windowRect = outer;
     const int w = outer.width();
     const int h = outer.height();
@@ -203,9 +239,9 @@ void CRezult::SetupScrolling()
     }
 
     // Sizes are outer sizes; Qt sizes the client area inside the frame.
-    const QSize frame = outer.size() - geometry().size();
+    const QSize frame = frameGeometry().size() - size();
     setFixedSize(std::max(newWidth - frame.width(), 0), std::max(newHeight - frame.height(), 0));
-    move(0, 0);
+    moveFrameTo(QPoint(0, 0));
     placeScrollBars();
     raise();
     show();
@@ -322,7 +358,7 @@ QPoint CRezult::PrintIllustration()
     copy.fill(Qt::white);
     {
         QPainter painter(&copy);
-        painter.drawImage(0, 0, Illustration::load(illustrationId(shape)));
+        painter.drawImage(0, 0, illustration());
     }
     const DeviceIndependentBitmap dib = DeviceIndependentBitmap::fromImage(copy);
     const int printedHeight =

@@ -6,9 +6,11 @@
 #include "calculation/camerashape.h"
 #include "calculation/language.h"
 #include "calculation/resultgrids.h"
+#include "calculation/sensororientation.h"
 #include "platform/desktop/templatedialog.h"
 #include "ui/grid/cmsflexgrid.h"
 
+#include <QImage>
 #include <QPoint>
 #include <QRect>
 
@@ -42,8 +44,9 @@ public:
     // Close, Print and Clipboard.
     void setButtonCaption(int buttonId, const std::string& text);
     // Sizes the picture frame to the illustrations' size + 6 pixels, keeping its place, puts
-    // it below every other control and keeps the shape that chooses the illustration.
-    void preparePicture(CameraShape shape);
+    // it below every other control and keeps the shape that chooses the illustration and the
+    // orientation it is drawn in.
+    void preparePicture(CameraShape shape, SensorOrientation orientation);
     // Data exchange towards the controls, show, repaint at once, SetupScrolling.
     void showResults();
 
@@ -67,8 +70,12 @@ public:
     // Where the last paint took the illustration's place from, relative to the window's
     // outer rectangle, and its size.
     const QRect& illustrationPlace() const { return illustrationRect; }
-    // The shape of the last calculation, which chooses the illustration.
+    // The shape of the last calculation, which chooses the illustration, and the way its
+    // sensor lies, which turns it.
     CameraShape cameraShape() const { return shape; }
+    SensorOrientation sensorOrientation() const { return orientation_; }
+    // The illustration that paint and print show.
+    QImage illustration() const;
     // Whether a SetupScrolling has shown the bar; every paint shows the bars these say.
     bool showsHorizontalBar() const { return hScrollShown; }
     bool showsVerticalBar() const { return vScrollShown; }
@@ -78,12 +85,17 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void onFrameReported() override;
 
 private:
     void OnPaint();
-    // Fits the window to the screen: moved to (0, 0), and shrunk with a scroll bar in each
-    // direction it does not fit.
+    // Fits the window to the screen: its outer frame moved to (0, 0), and shrunk with a
+    // scroll bar in each direction it does not fit.
     void SetupScrolling();
+    void fitToScreen(const QRect& outer);
+    // Fits again when the last fit had to take the client area for the outer size and the
+    // window manager has reported the frame since.
+    void refitWithFrame();
     void scrollBy(Qt::Orientation orientation, int code, int thumbPosition);
     void moveControls(int dx, int dy);
     void placeScrollBars();
@@ -104,8 +116,10 @@ private:
     QRect windowRect{0, 0, 100, 100};
     QRect illustrationRect;
     CameraShape shape = CameraShape::Line;
+    SensorOrientation orientation_ = SensorOrientation::Portrait; // the upright line
     bool hScrollShown = false;
     bool vScrollShown = false;
+    bool fittedWithoutFrame_ = false;
     CPrinter* printer = nullptr;
     std::function<Language()> interfaceLanguage_;
 };

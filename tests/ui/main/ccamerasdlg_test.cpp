@@ -20,6 +20,7 @@
 #include "ui/results/fakeprintdialog.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -467,6 +468,33 @@ TEST_F(MainWindowTest, CloseBoxEndsTheWindowLikeEscape)
     w.close();
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(w.result(), QDialog::Rejected);
+    EXPECT_TRUE(desktop.messages.empty());
+}
+
+// A window manager takes Alt+Space for its own menu, which has no Info entry: F1 opens the
+// About box from wherever the focus is in the main window.
+TEST_F(MainWindowTest, F1OpensTheAboutBoxFromEveryControlAndChangesNothing)
+{
+    TestWindow& w = start();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    type(Main::DistanceS2Field, QStringLiteral("7"));
+    int aboutBoxes = 0;
+    for (int id : {Main::CameraList, Main::LensList, Main::DistanceS2Field, Main::CalculateButton}) {
+        SCOPED_TRACE(id);
+        desktop.modalScripts.push_back([&](QDialog& dialog) {
+            aboutBoxes += dynamic_cast<CAboutDlg*>(&dialog) && dialog.parentWidget() == &w ? 1 : 0;
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+        });
+        QWidget* control = w.control(id);
+        control->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+        EXPECT_EQ(desktop.modalRuns, aboutBoxes);
+    }
+    EXPECT_EQ(aboutBoxes, 4);
+    EXPECT_EQ(text(Main::DistanceS2Field), "7");
+    EXPECT_FALSE(w.resultsWindow().isVisible());
+    EXPECT_TRUE(w.isVisible());
     EXPECT_TRUE(desktop.messages.empty());
 }
 

@@ -45,7 +45,10 @@ public:
         window_.grid(grid).SetColWidth(column, twips);
     }
     void setButtonCaption(int buttonId, const std::string& text) override { window_.setButtonCaption(buttonId, text); }
-    void preparePicture(CameraShape shape) override { window_.preparePicture(shape); }
+    void preparePicture(CameraShape shape, SensorOrientation orientation) override
+    {
+        window_.preparePicture(shape, orientation);
+    }
     MainWindowInputs readInputs() override { return fields_; }
     void showMessage(const std::string&) override {}
     void writeDistanceField(int, const std::string&) override {}

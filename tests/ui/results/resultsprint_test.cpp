@@ -6,6 +6,7 @@
 #include "printlog.h"
 #include "resultsfill.h"
 
+#include "platform/desktop/deviceindependentbitmap.h"
 #include "resources/dialogs/dialog130ids.h"
 #include "resources/pictures/illustration.h"
 #include "ui/results/cprinter.h"
@@ -374,3 +375,24 @@ TEST_F(RealPrintDialogTest, DialogSpeaksTheInterfaceLanguage)
 }
 
 } // namespace
+
+// Print shows the picture the window shows: a horizontal line camera's strip lies along the
+// page as on the screen, not upright as the usual line picture has it.
+TEST_F(ResultsPrintTest, IllustrationIsTheOneTheWindowShows)
+{
+    CalculateRequest request = lineCameraRequest();
+    request.camera = CameraBuilder("Lumaro TL-256H").pixels(256, 1).pixelSize(0.05f).maxFrequency(1000);
+    request.cameraText = "Lumaro TL-256H";
+    calculate(request);
+    ASSERT_EQ(window.sensorOrientation(), SensorOrientation::Landscape);
+    print();
+
+    const std::vector<PrintCall> bitmaps = callsOf(log(), PrintKind::Bitmap);
+    ASSERT_EQ(bitmaps.size(), 1u);
+    const auto bitsOf = [](const QImage& image) {
+        const DeviceIndependentBitmap dib = DeviceIndependentBitmap::fromImage(image);
+        return std::vector<std::uint8_t>(dib.bits(), dib.bits() + dib.byteCount());
+    };
+    EXPECT_TRUE(bitmaps[0].bits == bitsOf(window.illustration()));
+    EXPECT_FALSE(bitmaps[0].bits == bitsOf(Illustration::load(Illustration::LineCamera)));
+}

@@ -4,8 +4,12 @@
 #include "fakedesktop.h"
 #include "resultsfill.h"
 
+#include "calculation/calculaterequest.h"
+#include "calculation/lenslist.h"
+#include "catalogue/catalogueloader.h"
 #include "resources/dialogs/dialog130ids.h"
 #include "resources/pictures/illustration.h"
+#include "support/thermalimagebounds.h"
 #include "ui/results/windowscrollbar.h"
 
 #include <QFrame>
@@ -17,6 +21,7 @@
 #include <algorithm>
 #include <functional>
 #include <sstream>
+#include <string>
 
 namespace {
 
@@ -219,6 +224,51 @@ TEST_F(ResultsWindowTest, IllustrationChosenByShapeLiesInsideTheFrame)
                   bitmap.copy(0, 0, bitmap.width(), visibleHeight));
         if (c.bitmap == 134)
             shown.save(QStringLiteral(LUMARO_BINARY_DIR "/results-window.png"));
+    }
+}
+
+// Every camera of the sample catalogue gets the picture of its shape, lying as the table's B
+// and H do: the thermal image's long side is B's where B is the longer one.
+TEST_F(ResultsWindowTest, EverySampleCamerasPictureLiesAsItsTable)
+{
+    CatalogueLoadResult loaded = LoadCatalogue(LUMARO_SOURCE_DIR "/sample/data.txt");
+    ASSERT_TRUE(loaded.catalogue);
+    const Catalogue& catalogue = *loaded.catalogue;
+    // Right of the camera in the right half of the picture.
+    constexpr int kTargetSide = 400;
+    for (int camera = 0; camera < catalogue.cameraCount(); ++camera) {
+        const CameraRecord& record = catalogue.camera(camera);
+        SCOPED_TRACE(record.name);
+        const std::vector<LensListEntry> lenses = BuildLensListEntries(catalogue, camera, 0);
+        ASSERT_FALSE(lenses.empty());
+        calculate(BuildCalculateRequest(catalogue, camera, &lenses.front(), Language::English, 0));
+
+        const double b = std::stod(window.distanceGrid().GetTextMatrix(1, 1));
+        const double h = std::stod(window.distanceGrid().GetTextMatrix(2, 1));
+        const QImage picture = window.illustration();
+        EXPECT_EQ(CRezult::illustrationId(window.cameraShape()), record.isLineCamera() ? Illustration::LineCamera
+                                                                 : record.pixelsH == record.pixelsV
+                                                                     ? Illustration::SquareSensor
+                                                                     : Illustration::AreaSensor);
+        const QRect target = thermalImageBounds(picture, kTargetSide);
+        ASSERT_FALSE(target.isEmpty());
+        if (b >= h) // a square sensor keeps the square picture, a little wider than high
+            EXPECT_GT(target.width(), target.height()) << b << " x " << h;
+        else
+            EXPECT_GT(target.height(), target.width()) << b << " x " << h;
+        // A line is a strip along its long side.
+        if (record.isLineCamera()) {
+            EXPECT_GT(std::max(target.width(), target.height()), 6 * std::min(target.width(), target.height()));
+        }
+
+        // The window paints that picture.
+        const QWidget* frame = control(ResultsWindowControl::PictureFrame);
+        const QImage shown = window.grab().toImage().convertToFormat(QImage::Format_RGB888);
+        const QPoint corner = frame->pos() + QPoint(3, 3);
+        const int visibleHeight =
+            std::min(picture.height(), control(ResultsWindowControl::SetupGrid)->y() - corner.y());
+        EXPECT_EQ(shown.copy(QRect(corner, QSize(picture.width(), visibleHeight))),
+                  picture.copy(0, 0, picture.width(), visibleHeight));
     }
 }
 
