@@ -220,7 +220,17 @@ TEST(LumaroCalc, UsageErrorsExitWithTwoAndSayWhy)
         {{"--camera", "-1"}, "(cameras 0 to 7)"},
         {{"--camera", "6", "--lens", "2"}, "--lens 2 is outside the lens list of camera 6 (entries 0 to 1)"},
         {{"custom", "--mode", "4"}, "--mode: 4 is not one of 0, 1, 2, 3"},
-        {{"custom", "--pixels-h", "99999999999"}, "--pixels-h: \"99999999999\" is not an integer"},
+        {{"custom", "--pixels-h", "99999999999"}, "--pixels-h: \"99999999999\" is out of range"},
+        // Hexadecimal and non-finite forms are no numbers; what the type cannot hold is out of range.
+        {{"--s1", "0x10"}, "--s1: \"0x10\" is not a number"},
+        {{"--s1", "nan"}, "--s1: \"nan\" is not a number"},
+        {{"--s1", "1e39"}, "--s1: \"1e39\" is out of range"},
+        {{"--speed", "-1e39"}, "--speed: \"-1e39\" is out of range"},
+        {{"--s2", "1e-50"}, "--s2: \"1e-50\" is out of range"},
+        {{"--camera", "99999999999"}, "--camera: \"99999999999\" is out of range"},
+        {{"--averaging", "-2147483649"}, "--averaging: \"-2147483649\" is out of range"},
+        {{"custom", "--pitch-h", "1e400"}, "--pitch-h: \"1e400\" is out of range"},
+        {{"custom", "--hfov", "0x1p5"}, "--hfov: \"0x1p5\" is not a number"},
         {{"custom", "--codepage", "932"}, "unknown option \"--codepage\""},
     };
     for (const Case& c : cases) {
@@ -383,6 +393,10 @@ TEST(LumaroCalcFind, BadArgumentsExitWithTwoAndSayWhy)
         {{"--mfov", "0"}, "--mfov: 0 is not from 1 to 100"},
         {{"--mfov", "101"}, "--mfov: 101 is not from 1 to 100"},
         {{"--mfov", "2.5"}, "--mfov: \"2.5\" is not an integer"},
+        {{"--distance", "1e39"}, "--distance: \"1e39\" is out of range"},
+        {{"--width", "1e400"}, "--width: \"1e400\" is out of range"},
+        {{"--mfov", "99999999999"}, "--mfov: \"99999999999\" is out of range"},
+        {{"--detail", "0x5"}, "--detail: \"0x5\" is not a number"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> arguments = task;
@@ -548,6 +562,9 @@ TEST(LumaroCalcPlan, BadArgumentsExitWithTwoAndSayWhy)
         {{"--distances", "1, 2"}, "--distances: \" 2\" is not a number"},
         {{"--distances", "0"}, "--distances: \"0\" is not above 0"},
         {{"--distances", "-1"}, "--distances: \"-1\" is not above 0"},
+        {{"--distances", "1,1e39"}, "--distances: \"1e39\" is out of range"},
+        {{"--distances", "0x1"}, "--distances: \"0x1\" is not a number"},
+        {{"--tilt", "1e400"}, "--tilt: \"1e400\" is out of range"},
         {{"--distances", fiftyOne}, "--distances: more than 50 values"},
         {{"--mfov", "0"}, "--mfov: 0 is not from 1 to 100"},
         {{"--mfov", "101"}, "--mfov: 101 is not from 1 to 100"},

@@ -416,9 +416,15 @@ TEST_F(MainWindowTest, ExitReadsTheFieldsAndStaysOpenOnAnUnreadableOne)
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(QApplication::focusWidget(), w.control(Main::DistanceS1Field));
 
+    // A number with a unit after it is no number either.
     type(Main::DistanceS1Field, QStringLiteral("2.5 m"));
     click(Main::ExitButton);
-    EXPECT_EQ(desktop.messages.size(), 1u);
+    EXPECT_EQ(desktop.messages, (std::vector<std::string>{"Please enter a number.", "Please enter a number."}));
+    EXPECT_TRUE(w.isVisible());
+
+    type(Main::DistanceS1Field, QStringLiteral(" 2.5 "));
+    click(Main::ExitButton);
+    EXPECT_EQ(desktop.messages.size(), 2u);
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(w.result(), QDialog::Accepted);
 }
