@@ -12,7 +12,9 @@
 // file (ANSI code page), with control characters written as \xNN and long texts cut.
 struct CatalogueError
 {
-    enum class Kind { FileMissing, Malformed };
+    // FileMissing: the file cannot be opened. Unreadable: it is opened but is no file to read
+    // (a folder, a device, larger than 64 MiB) or reading fails. Malformed: its content.
+    enum class Kind { FileMissing, Unreadable, Malformed };
 
     Kind kind = Kind::Malformed;
     std::string file;     // the path as given
