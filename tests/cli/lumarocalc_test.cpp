@@ -118,9 +118,11 @@ TEST(LumaroCalc, MovingLineCamera)
     EXPECT_TRUE(Contains(run.out, "Minimum Target Width (moving)\t19.7 mm    \t"));
     EXPECT_TRUE(Contains(run.out, "Minimum Target Height (moving)\t11.7 mm    \t"));
 
+    // No measuring frequency comes from fewer than one reading: refused as the window refuses it.
     const ProcessRun noAveraging = RunCalc({"--camera", "6", "--moving", "--speed", "2", "--averaging", "0"});
-    ASSERT_EQ(noAveraging.status, 0);
-    EXPECT_TRUE(Contains(noAveraging.out, "Frequency \t --- Hz (2000.0 Hz at 0 Averaging Rate)   \t\n"));
+    EXPECT_EQ(noAveraging.status, 2);
+    EXPECT_EQ(noAveraging.err, "The averaging count must be at least 1 !\n");
+    EXPECT_EQ(noAveraging.out, "");
 }
 
 TEST(LumaroCalc, MessagesGoToStandardErrorInOrder)
@@ -163,13 +165,20 @@ TEST(LumaroCalc, CloseUpAndCodePages)
 TEST(LumaroCalc, JsonRecord)
 {
     const ProcessRun run =
-        RunCalc({"--camera", "6", "--moving", "--speed", "2", "--averaging", "0", "--s1", "0.1", "--json"});
+        RunCalc({"--camera", "6", "--moving", "--speed", "2", "--averaging", "4", "--s1", "0.1", "--json"});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_TRUE(Contains(run.out, "\"degrees\": 90.00265"));
-    EXPECT_TRUE(Contains(run.out, "\"measuringFrequency\": null"));
+    EXPECT_TRUE(Contains(run.out, "\"measuringFrequency\": 500"));
     EXPECT_TRUE(Contains(run.out, "\"corrections\": [\n    {\n      \"index\": 1,\n      \"minDistance\": 0.2"));
     EXPECT_TRUE(Contains(run.out, "\"messages\": [\n    \"Object distance range begins at  0.2 m !\"\n  ]"));
     EXPECT_EQ(run.out.back(), '\n');
+
+    // A value without a finite number is null: a line camera of no maximum frequency.
+    TemporaryFolder files("lumaro-calc-test");
+    files.write("data.txt", "1 1\nLine\n1 256 0.025 0.025 0 0 0\n1\n1\nLens\n0 0 1 15 8 14 0 0.3 0 0 0\n");
+    const ProcessRun infinite = RunCalc({"--moving", "--speed", "2", "--json"}, files.path());
+    ASSERT_EQ(infinite.status, 0) << infinite.err;
+    EXPECT_TRUE(Contains(infinite.out, "\"integrationTime\": null")) << infinite.out;
 }
 
 TEST(LumaroCalc, CustomForm)
@@ -192,10 +201,28 @@ TEST(LumaroCalc, CustomForm)
     ASSERT_EQ(longer.status, 0);
     EXPECT_TRUE(Contains(longer.out, "\nDistance\t  10.00 m\t\nSpotwidth B\t    1.00 m\t\n"));
 
-    const ProcessRun zero = RunCalc({"custom", "--focal-length", "0"});
-    ASSERT_EQ(zero.status, 0);
-    EXPECT_TRUE(Contains(zero.out, "Horizontal FOV\t180.0 deg\n"));
-    EXPECT_TRUE(Contains(zero.out, "Spotwidth B\t     --- m\t"));
+    // What the calculator refuses, lumaro-calc refuses with the same message; what the
+    // chosen lens does not use is not looked at.
+    const std::pair<std::vector<std::string>, const char*> refused[] = {
+        {{"--focal-length", "0"}, "Focal Length must be greater than 0.\n"},
+        {{"--pixels-v", "-288"}, "Pixel Number vertical must be greater than 0.\n"},
+        {{"--pitch-h", "0"}, "Horizontal Pitch must be greater than 0.\n"},
+        {{"--s4", "0"}, "Distance S4 must be greater than 0.\n"},
+        {{"--customized", "--mode", "0", "--longer-dimension", "-1"},
+         "Longer Targetdimension must be greater than 0.\n"},
+        {{"--customized", "--mode", "3", "--dfov", "180"},
+         "Diagonal FOV must be greater than 0 and less than 180 deg.\n"},
+    };
+    for (const auto& [extra, message] : refused) {
+        std::vector<std::string> arguments{"custom"};
+        arguments.insert(arguments.end(), extra.begin(), extra.end());
+        const ProcessRun run = RunCalc(arguments);
+        EXPECT_EQ(run.status, 2) << message;
+        EXPECT_EQ(run.err, message);
+        EXPECT_EQ(run.out, "") << message;
+    }
+    const ProcessRun unused = RunCalc({"custom", "--customized", "--mode", "1", "--focal-length", "0", "--dfov", "0"});
+    EXPECT_EQ(unused.status, 0) << unused.err;
 }
 
 TEST(LumaroCalc, UsageErrorsExitWithTwoAndSayWhy)

@@ -38,7 +38,7 @@ void CamerasCalculateHost::preparePicture(CameraShape shape)
     results_.preparePicture(shape);
 }
 
-MainWindowInputs CamerasCalculateHost::readInputs()
+std::optional<MainWindowInputs> CamerasCalculateHost::readInputs()
 {
     return mainWindow_.readInputs();
 }

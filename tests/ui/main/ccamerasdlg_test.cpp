@@ -575,6 +575,102 @@ TEST_F(MainWindowTest, CalculateForACameraWithoutLensesOnlyTellsSo)
     EXPECT_FALSE(w.resultsWindow().isVisible());
 }
 
+// A read that stops at a field ends Calculate with the prompt and the focus there: the
+// results window is neither shown nor changed, so no result stands beside a field it was not
+// computed from.
+TEST_F(MainWindowTest, CalculateWithAFieldThatDoesNotReadShowsNoResult)
+{
+    struct Case
+    {
+        int field;
+        const char* typed;
+        const char* prompt;
+    };
+    const Case cases[] = {
+        {Main::DistanceS1Field, "1,5", "Please enter a number."},
+        {Main::DistanceS2Field, "5 m", "Please enter a number."},
+        {Main::DistanceS3Field, "0x10", "Please enter a number."},
+        {Main::DistanceS1Field, "1e39", "Please enter a number."},
+        {Main::SpeedField, "inf", "Please enter a number."},
+        {Main::AveragingField, "2.5", "Please enter an integer."},
+        {Main::AveragingField, "99999999999", "Please enter an integer."},
+    };
+    TestWindow& w = start();
+    click(Main::MovingRadio);
+    CRezult& results = w.resultsWindow();
+    for (bool shownBefore : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.typed);
+            for (int id : {Main::DistanceS1Field, Main::DistanceS2Field, Main::DistanceS3Field})
+                type(id, QStringLiteral("4"));
+            type(Main::SpeedField, QStringLiteral("0"));
+            type(Main::AveragingField, QStringLiteral("2"));
+            results.hide();
+            if (shownBefore)
+                click(Main::CalculateButton);
+            ASSERT_EQ(results.isVisible(), shownBefore);
+            const std::string distanceBefore = results.distanceGrid().GetTextMatrix(0, 1);
+            type(c.field, QString::fromUtf8(c.typed));
+            desktop.messages.clear();
+
+            click(Main::CalculateButton);
+
+            EXPECT_EQ(desktop.messages, std::vector<std::string>{c.prompt});
+            EXPECT_EQ(QApplication::focusWidget(), w.control(c.field));
+            EXPECT_EQ(results.isVisible(), shownBefore);
+            EXPECT_EQ(results.distanceGrid().GetTextMatrix(0, 1), distanceBefore);
+            EXPECT_EQ(text(c.field), c.typed);
+        }
+    }
+}
+
+// Values no calculation can use get a message in the current language and stop Calculate.
+TEST_F(MainWindowTest, CalculateRefusesAnAveragingCountBelowOneInTheCurrentLanguage)
+{
+    TestWindow& w = start();
+    click(Main::MovingRadio);
+    type(Main::SpeedField, QStringLiteral("2"));
+    type(Main::AveragingField, QStringLiteral("0"));
+    click(Main::CalculateButton);
+    click(Main::LanguageButton);
+    type(Main::AveragingField, QStringLiteral("-1"));
+    click(Main::CalculateButton);
+    EXPECT_EQ(desktop.messagesUtf8(),
+              (std::vector<std::string>{"The averaging count must be at least 1 !",
+                                        "Die Anzahl der Akkumulationen muss mindestens 1 sein !"}));
+    EXPECT_FALSE(w.resultsWindow().isVisible());
+
+    // Stationary, the count is not used.
+    click(Main::StationaryRadio);
+    desktop.messages.clear();
+    click(Main::CalculateButton);
+    EXPECT_TRUE(desktop.messages.empty());
+    EXPECT_TRUE(w.resultsWindow().isVisible());
+}
+
+// A catalogue saved as UTF-8 shows its names as written.
+TEST_F(MainWindowTest, Utf8CatalogueShowsItsNamesAsWritten)
+{
+    start("1 1\nKamera M\xC3\xBCller\n384 288 0.017 0.017 0 0 60\n1\n1\nLW 24\xC2\xB0\n0 0 1 15 8 14 0 0.3 0 0 0\n");
+    EXPECT_EQ(cameraList()->itemText(0), QString::fromUtf8("Kamera M\u00fcller"));
+    EXPECT_EQ(lensList()->itemText(0), QString::fromUtf8("* LW 24\u00b0"));
+}
+
+// A data.txt that is no regular file gets its message and ends the program with 1.
+TEST_F(MainWindowTest, CatalogueThatIsAFolderIsRefusedWithItsMessage)
+{
+    ASSERT_TRUE(QDir(QString::fromStdString(workDir.path().string())).mkdir(QStringLiteral("data.txt")));
+    window = std::make_unique<TestWindow>();
+    EXPECT_FALSE(window->OnInitDialog());
+    EXPECT_EQ(desktop.exitCode, 1);
+    EXPECT_EQ(desktop.messagesUtf8(),
+              (std::vector<std::string>{
+                  "data.txt: cannot read the file: it is a folder\n"
+                  + QFileInfo(QString::fromStdString(workDir.path().string())).canonicalFilePath().toStdString()
+                  + "/data.txt"}));
+    EXPECT_FALSE(window->isVisible());
+}
+
 struct CatalogueFailure
 {
     const char* name;
@@ -629,7 +725,12 @@ INSTANTIATE_TEST_SUITE_P(Catalogue, MainWindowCatalogueFailure,
                          ::testing::Values(
                              // German whatever the interface language.
                              CatalogueFailure{"Missing", nullptr, "Konfigurationsfile nicht vorhanden !"},
-                             CatalogueFailure{"Malformed", "1 0\nCam\n384 288 0,05 0.05 0 0 9\n0\n", "data.txt:3:"}),
+                             CatalogueFailure{"Malformed", "1 0\nCam\n384 288 0,05 0.05 0 0 9\n0\n", "data.txt:3:"},
+                             CatalogueFailure{"NotANumber", "1 0\nCam\n384 288 nan 0.05 0 0 9\n0\n", "data.txt:3:"},
+                             CatalogueFailure{"Utf16",
+                                              "\xFF\xFE"
+                                              "1",
+                                              "data.txt:1: the file is saved as UTF-16"}),
                          [](const ::testing::TestParamInfo<CatalogueFailure>& info) {
                              return std::string(info.param.name);
                          });

@@ -46,7 +46,7 @@ public:
     }
     void setButtonCaption(int buttonId, const std::string& text) override { window_.setButtonCaption(buttonId, text); }
     void preparePicture(CameraShape shape) override { window_.preparePicture(shape); }
-    MainWindowInputs readInputs() override { return fields_; }
+    std::optional<MainWindowInputs> readInputs() override { return fields_; }
     void showMessage(const std::string&) override {}
     void writeDistanceField(int, const std::string&) override {}
     void showResults() override { window_.showResults(); }
