@@ -15,6 +15,7 @@
 #include "support/temporaryfolder.h"
 #include "ui/grid/flexgridcontrol.h"
 #include "ui/main/caboutdlg.h"
+#include "ui/main/codepagesetting.h"
 #include "ui/main/uilanguage.h"
 #include "ui/results/crezult.h"
 #include "ui/results/fakeprintdialog.h"
@@ -30,8 +31,11 @@
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -736,3 +740,35 @@ INSTANTIATE_TEST_SUITE_P(Catalogue, MainWindowCatalogueFailure,
                          });
 
 } // namespace
+
+// An unknown LUMARO_CODEPAGE is told once at start; the program goes on with 1252.
+TEST(CodePageSetting, UnknownSettingIsToldInAMessageBox)
+{
+    struct Case
+    {
+        const char* setting; // nullptr: unset
+        std::vector<std::string> messages;
+    };
+    const Case cases[] = {
+        {"bogus", {"LUMARO_CODEPAGE=\"bogus\" is not a code page this system knows; code page 1252 is used."}},
+        {"1252", {}},
+        {"932", {}},
+        {"", {}},
+        {nullptr, {}},
+    };
+    const char* before = std::getenv("LUMARO_CODEPAGE");
+    const std::optional<std::string> saved = before ? std::optional<std::string>(before) : std::nullopt;
+    for (const Case& c : cases) {
+        FakeDesktop desktop;
+        if (c.setting)
+            setenv("LUMARO_CODEPAGE", c.setting, 1);
+        else
+            unsetenv("LUMARO_CODEPAGE");
+        ReportUnknownCodePageSetting();
+        EXPECT_EQ(desktop.messagesUtf8(), c.messages) << (c.setting ? c.setting : "unset");
+    }
+    if (saved)
+        setenv("LUMARO_CODEPAGE", saved->c_str(), 1);
+    else
+        unsetenv("LUMARO_CODEPAGE");
+}
