@@ -160,6 +160,7 @@ working distance.
 
 --json prints the result record instead, every number at full precision.
 
-Exit status: 0 success, 1 the catalogue cannot be read, 2 a usage error.
+Exit status: 0 success, 1 the catalogue cannot be read or the output cannot be written,
+2 a usage error or an input no calculation can use.
 )";
 }
