@@ -19,6 +19,6 @@ struct CatalogueError
     Kind kind = Kind::Malformed;
     std::string file;     // the path as given
     std::string fullPath; // absolute, for a user who does not know the working folder; bytes of the file system
-    int line = 0;         // 1-based, 0 for FileMissing
+    int line = 0;         // 1-based, 0 for FileMissing and Unreadable
     std::string message;
 };
