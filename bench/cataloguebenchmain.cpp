@@ -2,7 +2,9 @@
 // Copyright (C) 2026 The Lumaro developers
 
 // How the cost of loading a catalogue grows with its size: generated catalogues of 50, 500
-// and 5000 cameras are written to files and loaded the way the program loads data.txt.
+// and 5000 cameras are written to files and loaded the way the program loads data.txt; then
+// catalogues of one camera whose name, saved as UTF-8, is 1, 4 and 16 MiB long (the reader
+// and its conversion to the code page must stay linear: goal under 20 ms a MiB).
 //   lumaro-bench-catalogue [--lenses N] [--seconds S]
 #include "bench/generatedcatalogue.h"
 #include "catalogue/catalogueloader.h"
@@ -89,6 +91,19 @@ int main(int argc, char** argv)
         measurements.push_back(Measure(path, cameras, text.size(), seconds));
         std::remove(path.c_str());
     }
+
+    // Names of mebibytes, each ending in a degree sign, so that the file is UTF-8.
+    std::vector<Measurement> names;
+    for (int mebibytes : {1, 4, 16}) {
+        const std::string path = std::string(folder) + "/name-" + std::to_string(mebibytes) + ".txt";
+        const std::string name(static_cast<std::size_t>(mebibytes) << 20, 'N');
+        const std::string text = "1 1\n" + name + "\xC2\xB0\n384 288 0.017 0.017 0 0 60 1\n1\n" + name
+                                 + "\xC2\xB0\n0 0 1 15 8 14 0 0.3 0 0 0\n";
+        std::ofstream(path, std::ios::binary) << text;
+        names.push_back(Measure(path, 1, text.size(), seconds));
+        names.back().cameras = mebibytes;
+        std::remove(path.c_str());
+    }
     rmdir(folder);
 
     std::printf("Catalogue loading (LoadCatalogue from a file, %d lenses, median of repeated loads)\n", lenses);
@@ -99,6 +114,15 @@ int main(int argc, char** argv)
         std::printf("%8d %10zu %7d %11.3f %11.3f %13.2f %10.1f %10.1f\n", m.cameras, m.bytes, m.loads, m.medianMs,
                     m.bestMs, m.medianMs * 1000.0 / m.cameras, m.medianMs / base.medianMs,
                     static_cast<double>(m.cameras) / base.cameras);
+    }
+
+    std::printf("\nHuge names (one camera and one lens, each named by MiB of UTF-8, goal under 20 ms a MiB)\n");
+    std::printf("%8s %10s %7s %11s %11s %13s %10s\n", "MiB", "bytes", "loads", "median ms", "best ms", "ms per MiB",
+                "x time");
+    for (const Measurement& m : names) {
+        const double perMebibyte = m.medianMs / (2.0 * m.cameras);
+        std::printf("%8d %10zu %7d %11.3f %11.3f %13.2f %10.1f\n", m.cameras, m.bytes, m.loads, m.medianMs, m.bestMs,
+                    perMebibyte, m.medianMs / names.front().medianMs);
     }
     return 0;
 }

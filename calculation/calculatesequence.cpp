@@ -4,6 +4,7 @@
 #include "calculation/calculatesequence.h"
 
 #include "calculation/cataloguefov.h"
+#include "calculation/inputvalidation.h"
 #include "calculation/resultlabels.h"
 #include "calculation/resulttexts.h"
 
@@ -115,8 +116,19 @@ std::optional<CalculateOutcome> RunCalculateSequence(const CalculateRequest& req
         return std::nullopt;
     }
 
-    // The angles and the picture depend on the catalogue records alone; they are written
-    // before the fields are read.
+    // The fields are read, and checked, before anything is written: a read that stops at a
+    // field, or an input no calculation can use, leaves the results window as it was, so
+    // that no result ever stands beside fields it was not computed from.
+    const std::optional<MainWindowInputs> fields = host.readInputs();
+    if (!fields)
+        return std::nullopt;
+    const FovInputs inputs = MakeFovInputs(request, *fields);
+    if (const std::optional<std::string> problem = FindCatalogueInputProblem(inputs, request.language)) {
+        host.showMessage(*problem);
+        return std::nullopt;
+    }
+
+    // The angles and the picture depend on the catalogue records alone.
     const FovResult angles = CalculateCatalogueFov(MakeFovInputs(request, MainWindowInputs{}));
     const Language language = request.language;
 
@@ -126,7 +138,6 @@ std::optional<CalculateOutcome> RunCalculateSequence(const CalculateRequest& req
     host.setCellText(ResultGrid::Setup, 1, 1, request.lensText);
     WriteAngles(angles, request, host);
 
-    const FovInputs inputs = MakeFovInputs(request, host.readInputs());
     if (NeedsSpeedWarning(inputs))
         host.showMessage(kSpeedWarning.ansi(language));
 

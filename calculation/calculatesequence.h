@@ -42,9 +42,9 @@ public:
     // Sizes the picture frame and keeps the shape that chooses the illustration and the
     // orientation it is drawn in.
     virtual void preparePicture(CameraShape shape, SensorOrientation orientation) = 0;
-    // Reads the main window's fields; a field that does not read may prompt, and the values
-    // held before are returned for it.
-    virtual MainWindowInputs readInputs() = 0;
+    // Reads the main window's fields. A field that does not read stops the read with its
+    // prompt; then nothing is returned.
+    virtual std::optional<MainWindowInputs> readInputs() = 0;
     // A modal message with an OK button.
     virtual void showMessage(const std::string& text) = 0;
     // Writes the text of distance field 1, 2 or 3 of the main window.
@@ -60,8 +60,10 @@ struct CalculateOutcome
     FovResult result;
 };
 
-// One press of Calculate: labels and captions, camera and lens texts, the picture, the
-// angles, reading the fields, the speed warning, the minimum-distance messages with their
-// field corrections, the distance columns, and showing the results. Returns nothing when
-// the camera offers no lens; then only a message is shown and no grid is touched.
+// One press of Calculate: reading the fields and checking them (FindCatalogueInputProblem),
+// then labels and captions, camera and lens texts, the picture, the angles, the speed
+// warning, the minimum-distance messages with their field corrections, the distance
+// columns, and showing the results. Returns nothing when the camera offers no lens, when the
+// read stops at a field (its prompt has been shown) or when an input is refused (its message
+// is shown); then no grid is touched and the results window is neither changed nor shown.
 std::optional<CalculateOutcome> RunCalculateSequence(const CalculateRequest& request, CalculateHost& host);

@@ -12,11 +12,13 @@
 // file (ANSI code page), with control characters written as \xNN and long texts cut.
 struct CatalogueError
 {
-    enum class Kind { FileMissing, Malformed };
+    // FileMissing: the file cannot be opened. Unreadable: it is opened but is no file to read
+    // (a folder, a device, larger than 64 MiB) or reading fails. Malformed: its content.
+    enum class Kind { FileMissing, Unreadable, Malformed };
 
     Kind kind = Kind::Malformed;
     std::string file;     // the path as given
     std::string fullPath; // absolute, for a user who does not know the working folder; bytes of the file system
-    int line = 0;         // 1-based, 0 for FileMissing
+    int line = 0;         // 1-based, 0 for FileMissing and Unreadable
     std::string message;
 };

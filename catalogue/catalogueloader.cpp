@@ -3,15 +3,18 @@
 
 #include "catalogue/catalogueloader.h"
 
+#include "platform/runtime/codepage.h"
 #include "platform/runtime/numberscan.h"
 #include "platform/runtime/textformat.h"
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
+#include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -155,14 +158,22 @@ private:
         return accept(start, position_ + scanned->consumed, expected, [&] { value = scanned->value; });
     }
 
+    // The whole text up to the next white space must be one decimal number that single
+    // precision holds: "nan", "inf", "0x10" and "1e999" are refused like "0,05".
     bool readFloat(float& value, const char* fieldName)
     {
-        auto expected = [fieldName] { return std::string("a number for ") + fieldName; };
         std::size_t start = skipSpace();
-        std::optional<ScannedNumber<float>> scanned = ScanFloat(bytes_.substr(position_));
-        if (!scanned)
-            return failExpected(start, expected());
-        return accept(start, position_ + scanned->consumed, expected, [&] { value = scanned->value; });
+        const std::string_view token = tokenAt(start);
+        const WholeNumber<float> number = ParseWholeFloat(token);
+        if (number.status == WholeNumberStatus::OutOfRange) {
+            return fail(start, std::string("the number for ") + fieldName
+                                   + " is out of range: " + quoted(token, kShownTextLimit));
+        }
+        if (number.status != WholeNumberStatus::Number)
+            return failExpected(start, std::string("a number for ") + fieldName);
+        value = number.value;
+        position_ = start + token.size();
+        return true;
     }
 
     // A number must end where its text ends: "0,05" or "12mm" is refused as a whole rather
@@ -254,41 +265,164 @@ std::string absolutePath(const std::string& path)
     return error ? path : full.lexically_normal().string();
 }
 
-CatalogueLoadResult fileMissing(const std::string& path, const char* what, int error)
+CatalogueLoadResult fileError(CatalogueError::Kind kind, const std::string& path, const std::string& what)
 {
     CatalogueError failure;
-    failure.kind = CatalogueError::Kind::FileMissing;
+    failure.kind = kind;
     failure.file = path;
     failure.fullPath = absolutePath(path);
-    failure.message = path + ": " + what + ": " + std::strerror(error);
+    failure.message = path + ": " + what;
     CatalogueLoadResult result;
     result.error = std::move(failure);
     return result;
+}
+
+CatalogueLoadResult fileMissing(const std::string& path, const char* what, int error)
+{
+    return fileError(CatalogueError::Kind::FileMissing, path, std::string(what) + ": " + std::strerror(error));
+}
+
+CatalogueLoadResult unreadable(const std::string& path, const char* what)
+{
+    return fileError(CatalogueError::Kind::Unreadable, path, what);
+}
+
+constexpr std::size_t kLargestCatalogueBytes = std::size_t{64} << 20;
+constexpr const char* kTooLarge = "cannot read the file: it is larger than 64 MiB, far more than any catalogue";
+
+CatalogueError encodingError(std::string_view bytes, std::size_t at, const std::string& fileName,
+                             const std::string& what)
+{
+    const std::string_view before = bytes.substr(0, std::min(at, bytes.size()));
+    CatalogueError error;
+    error.kind = CatalogueError::Kind::Malformed;
+    error.file = fileName;
+    error.line = 1 + static_cast<int>(std::count(before.begin(), before.end(), '\n'));
+    error.message = fileName + ":" + std::to_string(error.line) + ": " + what;
+    return error;
+}
+
+bool startsWith(std::string_view bytes, std::string_view prefix)
+{
+    return bytes.substr(0, prefix.size()) == prefix;
+}
+
+// A byte-order mark of UTF-16 (or UTF-32), or the zero byte that every ASCII character has
+// beside it in UTF-16. A catalogue begins with a digit or a blank, never with a zero byte.
+bool isUtf16(std::string_view bytes)
+{
+    if (startsWith(bytes, "\xFF\xFE") || startsWith(bytes, "\xFE\xFF"))
+        return true;
+    return bytes.size() >= 2 && (bytes[0] == '\0') != (bytes[1] == '\0');
+}
+
+bool hasByteAbove7F(std::string_view bytes)
+{
+    return std::any_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) > 0x7F; });
+}
+
+// The file's text in the code page. UTF-8, as Linux editors save it, is converted: a file that
+// begins with the UTF-8 byte-order mark, or is valid UTF-8 and has a byte above 0x7F. Any
+// other file, Windows-1252 above all, keeps its bytes (with a byte above 0x7F such a file is
+// practically never valid UTF-8). text is set to the bytes to parse; storage holds them when
+// they are converted.
+std::optional<CatalogueError> decodeText(std::string_view bytes, const std::string& fileName, int codePage,
+                                         std::string& storage, std::string_view& text)
+{
+    if (isUtf16(bytes))
+        return encodingError(bytes, 0, fileName, "the file is saved as UTF-16; save it as UTF-8");
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    const bool marked = startsWith(bytes, kByteOrderMark);
+    const std::size_t skipped = marked ? kByteOrderMark.size() : 0;
+    text = bytes.substr(skipped);
+    std::size_t invalidAt = 0;
+    if (!CodePage::isValidUtf8(text, &invalidAt)) {
+        if (!marked) {
+            text = bytes;
+            return std::nullopt;
+        }
+        return encodingError(bytes, skipped + invalidAt, fileName,
+                             "not valid UTF-8, although the file begins with the UTF-8 byte-order mark");
+    }
+    if (!hasByteAbove7F(text))
+        return std::nullopt;
+    CodePage::ExactConversion conversion = CodePage::fromUtf8Exact(text, codePage);
+    if (conversion.failedAt) {
+        const char32_t character = CodePage::codePointAt(text, *conversion.failedAt);
+        return encodingError(bytes, skipped + *conversion.failedAt, fileName,
+                             FormatText("the character U+%04X is not in code page %d, the program's code page",
+                                        static_cast<unsigned>(character), codePage));
+    }
+    storage = std::move(conversion.text);
+    text = storage;
+    return std::nullopt;
 }
 
 } // namespace
 
 CatalogueLoadResult ParseCatalogue(std::string_view bytes, const std::string& fileName)
 {
-    return CatalogueParser(bytes, fileName).parse();
+    return ParseCatalogue(bytes, fileName, CodePage::ansi());
+}
+
+CatalogueLoadResult ParseCatalogue(std::string_view bytes, const std::string& fileName, int codePage)
+{
+    std::string converted;
+    std::string_view text;
+    if (std::optional<CatalogueError> error = decodeText(bytes, fileName, codePage, converted, text)) {
+        CatalogueLoadResult result;
+        result.error = std::move(error);
+        return result;
+    }
+    return CatalogueParser(text, fileName).parse();
 }
 
 CatalogueLoadResult LoadCatalogue(const std::string& path)
 {
-    // Binary: CR LF is handled by the parser, so both line ends read alike on every system.
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file)
+    // Not blocking: a FIFO or a terminal must not hold the program up before it is refused.
+    const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (descriptor < 0)
         return fileMissing(path, "cannot open the file", errno);
+    struct stat status = {};
     std::string bytes;
-    char buffer[8192];
-    std::size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
-        bytes.append(buffer, got);
-    bool failed = std::ferror(file) != 0;
-    int readError = errno;
-    std::fclose(file);
-    if (failed)
-        return fileMissing(path, "cannot read the file", readError != 0 ? readError : EIO);
+    const char* refusal = nullptr;
+    int readError = 0;
+    if (fstat(descriptor, &status) != 0) {
+        readError = errno;
+    } else if (S_ISDIR(status.st_mode)) {
+        refusal = "cannot read the file: it is a folder";
+    } else if (!S_ISREG(status.st_mode)) {
+        // A device such as /dev/zero would never end.
+        refusal = "cannot read the file: it is not a regular file";
+    } else if (status.st_size > static_cast<off_t>(kLargestCatalogueBytes)) {
+        refusal = kTooLarge;
+    } else {
+        // Binary: CR LF is handled by the parser, so both line ends read alike on every system.
+        bytes.reserve(static_cast<std::size_t>(status.st_size));
+        char buffer[65536];
+        while (true) {
+            const ssize_t got = read(descriptor, buffer, sizeof buffer);
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got < 0) {
+                readError = errno;
+                break;
+            }
+            if (got == 0)
+                break;
+            bytes.append(buffer, static_cast<std::size_t>(got));
+            // A file that grows while it is read is held to the same limit.
+            if (bytes.size() > kLargestCatalogueBytes) {
+                refusal = kTooLarge;
+                break;
+            }
+        }
+    }
+    close(descriptor);
+    if (refusal)
+        return unreadable(path, refusal);
+    if (readError != 0)
+        return unreadable(path, (std::string("cannot read the file: ") + std::strerror(readError)).c_str());
     CatalogueLoadResult result = ParseCatalogue(bytes, path);
     if (result.error)
         result.error->fullPath = absolutePath(path);

@@ -17,11 +17,19 @@ struct CatalogueLoadResult
     std::optional<CatalogueError> error;
 };
 
-// Reads the catalogue file. A file that cannot be opened or read gives Kind::FileMissing;
-// a malformed one Kind::Malformed (see ParseCatalogue). Either error has its fullPath.
+// Reads the catalogue file. A file that cannot be opened gives Kind::FileMissing; a folder,
+// a device or anything else that is not a regular file, a file larger than 64 MiB and a read
+// error give Kind::Unreadable, before anything is read into memory; a malformed file gives
+// Kind::Malformed (see ParseCatalogue). Every error has its fullPath.
 CatalogueLoadResult LoadCatalogue(const std::string& path = "data.txt");
 
 // Reads the catalogue from the bytes of a file; fileName only names it in the error.
+//
+// Encoding: a file that begins with the UTF-8 byte-order mark, or that is valid UTF-8 with a
+// byte above 0x7F, is UTF-8 and converted to the code page (the process's ANSI code page
+// unless given) before it is read; a character the code page lacks, or a marked file that is
+// not valid UTF-8, is an error on its line. Any other file keeps its bytes: a Windows-1252
+// file reads as it always has. A UTF-16 file is refused as such.
 //
 // Layout: the camera count and the lens count; per camera a name line, seven numbers and
 // one fit code per lens; the lens count again; per lens a name line and eleven numbers.
@@ -32,6 +40,9 @@ CatalogueLoadResult LoadCatalogue(const std::string& path = "data.txt");
 //
 // Rejected with one error, at the first problem: a count or number that is missing or is
 // not followed by white space (so "0,05" is refused whole instead of being read as 0), a
-// negative count, and a file that ends before its counts are met, name lines included.
+// number that is not one decimal number ("nan", "inf", "0x10") or that single precision
+// cannot hold ("1e999", "1e-50"), a negative count, and a file that ends before its counts
+// are met, name lines included.
 // Line numbers count lines ended by LF; the end of the file is reported on its last line.
 CatalogueLoadResult ParseCatalogue(std::string_view bytes, const std::string& fileName);
+CatalogueLoadResult ParseCatalogue(std::string_view bytes, const std::string& fileName, int codePage);

@@ -5,9 +5,6 @@
 
 #include "platform/runtime/numberscan.h"
 
-#include <charconv>
-#include <cmath>
-
 namespace {
 
 [[noreturn]] void refuse(const std::string& name, const std::string& value, const char* expected)
@@ -15,16 +12,16 @@ namespace {
     throw UsageError("--" + name + ": \"" + value + "\" is not " + expected);
 }
 
-// The whole text must be the number: no blanks around it, nothing after it.
-template <typename T, typename Scan>
-T wholeNumber(const std::string& name, const std::string& value, Scan scan)
+// The whole text must be the number, with nothing around it; a number the type cannot hold
+// is told apart from a text that is none.
+template <typename T>
+T wholeNumber(const std::string& name, const std::string& value, WholeNumber<T> number, const char* expected)
 {
-    if (value.empty() || IsScanSpace(value.front()))
-        refuse(name, value, "a number");
-    auto scanned = scan(value);
-    if (!scanned || scanned->consumed != value.size() || !std::isfinite(scanned->value))
-        refuse(name, value, "a number");
-    return scanned->value;
+    if (number.status == WholeNumberStatus::OutOfRange)
+        throw UsageError("--" + name + ": \"" + value + "\" is out of range");
+    if (number.status != WholeNumberStatus::Number)
+        refuse(name, value, expected);
+    return number.value;
 }
 
 } // namespace
@@ -84,30 +81,19 @@ std::string CommandLine::text(const std::string& name, const std::string& fallba
 float CommandLine::singleValue(const std::string& name, float fallback) const
 {
     auto given = value(name);
-    return given ? wholeNumber<float>(name, *given, ScanFloat) : fallback;
+    return given ? wholeNumber(name, *given, ParseWholeFloat(*given), "a number") : fallback;
 }
 
 double CommandLine::doubleValue(const std::string& name, double fallback) const
 {
     auto given = value(name);
-    return given ? wholeNumber<double>(name, *given, ScanDouble) : fallback;
+    return given ? wholeNumber(name, *given, ParseWholeDouble(*given), "a number") : fallback;
 }
 
 std::int32_t CommandLine::integerValue(const std::string& name, std::int32_t fallback) const
 {
     auto given = value(name);
-    if (!given)
-        return fallback;
-    const std::string& digits = *given;
-    const char* begin = digits.data();
-    const char* end = digits.data() + digits.size();
-    if (begin != end && *begin == '+' && end - begin > 1 && begin[1] != '-')
-        ++begin;
-    std::int32_t number = 0;
-    auto [stop, error] = std::from_chars(begin, end, number);
-    if (digits.empty() || error != std::errc() || stop != end)
-        refuse(name, digits, "an integer");
-    return number;
+    return given ? wholeNumber(name, *given, ParseWholeInt(*given), "an integer") : fallback;
 }
 
 Language LanguageOption(const CommandLine& options)
@@ -174,6 +160,7 @@ working distance.
 
 --json prints the result record instead, every number at full precision.
 
-Exit status: 0 success, 1 the catalogue cannot be read, 2 a usage error.
+Exit status: 0 success, 1 the catalogue cannot be read or the output cannot be written,
+2 a usage error or an input no calculation can use.
 )";
 }

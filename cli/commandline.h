@@ -27,7 +27,8 @@ struct OptionSpec
 };
 
 // The options of one command, parsed against its list. The last of repeated options counts.
-// Every value is checked to be wholly a number of the asked type.
+// Every value is checked to be wholly a decimal number of the asked type (ParseWholeFloat and
+// its kin): "--s1 1.5m" is not a number, "--s1 1e39" is out of range.
 class CommandLine
 {
 public:
@@ -36,7 +37,8 @@ public:
 
     bool has(const std::string& name) const;
     std::string text(const std::string& name, const std::string& fallback) const;
-    // Throw UsageError when the value is not wholly a finite number (or an integer).
+    // Throw UsageError when the value is not wholly a number (or an integer) of the type, or
+    // out of the type's range.
     float singleValue(const std::string& name, float fallback) const;
     double doubleValue(const std::string& name, double fallback) const;
     std::int32_t integerValue(const std::string& name, std::int32_t fallback) const;

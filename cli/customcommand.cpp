@@ -7,6 +7,7 @@
 #include "calculation/customsensor.h"
 #include "calculation/customsensorfieldvalues.h"
 #include "calculation/customsensortexts.h"
+#include "calculation/inputvalidation.h"
 #include "cli/commandline.h"
 #include "cli/jsonwriter.h"
 
@@ -117,10 +118,15 @@ std::string JsonText(const CustomSensorInputs& inputs, const CustomSensorResult&
 
 } // namespace
 
-int RunCustomCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream&)
+int RunCustomCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err)
 {
     const CommandLine options(arguments, kOptions);
     const CustomSensorInputs inputs = ReadInputs(options);
+    // Refused with the calculator's own message.
+    if (const std::optional<CustomSensorInputProblem> problem = FindCustomSensorInputProblem(inputs)) {
+        err << problem->message << '\n';
+        return 2;
+    }
     const CustomSensorResult result = CalculateCustomSensor(inputs);
 
     if (options.has("json")) {

@@ -6,10 +6,16 @@
 #include "cli/customcommand.h"
 #include "cli/findcommand.h"
 #include "cli/plancommand.h"
+#include "cli/standardoutput.h"
+#include "platform/runtime/codepage.h"
 
+#include <csignal>
 #include <exception>
 #include <iostream>
+#include <optional>
+#include <sstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -29,6 +35,15 @@ const Subcommand kSubcommands[] = {
     {"plan", RunPlanCommand},
 };
 
+// The catalogue form's --codepage replaces the setting for this run.
+bool choosesCodePage(const std::vector<std::string>& arguments)
+{
+    for (const std::string& argument : arguments)
+        if (argument == "--codepage" || argument.rfind("--codepage=", 0) == 0)
+            return true;
+    return false;
+}
+
 bool asksForHelp(const std::vector<std::string>& arguments)
 {
     for (const std::string& argument : arguments)
@@ -41,6 +56,9 @@ bool asksForHelp(const std::vector<std::string>& arguments)
 
 int main(int argc, char** argv)
 {
+    // A closed pipe is a write error to report, not a silent end.
+    std::signal(SIGPIPE, SIG_IGN);
+
     std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + (argc > 0 ? argc : 0));
     Command command = RunCatalogueCommand;
     if (!arguments.empty()) {
@@ -53,17 +71,30 @@ int main(int argc, char** argv)
         }
     }
 
+    if (const std::optional<std::string> setting = CodePage::unknownSetting(); setting && !choosesCodePage(arguments))
+        std::cerr << "lumaro-calc: " << CodePage::unknownSettingMessage(*setting) << '\n';
+
+    // The output is written whole at the end, so that a failed write is reported and never
+    // ends in status 0.
+    std::ostringstream out;
+    int status = 0;
     if (asksForHelp(arguments)) {
-        std::cout << UsageText();
-        return 0;
+        out << UsageText();
+    } else {
+        try {
+            status = command(arguments, out, std::cerr);
+        } catch (const UsageError& error) {
+            std::cerr << "lumaro-calc: " << error.what() << "\nTry 'lumaro-calc --help' for the usage.\n";
+            status = 2;
+        } catch (const std::exception& error) {
+            std::cerr << "lumaro-calc: " << error.what() << '\n';
+            status = 1;
+        }
     }
-    try {
-        return command(arguments, std::cout, std::cerr);
-    } catch (const UsageError& error) {
-        std::cerr << "lumaro-calc: " << error.what() << "\nTry 'lumaro-calc --help' for the usage.\n";
-        return 2;
-    } catch (const std::exception& error) {
-        std::cerr << "lumaro-calc: " << error.what() << '\n';
+    std::string writeError;
+    if (!WriteStandardOutput(STDOUT_FILENO, out.str(), writeError)) {
+        std::cerr << "lumaro-calc: cannot write the output: " << writeError << '\n';
         return 1;
     }
+    return status;
 }

@@ -38,12 +38,14 @@ std::vector<float> ReadDistances(const std::string& list)
     while (true) {
         const std::size_t comma = list.find(',', start);
         const std::string value = list.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
-        const auto scanned = value.empty() || IsScanSpace(value.front()) ? std::nullopt : ScanFloat(value);
-        if (!scanned || scanned->consumed != value.size() || !std::isfinite(scanned->value))
+        const WholeNumber<float> number = ParseWholeFloat(value);
+        if (number.status == WholeNumberStatus::OutOfRange)
+            throw UsageError("--distances: \"" + value + "\" is out of range");
+        if (number.status != WholeNumberStatus::Number)
             throw UsageError("--distances: \"" + value + "\" is not a number");
-        if (!(scanned->value > 0))
+        if (!(number.value > 0))
             throw UsageError("--distances: \"" + value + "\" is not above 0");
-        distances.push_back(scanned->value);
+        distances.push_back(number.value);
         if (distances.size() > kMostDistances)
             throw UsageError("--distances: more than " + std::to_string(kMostDistances) + " values");
         if (comma == std::string::npos)

@@ -56,7 +56,7 @@ void TableHost::preparePicture(CameraShape, SensorOrientation)
 {
 }
 
-MainWindowInputs TableHost::readInputs()
+std::optional<MainWindowInputs> TableHost::readInputs()
 {
     // The data exchange's rule: a field that does not read stops the read with its prompt.
     const std::array<float*, 3> distances{&fields_.s1, &fields_.s2, &fields_.s3};
@@ -66,7 +66,7 @@ MainWindowInputs TableHost::readInputs()
         const FieldReading<float> read = ReadFloatField(writtenDistances_[i]);
         if (!read.value) {
             showMessage(read.prompt);
-            break;
+            return std::nullopt;
         }
         *distances[i] = *read.value;
     }

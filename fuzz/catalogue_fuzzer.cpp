@@ -20,12 +20,8 @@ void check(bool condition)
         std::abort();
 }
 
-} // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+void checkResult(std::string_view bytes, const CatalogueLoadResult& result)
 {
-    std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    CatalogueLoadResult result = ParseCatalogue(bytes, "data.txt");
     check(result.catalogue.has_value() != result.error.has_value());
 
     if (result.error) {
@@ -35,14 +31,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         check(error.line >= 1 && error.line <= lines);
         check(error.message.rfind("data.txt:" + std::to_string(error.line) + ": ", 0) == 0);
         check(error.message.find('\n') == std::string::npos);
-        return 0;
+        return;
     }
 
     // Every record is reachable, and every pair has an answer.
     const Catalogue& catalogue = *result.catalogue;
     check(catalogue.cameraCount() >= 0 && catalogue.lensCount() >= 0);
     // Each record needs at least a name line of its own.
-    check(static_cast<std::size_t>(catalogue.cameraCount()) + static_cast<std::size_t>(catalogue.lensCount()) <= size);
+    check(static_cast<std::size_t>(catalogue.cameraCount()) + static_cast<std::size_t>(catalogue.lensCount())
+          <= bytes.size());
     for (int c = 0; c < catalogue.cameraCount(); ++c) {
         check(catalogue.camera(c).name.find('\n') == std::string::npos);
         for (int l = 0; l < catalogue.lensCount(); ++l) {
@@ -52,5 +49,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     for (int l = 0; l < catalogue.lensCount(); ++l)
         check(catalogue.lens(l).name.find('\n') == std::string::npos);
+}
+
+} // namespace
+
+// Under the default single-byte code page and under a double-byte one, into which a UTF-8
+// file is converted differently.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    checkResult(bytes, ParseCatalogue(bytes, "data.txt", 1252));
+    checkResult(bytes, ParseCatalogue(bytes, "data.txt", 932));
     return 0;
 }

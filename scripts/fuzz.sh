@@ -19,7 +19,11 @@ for target in catalogue; do
   cp fuzz/corpus/* "$run/$target/corpus/"
   echo "== fuzzing $target for ${seconds}s"
   # A few kilobytes reach every path of the reader; a large allocation is a finding.
-  if ! "$binary" -max_total_time="$seconds" -max_len=4096 -timeout=10 -rss_limit_mb=1024 \
+  dictionary=()
+  if [ -f "fuzz/$target.dict" ]; then
+    dictionary=(-dict="fuzz/$target.dict")
+  fi
+  if ! "$binary" "${dictionary[@]}" -max_total_time="$seconds" -max_len=4096 -timeout=10 -rss_limit_mb=1024 \
        -malloc_limit_mb=64 -print_final_stats=1 -artifact_prefix="$run/$target/findings/" \
        "$run/$target/corpus" 2>"$run/$target/log"; then
     tail -n 60 "$run/$target/log" >&2

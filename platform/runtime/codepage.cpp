@@ -143,6 +143,33 @@ int CodePage::ansi()
     return fromEnvironment;
 }
 
+std::optional<std::string> CodePage::unknownSetting()
+{
+    const char* setting = std::getenv("LUMARO_CODEPAGE");
+    if (!setting || *setting == '\0' || parse(setting) != 0)
+        return std::nullopt;
+    return std::string(setting);
+}
+
+std::string CodePage::unknownSettingMessage(std::string_view setting)
+{
+    std::string shown;
+    for (unsigned char c : setting.substr(0, 64)) {
+        if (c < 0x20 || c == 0x7F) {
+            const char digits[] = "0123456789ABCDEF";
+            shown.append("\\x").append(1, digits[c >> 4]).append(1, digits[c & 0xF]);
+        } else {
+            shown += static_cast<char>(c);
+        }
+    }
+    if (setting.size() > 64)
+        shown += "...";
+    // Any bytes of the setting that are no UTF-8 must not reach a widget or a terminal raw.
+    if (!isValidUtf8(shown))
+        shown = toUtf8(shown, 1252);
+    return "LUMARO_CODEPAGE=\"" + shown + "\" is not a code page this system knows; code page 1252 is used.";
+}
+
 void CodePage::setAnsi(int codePage)
 {
     overriddenCodePage = codePage;
@@ -213,4 +240,102 @@ std::string CodePage::toUtf8(std::string_view ansiBytes, int codePage)
 std::string CodePage::fromUtf8(std::string_view utf8, int codePage)
 {
     return convert(utf8, "UTF-8", iconvName(codePage), "?", 1);
+}
+
+bool CodePage::isValidUtf8(std::string_view bytes, std::size_t* invalidAt)
+{
+    const std::size_t size = bytes.size();
+    std::size_t i = 0;
+    while (i < size) {
+        const unsigned char lead = static_cast<unsigned char>(bytes[i]);
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        }
+        // The length of the sequence and the range its second byte must lie in, which rules
+        // out overlong forms, surrogates and values beyond U+10FFFF.
+        std::size_t length = 0;
+        unsigned char low = 0x80;
+        unsigned char high = 0xBF;
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            low = lead == 0xE0 ? 0xA0 : 0x80;
+            high = lead == 0xED ? 0x9F : 0xBF;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            low = lead == 0xF0 ? 0x90 : 0x80;
+            high = lead == 0xF4 ? 0x8F : 0xBF;
+        }
+        bool valid = length != 0 && size - i >= length;
+        for (std::size_t k = 1; valid && k < length; ++k) {
+            const unsigned char next = static_cast<unsigned char>(bytes[i + k]);
+            valid = k == 1 ? next >= low && next <= high : (next & 0xC0) == 0x80;
+        }
+        if (!valid) {
+            if (invalidAt)
+                *invalidAt = i;
+            return false;
+        }
+        i += length;
+    }
+    return true;
+}
+
+char32_t CodePage::codePointAt(std::string_view utf8, std::size_t offset)
+{
+    const unsigned char lead = static_cast<unsigned char>(utf8[offset]);
+    const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    char32_t value = length == 1 ? lead : lead & (0x7F >> length);
+    for (std::size_t k = 1; k < length && offset + k < utf8.size(); ++k)
+        value = (value << 6) | (static_cast<unsigned char>(utf8[offset + k]) & 0x3F);
+    return value;
+}
+
+CodePage::ExactConversion CodePage::fromUtf8Exact(std::string_view utf8, int codePage)
+{
+    ExactConversion result;
+    std::size_t invalidAt = 0;
+    if (!isValidUtf8(utf8, &invalidAt)) {
+        result.failedAt = invalidAt;
+        return result;
+    }
+    if (codePage == 65001) {
+        result.text.assign(utf8);
+        return result;
+    }
+    iconv_t cd = iconv_open(iconvName(codePage).c_str(), "UTF-8");
+    if (cd == reinterpret_cast<iconv_t>(-1)) {
+        result.failedAt = 0;
+        return result;
+    }
+    // No code page takes more bytes for a character than UTF-8 does, but leave room.
+    std::string out(utf8.size() + 16, '\0');
+    char* in = const_cast<char*>(utf8.data());
+    std::size_t inLeft = utf8.size();
+    std::size_t written = 0;
+    auto run = [&](char** from, std::size_t* fromLeft) {
+        while (true) {
+            char* dst = out.data() + written;
+            std::size_t dstLeft = out.size() - written;
+            const std::size_t rc = iconv(cd, from, fromLeft, &dst, &dstLeft);
+            written = static_cast<std::size_t>(dst - out.data());
+            if (rc != static_cast<std::size_t>(-1))
+                return true;
+            if (errno != E2BIG)
+                return false;
+            out.resize(2 * out.size());
+        }
+    };
+    if (!run(&in, &inLeft))
+        result.failedAt = static_cast<std::size_t>(in - utf8.data());
+    else
+        run(nullptr, nullptr); // the end of a stateful encoding
+    iconv_close(cd);
+    if (!result.failedAt) {
+        out.resize(written);
+        result.text = std::move(out);
+    }
+    return result;
 }

@@ -7,13 +7,23 @@
 
 namespace {
 
-// The one rule for every field type: a stricter reading (the whole text one finite
-// number) changes here and nowhere else.
-template <typename T, typename Scan>
-FieldReading<T> ReadField(std::string_view text, Scan scan, const char* prompt)
+std::string_view withoutBlanksAround(std::string_view text)
 {
-    if (auto scanned = scan(text))
-        return {scanned->value, nullptr};
+    while (!text.empty() && IsScanSpace(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && IsScanSpace(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+// The one rule for every field type, for the windows, the command line's table host and the
+// planner alike.
+template <typename T, typename Parse>
+FieldReading<T> ReadField(std::string_view text, Parse parse, const char* prompt)
+{
+    const WholeNumber<T> number = parse(withoutBlanksAround(text));
+    if (number.status == WholeNumberStatus::Number)
+        return {number.value, nullptr};
     return {std::nullopt, prompt};
 }
 
@@ -21,15 +31,15 @@ FieldReading<T> ReadField(std::string_view text, Scan scan, const char* prompt)
 
 FieldReading<float> ReadFloatField(std::string_view text)
 {
-    return ReadField<float>(text, ScanFloat, kNumberPrompt);
+    return ReadField<float>(text, ParseWholeFloat, kNumberPrompt);
 }
 
 FieldReading<double> ReadDoubleField(std::string_view text)
 {
-    return ReadField<double>(text, ScanDouble, kNumberPrompt);
+    return ReadField<double>(text, ParseWholeDouble, kNumberPrompt);
 }
 
 FieldReading<std::int32_t> ReadIntegerField(std::string_view text)
 {
-    return ReadField<std::int32_t>(text, ScanInt, kIntegerPrompt);
+    return ReadField<std::int32_t>(text, ParseWholeInt, kIntegerPrompt);
 }

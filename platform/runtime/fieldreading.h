@@ -20,8 +20,12 @@ struct FieldReading
 inline constexpr const char* kNumberPrompt = "Please enter a number.";
 inline constexpr const char* kIntegerPrompt = "Please enter an integer.";
 
-// A field takes the number its text begins with, after blanks, and ignores the rest; a
-// text that does not begin with a number gets the prompt of the field's type.
+// A field reads when its whole text, blanks around it aside, is one decimal number of the
+// field's type, written with a point (ParseWholeFloat and its kin in numberscan.h). Anything
+// else gets the prompt of the field's type: a decimal comma, a unit or word after the number,
+// a hexadecimal form, "nan" and "inf", and a value the type cannot hold (1e39 for a float,
+// 1e400 for a double, 99999999999 for an integer), so that no field reads as a number the
+// user did not mean.
 FieldReading<float> ReadFloatField(std::string_view text);
 FieldReading<double> ReadDoubleField(std::string_view text);
 FieldReading<std::int32_t> ReadIntegerField(std::string_view text);

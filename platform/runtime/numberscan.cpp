@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <locale.h>
 #include <string>
@@ -105,4 +106,94 @@ std::optional<ScannedNumber<double>> ScanDouble(std::string_view text)
 std::optional<ScannedNumber<float>> ScanFloat(std::string_view text)
 {
     return scanFloating<float>(text, strtof_l);
+}
+
+namespace {
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// Checks the decimal form of the whole text; notes whether a digit of the mantissa is not 0.
+bool isDecimalNumber(std::string_view text, bool& nonZeroMantissa)
+{
+    std::size_t i = 0;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        ++i;
+    std::size_t digits = 0;
+    nonZeroMantissa = false;
+    auto mantissaDigits = [&] {
+        for (; i < text.size() && isDigit(text[i]); ++i, ++digits)
+            nonZeroMantissa = nonZeroMantissa || text[i] != '0';
+    };
+    mantissaDigits();
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        mantissaDigits();
+    }
+    if (digits == 0)
+        return false;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+            ++i;
+        const std::size_t exponentStart = i;
+        while (i < text.size() && isDigit(text[i]))
+            ++i;
+        if (i == exponentStart)
+            return false;
+    }
+    return i == text.size();
+}
+
+template <typename T, typename Convert>
+WholeNumber<T> parseWholeFloating(std::string_view text, Convert convert)
+{
+    bool nonZero = false;
+    if (!isDecimalNumber(text, nonZero))
+        return {};
+    const std::string copy(text);
+    char* end = nullptr;
+    const T value = convert(copy.c_str(), &end, cLocale());
+    if (end != copy.c_str() + copy.size())
+        return {};
+    // Infinite: beyond the type's range; 0 from a number that is not: below it.
+    if (std::isinf(value) || (value == 0 && nonZero))
+        return {WholeNumberStatus::OutOfRange, T{}};
+    return {WholeNumberStatus::Number, value};
+}
+
+} // namespace
+
+WholeNumber<float> ParseWholeFloat(std::string_view text)
+{
+    return parseWholeFloating<float>(text, strtof_l);
+}
+
+WholeNumber<double> ParseWholeDouble(std::string_view text)
+{
+    return parseWholeFloating<double>(text, strtod_l);
+}
+
+WholeNumber<std::int32_t> ParseWholeInt(std::string_view text)
+{
+    std::size_t i = 0;
+    const bool negative = i < text.size() && text[i] == '-';
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        ++i;
+    if (i == text.size())
+        return {};
+    // The magnitude may reach 2^31 for a negative number; anything beyond stops growing.
+    const long long limit = negative ? -static_cast<long long>(INT32_MIN) : INT32_MAX;
+    long long magnitude = 0;
+    for (; i < text.size(); ++i) {
+        if (!isDigit(text[i]))
+            return {};
+        if (magnitude <= limit)
+            magnitude = magnitude * 10 + (text[i] - '0');
+    }
+    if (magnitude > limit)
+        return {WholeNumberStatus::OutOfRange, 0};
+    return {WholeNumberStatus::Number, static_cast<std::int32_t>(negative ? -magnitude : magnitude)};
 }

@@ -71,7 +71,9 @@ TEST_F(CalculateSequence, StationaryWritesInTheWindowsOrder)
     RecordingHost host;
     ASSERT_TRUE(RunCalculateSequence(Request(AreaCamera(), NormalLens(), LensFit::Standard), host));
 
+    // The fields are read before anything is written.
     const std::vector<std::string> head{
+        "read",
         "cell S 0 0 Camera ",
         "cell S 1 0 Optics ",
         "cell S 2 0 Target ",
@@ -101,7 +103,6 @@ TEST_F(CalculateSequence, StationaryWritesInTheWindowsOrder)
         "cell A 3 1 0.06 \xB0        ",
         "cell A 4 1 0.19 \xB0        ",
         "cell A 5 1 0.19 \xB0        ",
-        "read",
         "cell D 0 1 1.00 m    ",
         "cell D 0 2 2.00 m    ",
         "cell D 0 3 3.00 m    ",
@@ -250,9 +251,11 @@ TEST_F(CalculateSequence, CorrectionsComeBeforeAnyDistanceAndReReadTheFields)
     const auto outcome = RunCalculateSequence(Request(AreaCamera(), NormalLens(0.3f), LensFit::Optional), host);
     ASSERT_TRUE(outcome);
 
-    const int read = host.find("read");
+    // The first read comes before anything is written; the messages follow the angles.
+    EXPECT_EQ(host.log.front(), "read");
+    const int read = host.find("message");
+    EXPECT_EQ(host.find("cell A 5 1") + 1, read);
     const std::vector<std::string> corrections{
-        "read",
         "message Object distance range begins at  0.3 m !",
         "field 1 0.3",
         "read",
@@ -295,7 +298,8 @@ TEST_F(CalculateSequence, SpeedWarningForAnAreaCameraStillGivesMovingRows)
     ASSERT_EQ(messages.size(), 2u);
     EXPECT_EQ(messages[0], "message Input of speed is suitable for line camera only !");
     EXPECT_EQ(messages[1], "message Object distance range begins at  0.3 m !");
-    EXPECT_EQ(host.find("read") + 1, host.find("message Input of speed"));
+    EXPECT_EQ(host.log.front(), "read");
+    EXPECT_EQ(host.find("cell A 5 1") + 1, host.find("message Input of speed"));
     EXPECT_EQ(host.setup.rowCount(), 4);
     EXPECT_EQ(host.setup.text(2, 1), "Moving with 1.0 m/s ");
 }
@@ -364,5 +368,84 @@ TEST_F(CalculateSequence, PictureLiesAsTheTableForEverySampleCamera)
             EXPECT_GE(first.targetWidth, first.targetHeight);
         else
             EXPECT_GT(first.targetHeight, first.targetWidth);
+    }
+}
+
+// A read that stops at a field has shown its prompt; Calculate ends there and the results
+// window keeps what it held, so no result stands beside a field it was not computed from.
+TEST_F(CalculateSequence, ReadThatStopsAtAFieldWritesNothing)
+{
+    RecordingHost host;
+    ASSERT_TRUE(RunCalculateSequence(Request(AreaCamera(), NormalLens(), LensFit::Standard), host));
+    const std::string before = Clipboard(host);
+
+    host.log.clear();
+    host.fieldsRead = false;
+    host.fields.s1 = 4.0f;
+    EXPECT_FALSE(RunCalculateSequence(Request(LineCamera(), CloseUpLens(), LensFit::CloseUp), host));
+    EXPECT_EQ(host.log, std::vector<std::string>{"read"});
+    EXPECT_EQ(Clipboard(host), before);
+}
+
+// Inputs no calculation can use get a message in the language and stop Calculate before
+// anything is written; what the chosen calculation does not use is not looked at.
+TEST_F(CalculateSequence, RefusedInputsShowTheirMessageAndWriteNothing)
+{
+    struct Case
+    {
+        const char* label;
+        CameraRecord camera;
+        LensRecord lens;
+        LensFit fit;
+        MainWindowInputs fields;
+        Language language;
+        const char* message; // nullptr: calculated
+    };
+    const auto fields = [](float s1, float s2, float s3, float speed, std::int32_t averaging, bool moving) {
+        MainWindowInputs inputs;
+        inputs.s1 = s1;
+        inputs.s2 = s2;
+        inputs.s3 = s3;
+        inputs.speed = speed;
+        inputs.averaging = averaging;
+        inputs.movingSelected = moving;
+        return inputs;
+    };
+    const Case cases[] = {
+        {"averaging 0, moving", LineCamera(), NormalLens(), LensFit::Standard, fields(1, 2, 3, 2, 0, true),
+         Language::English, "The averaging count must be at least 1 !"},
+        {"averaging -1, moving, German", LineCamera(), NormalLens(), LensFit::Standard, fields(1, 2, 3, 2, -1, true),
+         Language::German, "Die Anzahl der Akkumulationen muss mindestens 1 sein !"},
+        {"averaging -1, close-up, moving", LineCamera(), CloseUpLens(), LensFit::CloseUp, fields(1, 2, 3, 2, -1, true),
+         Language::English, "The averaging count must be at least 1 !"},
+        {"averaging 0, stationary", LineCamera(), NormalLens(), LensFit::Standard, fields(1, 2, 3, 2, 0, false),
+         Language::English, nullptr},
+        {"averaging 0, speed 0", LineCamera(), NormalLens(), LensFit::Standard, fields(1, 2, 3, 0, 0, true),
+         Language::English, nullptr},
+        {"S1 0, no lens minimum", AreaCamera(), NormalLens(0), LensFit::Standard, fields(0, 2, 3, 0, 1, false),
+         Language::English, "Distance S1 must be greater than 0 m !"},
+        {"S3 -2, no lens minimum, German", AreaCamera(), NormalLens(0), LensFit::Optional,
+         fields(1, 2, -2, 0, 1, false), Language::German,
+         "Der Messabstand S3 muss gr\xF6\xDF"
+         "er als 0 m sein !"},
+        {"S2 -1 under a negative minimum", AreaCamera(), NormalLens(-0.5f), LensFit::Standard,
+         fields(1, -1, 3, 0, 1, false), Language::English, "Distance S2 must be greater than 0 m !"},
+        {"S2 -1 raised to the minimum", AreaCamera(), NormalLens(0.3f), LensFit::Standard,
+         fields(1, -1, 0, 0, 1, false), Language::English, nullptr},
+        {"close-up ignores the distances", AreaCamera(), CloseUpLens(), LensFit::CloseUp,
+         fields(-1, 0, -3, 0, 1, false), Language::English, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        RecordingHost host;
+        host.fields = c.fields;
+        const auto outcome = RunCalculateSequence(Request(c.camera, c.lens, c.fit, c.language), host);
+        if (c.message) {
+            EXPECT_FALSE(outcome);
+            EXPECT_EQ(host.log, (std::vector<std::string>{"read", std::string("message ") + c.message}));
+        } else {
+            EXPECT_TRUE(outcome);
+            EXPECT_EQ(host.log.back(), "show");
+        }
     }
 }

@@ -51,9 +51,13 @@ public:
         log.push_back("picture " + std::to_string(static_cast<int>(shape)));
         pictureOrientation = orientation;
     }
-    MainWindowInputs readInputs() override
+    // Reads stop at a field while fieldsRead is false, as the data exchange does.
+    bool fieldsRead = true;
+    std::optional<MainWindowInputs> readInputs() override
     {
         log.push_back("read");
+        if (!fieldsRead)
+            return std::nullopt;
         return fields;
     }
     void showMessage(const std::string& text) override { log.push_back("message " + text); }

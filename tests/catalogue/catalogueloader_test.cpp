@@ -2,12 +2,15 @@
 // Copyright (C) 2026 The Lumaro developers
 
 #include "catalogue/catalogueloader.h"
+#include "support/temporaryfolder.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <sys/stat.h>
 #include <utility>
 #include <vector>
 
@@ -203,11 +206,10 @@ TEST(CatalogueLoader, RejectsBadInputWithOneClearError)
     const Case cases[] = {
         // The counts.
         {"", 1, "data.txt:1: expected an integer for the camera count, found end of file"},
+        // The UTF-8 byte-order mark is no part of the counts.
         {"\xEF\xBB\xBF"
          "1 0",
-         1,
-         "data.txt:1: expected an integer for the camera count, found \"\xEF\xBB\xBF"
-         "1\""},
+         1, "data.txt:1: camera 1: expected a name line, found end of file"},
         {"2.0 1\n", 1, "data.txt:1: expected an integer for the camera count, found \"2.0\""},
         {"1\n", 1, "data.txt:1: expected an integer for the lens count, found end of file"},
         {"-1 0\n0\n", 1, "data.txt:1: expected the camera count of 0 or more, found \"-1\""},
@@ -268,8 +270,7 @@ TEST(CatalogueLoader, ReadsNothingBeyondTheEndOfTheBytes)
 
 TEST(CatalogueLoader, MissingFileIsAnErrorOfItsOwn)
 {
-    for (std::string path :
-         {std::string(LUMARO_BINARY_DIR "/no-such-folder/data.txt"), std::string(LUMARO_BINARY_DIR)}) {
+    for (std::string path : {std::string(LUMARO_BINARY_DIR "/no-such-folder/data.txt")}) {
         CatalogueLoadResult result = LoadCatalogue(path);
         EXPECT_FALSE(result.catalogue);
         ASSERT_TRUE(result.error) << path;
@@ -364,4 +365,175 @@ TEST(SampleCatalogue, HoldsEveryKindOfCameraAndLens)
         }
     }
     EXPECT_TRUE(closeUp && fovFactors && degreeSign);
+}
+
+// A value the program would take for a number the file did not mean is refused like a
+// decimal comma, naming the file, the line, the record and the field.
+TEST(CatalogueLoader, RefusesNumbersThatAreNoDecimalOrThatSinglePrecisionCannotHold)
+{
+    struct Case
+    {
+        const char* value;
+        std::string error; // after "data.txt:3: camera 1 "A": "
+    };
+    const Case cases[] = {
+        {"nan", "expected a number for pixelSizeH, found \"nan\""},
+        {"-NaN", "expected a number for pixelSizeH, found \"-NaN\""},
+        {"inf", "expected a number for pixelSizeH, found \"inf\""},
+        {"-infinity", "expected a number for pixelSizeH, found \"-infinity\""},
+        {"0x10", "expected a number for pixelSizeH, found \"0x10\""},
+        {"0x1p-4", "expected a number for pixelSizeH, found \"0x1p-4\""},
+        {"1e999", "the number for pixelSizeH is out of range: \"1e999\""},
+        {"3.5e38", "the number for pixelSizeH is out of range: \"3.5e38\""},
+        {"-1e39", "the number for pixelSizeH is out of range: \"-1e39\""},
+        {"1e-50", "the number for pixelSizeH is out of range: \"1e-50\""},
+    };
+    for (const Case& c : cases) {
+        const std::string text = std::string("1 0\nA\n384 288 ") + c.value + " 0.017 0 0 60\n0\n";
+        CatalogueLoadResult result = ParseCatalogue(text, "data.txt", 1252);
+        ASSERT_TRUE(result.error) << c.value;
+        EXPECT_EQ(result.error->kind, CatalogueError::Kind::Malformed);
+        EXPECT_EQ(result.error->line, 3) << c.value;
+        EXPECT_EQ(result.error->message, "data.txt:3: camera 1 \"A\": " + c.error);
+    }
+    // Lens fields alike, and what single precision does hold still reads.
+    CatalogueLoadResult lens = ParseCatalogue("0 0\n1\nL\n0 0 1 15 8 14 0 nan 0 0 0\n", "data.txt", 1252);
+    ASSERT_TRUE(lens.error);
+    EXPECT_EQ(lens.error->message, "data.txt:4: lens 1 \"L\": expected a number for minDistance, found \"nan\"");
+    Catalogue extremes = parsed("1 0\nA\n3.4e38 -3.4e38 1e-38 +.5 5. 0e999 1E3\n0\n");
+    EXPECT_EQ(numbersOf(extremes.camera(0)),
+              (std::vector<float>{3.4e38f, -3.4e38f, 1e-38f, 0.5f, 5.0f, 0.0f, 1000.0f}));
+}
+
+// Linux editors save UTF-8; the names reach the program in its code page, as a Windows-1252
+// file's bytes always have.
+TEST(CatalogueLoader, ConvertsUtf8ToTheCodePageAndKeepsWindows1252Bytes)
+{
+    const auto withLensName = [](const std::string& name) {
+        return "1 1\nCam\n384 288 0.017 0.017 0 0 60\n1\n1\n" + name + "\n0 0 1 15 8 14 0 0.3 0 0 0\n";
+    };
+    struct Case
+    {
+        const char* label;
+        std::string file;
+        int codePage;
+        std::string lensName;
+    };
+    const Case cases[] = {
+        {"UTF-8", withLensName("LW 24\xC2\xB0"), 1252, "LW 24\xB0"},
+        {"UTF-8 with a byte-order mark", "\xEF\xBB\xBF" + withLensName("M\xC3\xBCller \xE2\x82\xAC"), 1252,
+         "M\xFCller \x80"},
+        {"ASCII with a byte-order mark", "\xEF\xBB\xBF" + withLensName("LW 24"), 1252, "LW 24"},
+        {"Windows-1252", withLensName("LW 24\xB0 M\xFCller"), 1252, "LW 24\xB0 M\xFCller"},
+        {"UTF-8 for Shift-JIS", withLensName("LW 24\xC2\xB0"), 932, "LW 24\x81\x8B"},
+        {"UTF-8 for a UTF-8 program", "\xEF\xBB\xBF" + withLensName("LW 24\xC2\xB0"), 65001, "LW 24\xC2\xB0"},
+    };
+    for (const Case& c : cases) {
+        CatalogueLoadResult result = ParseCatalogue(c.file, "data.txt", c.codePage);
+        ASSERT_TRUE(result.catalogue) << c.label << ": " << result.error->message;
+        EXPECT_EQ(result.catalogue->lens(0).name, c.lensName) << c.label;
+        EXPECT_EQ(result.catalogue->camera(0).name, "Cam") << c.label;
+        EXPECT_EQ(result.catalogue->fit(0, 0), LensFit::Standard) << c.label;
+    }
+}
+
+TEST(CatalogueLoader, RefusesTextsTheCodePageCannotHoldAndUtf16)
+{
+    const std::string head = "1 0\nCam\n384 288 0.017 0.017 0 0 60\n0\n";
+    struct Case
+    {
+        std::string file;
+        int codePage;
+        int line;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"1 0\nCam \xE6\x97\xA5\n384 288 0.017 0.017 0 0 60\n0\n", 1252, 2,
+         "data.txt:2: the character U+65E5 is not in code page 1252, the program's code page"},
+        {"\xEF\xBB\xBF" + head + "1\nOK \xC2\xB0\n0 0 1 15\n8 14 0 0.3 0 0 0\nLens \xE2\x84\x83\n", 1252, 9,
+         "data.txt:9: the character U+2103 is not in code page 1252, the program's code page"},
+        {"\xEF\xBB\xBF" + head + "1\nL \xB0\n", 1252, 6,
+         "data.txt:6: not valid UTF-8, although the file begins with the UTF-8 byte-order mark"},
+        {std::string("\xFF\xFE"
+                     "1\0 \0"
+                     "0\0",
+                     8),
+         1252, 1, "data.txt:1: the file is saved as UTF-16; save it as UTF-8"},
+        {std::string("\xFE\xFF\0"
+                     "1\0 \0"
+                     "0",
+                     8),
+         1252, 1, "data.txt:1: the file is saved as UTF-16; save it as UTF-8"},
+        {std::string("1\0 \0"
+                     "0\0\n\0",
+                     8),
+         1252, 1, "data.txt:1: the file is saved as UTF-16; save it as UTF-8"},
+    };
+    for (const Case& c : cases) {
+        CatalogueLoadResult result = ParseCatalogue(c.file, "data.txt", c.codePage);
+        ASSERT_TRUE(result.error) << c.message;
+        EXPECT_EQ(result.error->kind, CatalogueError::Kind::Malformed);
+        EXPECT_EQ(result.error->line, c.line) << c.message;
+        EXPECT_EQ(result.error->message, c.message);
+    }
+}
+
+// Anything but a regular file of a catalogue's size is refused before it is read: /dev/zero
+// would otherwise fill the memory, a FIFO would hold the program up.
+TEST(CatalogueLoader, RefusesWhatIsNoRegularFileOrTooLarge)
+{
+    TemporaryFolder folder("lumaro-catalogue-test");
+    const std::string fifo = folder.filePath("fifo").string();
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::string large = folder.filePath("large.txt").string();
+    {
+        std::ofstream file(large, std::ios::binary);
+        file << "0 0\n0\n";
+    }
+    // Sparse: no disk space is taken.
+    std::filesystem::resize_file(large, (std::uintmax_t{64} << 20) + 1);
+    const std::string limit = folder.filePath("limit.txt").string();
+    {
+        std::ofstream file(limit, std::ios::binary);
+        file << "0 0\n0\n";
+    }
+    std::filesystem::resize_file(limit, std::uintmax_t{64} << 20);
+
+    const std::pair<std::string, std::string> cases[] = {
+        {folder.path().string(), "cannot read the file: it is a folder"},
+        {"/dev/zero", "cannot read the file: it is not a regular file"},
+        {fifo, "cannot read the file: it is not a regular file"},
+        {large, "cannot read the file: it is larger than 64 MiB, far more than any catalogue"},
+    };
+    for (const auto& [path, reason] : cases) {
+        CatalogueLoadResult result = LoadCatalogue(path);
+        ASSERT_TRUE(result.error) << path;
+        EXPECT_EQ(result.error->kind, CatalogueError::Kind::Unreadable) << path;
+        EXPECT_EQ(result.error->message, path + ": " + reason);
+        EXPECT_EQ(result.error->fullPath, path);
+        EXPECT_EQ(result.error->line, 0);
+    }
+
+    // Exactly 64 MiB is read (what follows the last record is not looked at).
+    CatalogueLoadResult atLimit = LoadCatalogue(limit);
+    ASSERT_TRUE(atLimit.catalogue) << atLimit.error->message;
+    EXPECT_EQ(atLimit.catalogue->cameraCount(), 0);
+}
+
+// The reader works in one pass: names and numbers of megabytes cost no more than their bytes.
+// A reader that copied the rest of the file for each field would take minutes here.
+TEST(CatalogueLoader, ReadsHugeNamesAndManyRecordsInOnePass)
+{
+    const std::string hugeName(8 << 20, 'N');
+    std::string text = "20000 1\n" + hugeName + "\n";
+    text += "384 288 0.017 0.017 0 0 60 1\n";
+    for (int c = 1; c < 20000; ++c)
+        text += "Camera " + std::to_string(c) + "\n384 288 0.017 0.017 0 0 60 1\n";
+    text += "1\n" + hugeName + "\n0 0 1 15." + std::string(1 << 20, '0') + " 8 14 0 0.3 0 0 0\n";
+    Catalogue catalogue = parsed(text);
+    ASSERT_EQ(catalogue.cameraCount(), 20000);
+    EXPECT_EQ(catalogue.camera(0).name.size(), hugeName.size());
+    EXPECT_EQ(catalogue.camera(19999).name, "Camera 19999");
+    EXPECT_EQ(catalogue.lens(0).name.size(), hugeName.size());
+    EXPECT_EQ(catalogue.lens(0).focalLength, 15.0f);
 }

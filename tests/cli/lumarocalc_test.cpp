@@ -9,9 +9,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <pty.h>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 #include <vector>
 
@@ -34,9 +36,16 @@ std::string ReadFile(const fs::path& path)
     return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
-// Runs the built lumaro-calc with the arguments, in the given working directory.
-ProcessRun RunCalc(const std::vector<std::string>& arguments,
-                   const fs::path& workingDirectory = LUMARO_SOURCE_DIR "/sample")
+// Where a run's standard output goes and what it adds to the environment.
+struct RunSetup
+{
+    fs::path workingDirectory = LUMARO_SOURCE_DIR "/sample";
+    int standardOutput = -1;              // a descriptor to give the program; -1: captured into ProcessRun::out
+    std::vector<std::string> environment; // NAME=VALUE entries added to this process's
+};
+
+// Runs the built lumaro-calc with the arguments as the setup says.
+ProcessRun RunCalcWith(const std::vector<std::string>& arguments, const RunSetup& setup)
 {
     TemporaryFolder capture("lumaro-calc-test");
     const std::string outPath = (capture.path() / "out").string();
@@ -47,23 +56,42 @@ ProcessRun RunCalc(const std::vector<std::string>& arguments,
     for (const std::string& argument : arguments)
         argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
+    std::vector<char*> envp;
+    for (char** entry = environ; *entry; ++entry)
+        envp.push_back(*entry);
+    for (const std::string& entry : setup.environment)
+        envp.push_back(const_cast<char*>(entry.c_str()));
+    envp.push_back(nullptr);
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (setup.standardOutput >= 0)
+        posix_spawn_file_actions_adddup2(&actions, setup.standardOutput, 1);
+    else
+        posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addchdir_np(&actions, workingDirectory.c_str());
+    posix_spawn_file_actions_addchdir_np(&actions, setup.workingDirectory.c_str());
     ProcessRun run;
     pid_t pid = 0;
-    if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ) == 0) {
+    if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data()) == 0) {
         int status = 0;
         if (waitpid(pid, &status, 0) == pid && WIFEXITED(status))
             run.status = WEXITSTATUS(status);
     }
     posix_spawn_file_actions_destroy(&actions);
-    run.out = ReadFile(outPath);
+    if (setup.standardOutput < 0)
+        run.out = ReadFile(outPath);
     run.err = ReadFile(errPath);
     return run;
+}
+
+// Runs the built lumaro-calc with the arguments, in the given working directory.
+ProcessRun RunCalc(const std::vector<std::string>& arguments,
+                   const fs::path& workingDirectory = LUMARO_SOURCE_DIR "/sample")
+{
+    RunSetup setup;
+    setup.workingDirectory = workingDirectory;
+    return RunCalcWith(arguments, setup);
 }
 
 bool Contains(const std::string& text, const std::string& part)
@@ -118,9 +146,11 @@ TEST(LumaroCalc, MovingLineCamera)
     EXPECT_TRUE(Contains(run.out, "Minimum Target Width (moving)\t19.7 mm    \t"));
     EXPECT_TRUE(Contains(run.out, "Minimum Target Height (moving)\t11.7 mm    \t"));
 
+    // No measuring frequency comes from fewer than one reading: refused as the window refuses it.
     const ProcessRun noAveraging = RunCalc({"--camera", "6", "--moving", "--speed", "2", "--averaging", "0"});
-    ASSERT_EQ(noAveraging.status, 0);
-    EXPECT_TRUE(Contains(noAveraging.out, "Frequency \t --- Hz (2000.0 Hz at 0 Averaging Rate)   \t\n"));
+    EXPECT_EQ(noAveraging.status, 2);
+    EXPECT_EQ(noAveraging.err, "The averaging count must be at least 1 !\n");
+    EXPECT_EQ(noAveraging.out, "");
 }
 
 TEST(LumaroCalc, MessagesGoToStandardErrorInOrder)
@@ -163,13 +193,20 @@ TEST(LumaroCalc, CloseUpAndCodePages)
 TEST(LumaroCalc, JsonRecord)
 {
     const ProcessRun run =
-        RunCalc({"--camera", "6", "--moving", "--speed", "2", "--averaging", "0", "--s1", "0.1", "--json"});
+        RunCalc({"--camera", "6", "--moving", "--speed", "2", "--averaging", "4", "--s1", "0.1", "--json"});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_TRUE(Contains(run.out, "\"degrees\": 90.00265"));
-    EXPECT_TRUE(Contains(run.out, "\"measuringFrequency\": null"));
+    EXPECT_TRUE(Contains(run.out, "\"measuringFrequency\": 500"));
     EXPECT_TRUE(Contains(run.out, "\"corrections\": [\n    {\n      \"index\": 1,\n      \"minDistance\": 0.2"));
     EXPECT_TRUE(Contains(run.out, "\"messages\": [\n    \"Object distance range begins at  0.2 m !\"\n  ]"));
     EXPECT_EQ(run.out.back(), '\n');
+
+    // A value without a finite number is null: a line camera of no maximum frequency.
+    TemporaryFolder files("lumaro-calc-test");
+    files.write("data.txt", "1 1\nLine\n1 256 0.025 0.025 0 0 0\n1\n1\nLens\n0 0 1 15 8 14 0 0.3 0 0 0\n");
+    const ProcessRun infinite = RunCalc({"--moving", "--speed", "2", "--json"}, files.path());
+    ASSERT_EQ(infinite.status, 0) << infinite.err;
+    EXPECT_TRUE(Contains(infinite.out, "\"integrationTime\": null")) << infinite.out;
 }
 
 TEST(LumaroCalc, CustomForm)
@@ -192,10 +229,28 @@ TEST(LumaroCalc, CustomForm)
     ASSERT_EQ(longer.status, 0);
     EXPECT_TRUE(Contains(longer.out, "\nDistance\t  10.00 m\t\nSpotwidth B\t    1.00 m\t\n"));
 
-    const ProcessRun zero = RunCalc({"custom", "--focal-length", "0"});
-    ASSERT_EQ(zero.status, 0);
-    EXPECT_TRUE(Contains(zero.out, "Horizontal FOV\t180.0 deg\n"));
-    EXPECT_TRUE(Contains(zero.out, "Spotwidth B\t     --- m\t"));
+    // What the calculator refuses, lumaro-calc refuses with the same message; what the
+    // chosen lens does not use is not looked at.
+    const std::pair<std::vector<std::string>, const char*> refused[] = {
+        {{"--focal-length", "0"}, "Focal Length must be greater than 0.\n"},
+        {{"--pixels-v", "-288"}, "Pixel Number vertical must be greater than 0.\n"},
+        {{"--pitch-h", "0"}, "Horizontal Pitch must be greater than 0.\n"},
+        {{"--s4", "0"}, "Distance S4 must be greater than 0.\n"},
+        {{"--customized", "--mode", "0", "--longer-dimension", "-1"},
+         "Longer Targetdimension must be greater than 0.\n"},
+        {{"--customized", "--mode", "3", "--dfov", "180"},
+         "Diagonal FOV must be greater than 0 and less than 180 deg.\n"},
+    };
+    for (const auto& [extra, message] : refused) {
+        std::vector<std::string> arguments{"custom"};
+        arguments.insert(arguments.end(), extra.begin(), extra.end());
+        const ProcessRun run = RunCalc(arguments);
+        EXPECT_EQ(run.status, 2) << message;
+        EXPECT_EQ(run.err, message);
+        EXPECT_EQ(run.out, "") << message;
+    }
+    const ProcessRun unused = RunCalc({"custom", "--customized", "--mode", "1", "--focal-length", "0", "--dfov", "0"});
+    EXPECT_EQ(unused.status, 0) << unused.err;
 }
 
 TEST(LumaroCalc, UsageErrorsExitWithTwoAndSayWhy)
@@ -220,7 +275,17 @@ TEST(LumaroCalc, UsageErrorsExitWithTwoAndSayWhy)
         {{"--camera", "-1"}, "(cameras 0 to 7)"},
         {{"--camera", "6", "--lens", "2"}, "--lens 2 is outside the lens list of camera 6 (entries 0 to 1)"},
         {{"custom", "--mode", "4"}, "--mode: 4 is not one of 0, 1, 2, 3"},
-        {{"custom", "--pixels-h", "99999999999"}, "--pixels-h: \"99999999999\" is not an integer"},
+        {{"custom", "--pixels-h", "99999999999"}, "--pixels-h: \"99999999999\" is out of range"},
+        // Hexadecimal and non-finite forms are no numbers; what the type cannot hold is out of range.
+        {{"--s1", "0x10"}, "--s1: \"0x10\" is not a number"},
+        {{"--s1", "nan"}, "--s1: \"nan\" is not a number"},
+        {{"--s1", "1e39"}, "--s1: \"1e39\" is out of range"},
+        {{"--speed", "-1e39"}, "--speed: \"-1e39\" is out of range"},
+        {{"--s2", "1e-50"}, "--s2: \"1e-50\" is out of range"},
+        {{"--camera", "99999999999"}, "--camera: \"99999999999\" is out of range"},
+        {{"--averaging", "-2147483649"}, "--averaging: \"-2147483649\" is out of range"},
+        {{"custom", "--pitch-h", "1e400"}, "--pitch-h: \"1e400\" is out of range"},
+        {{"custom", "--hfov", "0x1p5"}, "--hfov: \"0x1p5\" is not a number"},
         {{"custom", "--codepage", "932"}, "unknown option \"--codepage\""},
     };
     for (const Case& c : cases) {
@@ -383,6 +448,10 @@ TEST(LumaroCalcFind, BadArgumentsExitWithTwoAndSayWhy)
         {{"--mfov", "0"}, "--mfov: 0 is not from 1 to 100"},
         {{"--mfov", "101"}, "--mfov: 101 is not from 1 to 100"},
         {{"--mfov", "2.5"}, "--mfov: \"2.5\" is not an integer"},
+        {{"--distance", "1e39"}, "--distance: \"1e39\" is out of range"},
+        {{"--width", "1e400"}, "--width: \"1e400\" is out of range"},
+        {{"--mfov", "99999999999"}, "--mfov: \"99999999999\" is out of range"},
+        {{"--detail", "0x5"}, "--detail: \"0x5\" is not a number"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> arguments = task;
@@ -548,6 +617,9 @@ TEST(LumaroCalcPlan, BadArgumentsExitWithTwoAndSayWhy)
         {{"--distances", "1, 2"}, "--distances: \" 2\" is not a number"},
         {{"--distances", "0"}, "--distances: \"0\" is not above 0"},
         {{"--distances", "-1"}, "--distances: \"-1\" is not above 0"},
+        {{"--distances", "1,1e39"}, "--distances: \"1e39\" is out of range"},
+        {{"--distances", "0x1"}, "--distances: \"0x1\" is not a number"},
+        {{"--tilt", "1e400"}, "--tilt: \"1e400\" is out of range"},
         {{"--distances", fiftyOne}, "--distances: more than 50 values"},
         {{"--mfov", "0"}, "--mfov: 0 is not from 1 to 100"},
         {{"--mfov", "101"}, "--mfov: 101 is not from 1 to 100"},
@@ -595,4 +667,98 @@ TEST(LumaroCalcPlan, BadArgumentsExitWithTwoAndSayWhy)
     EXPECT_TRUE(
         Contains(help.out, "lumaro-calc plan [--catalogue FILE] [--camera N] [--lens N] [--distances M[,M...]]"));
     EXPECT_TRUE(Contains(help.out, "[--detail MM] [--mfov N]"));
+}
+
+// Every form reports a failed write of its output and ends with 1, never 0: a full disk as
+// a closed pipe.
+TEST(LumaroCalcOutput, WriteErrorsEndWithOneInEveryForm)
+{
+    const std::vector<std::vector<std::string>> forms{
+        {},       {"custom"}, {"find", "--width", "400", "--height", "300", "--distance", "1"},
+        {"plan"}, {"--json"}, {"--help"},
+    };
+    for (const std::vector<std::string>& form : forms) {
+        const std::string label = form.empty() ? "catalogue" : form.front();
+        const int full = open("/dev/full", O_WRONLY | O_CLOEXEC);
+        ASSERT_GE(full, 0);
+        RunSetup setup;
+        setup.standardOutput = full;
+        const ProcessRun onFull = RunCalcWith(form, setup);
+        close(full);
+        EXPECT_EQ(onFull.status, 1) << label;
+        EXPECT_EQ(onFull.err, "lumaro-calc: cannot write the output: No space left on device\n") << label;
+
+        int ends[2];
+        ASSERT_EQ(pipe2(ends, O_CLOEXEC), 0);
+        close(ends[0]);
+        setup.standardOutput = ends[1];
+        const ProcessRun onClosedPipe = RunCalcWith(form, setup);
+        close(ends[1]);
+        EXPECT_EQ(onClosedPipe.status, 1) << label;
+        EXPECT_EQ(onClosedPipe.err, "lumaro-calc: cannot write the output: Broken pipe\n") << label;
+    }
+}
+
+// Control bytes of a name would act on a terminal; piped or redirected output stays the
+// bytes of the results.
+TEST(LumaroCalcOutput, ControlBytesOfNamesAreEscapedOnlyOnATerminal)
+{
+    TemporaryFolder files("lumaro-calc-test");
+    files.write("data.txt", "1 1\nCam\x1b]0;owned\x07\x1b[2J\x7f\xC2\x9B\n384 288 0.017 0.017 0 0 60\n1\n1\n"
+                            "LW\tTab\n0 0 1 15 8 14 0 0.3 0 0 0\n");
+    // A UTF-8 program keeps U+009B (a C1 control) of the UTF-8 file.
+    const std::vector<std::string> arguments{"--codepage", "65001"};
+    const ProcessRun piped = RunCalc(arguments, files.path());
+    ASSERT_EQ(piped.status, 0) << piped.err;
+    EXPECT_TRUE(Contains(piped.out, "Camera \tCam\x1b]0;owned\x07\x1b[2J\x7f\xC2\x9B\t\n")) << piped.out;
+
+    int master = -1;
+    int slave = -1;
+    ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
+    termios raw{};
+    ASSERT_EQ(tcgetattr(slave, &raw), 0);
+    cfmakeraw(&raw); // no line-end translation: the bytes as written
+    ASSERT_EQ(tcsetattr(slave, TCSANOW, &raw), 0);
+    RunSetup terminal;
+    terminal.workingDirectory = files.path();
+    terminal.standardOutput = slave;
+    // The output (about a kilobyte) fits the terminal's buffer, so it is read afterwards.
+    const ProcessRun shown = RunCalcWith(arguments, terminal);
+    close(slave);
+    std::string screen;
+    char buffer[4096];
+    ssize_t got = 0;
+    while ((got = read(master, buffer, sizeof buffer)) > 0)
+        screen.append(buffer, static_cast<std::size_t>(got));
+    close(master);
+    ASSERT_EQ(shown.status, 0) << shown.err;
+    EXPECT_TRUE(Contains(screen, "Camera \tCam\\x1b]0;owned\\x07\\x1b[2J\\x7f\\u009b\t\n")) << screen;
+    EXPECT_TRUE(Contains(screen, "Optics \t* LW\tTab\t\n")) << screen;
+    EXPECT_EQ(screen.find('\x1b'), std::string::npos);
+}
+
+// An unknown LUMARO_CODEPAGE is said once, and the run is the one of code page 1252.
+TEST(LumaroCalcOutput, UnknownCodePageSettingIsReportedOnceAnd1252Used)
+{
+    const ProcessRun usual = RunCalc({});
+    for (const char* setting : {"bogus", "99999", "65001x"}) {
+        RunSetup setup;
+        setup.environment = {std::string("LUMARO_CODEPAGE=") + setting};
+        const ProcessRun run = RunCalcWith({}, setup);
+        EXPECT_EQ(run.status, 0) << setting;
+        EXPECT_EQ(run.err, std::string("lumaro-calc: LUMARO_CODEPAGE=\"") + setting
+                               + "\" is not a code page this system knows; code page 1252 is used.\n");
+        EXPECT_EQ(run.out, usual.out) << setting;
+    }
+    // A known setting, an empty one and --codepage say nothing.
+    for (const auto& [environment, arguments] :
+         {std::pair<std::string, std::vector<std::string>>{"LUMARO_CODEPAGE=932", {}},
+          {"LUMARO_CODEPAGE=", {}},
+          {"LUMARO_CODEPAGE=bogus", {"--codepage", "1252"}}}) {
+        RunSetup setup;
+        setup.environment = {environment};
+        const ProcessRun run = RunCalcWith(arguments, setup);
+        EXPECT_EQ(run.status, 0) << environment;
+        EXPECT_EQ(run.err, "") << environment;
+    }
 }

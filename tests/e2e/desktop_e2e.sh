@@ -22,7 +22,7 @@
 set -euo pipefail
 
 if [ $# -lt 4 ]; then
-    echo "usage: desktop_e2e.sh calculate-clipboard|missing-catalogue|print-cups|wm-results-corner|wm-results-fit|wm-custom-beside LUMARO LUMARO_CALC CATALOGUE [ARTIFACTS]" >&2
+    echo "usage: desktop_e2e.sh calculate-clipboard|missing-catalogue|field-comma|print-cups|wm-results-corner|wm-results-fit|wm-custom-beside LUMARO LUMARO_CALC CATALOGUE [ARTIFACTS]" >&2
     exit 2
 fi
 mode=$1
@@ -392,6 +392,62 @@ check_wm_custom_beside() {
     echo "desktop_e2e: the custom-sensor results frame stands beside the calculator's, tops level at $ry"
 }
 
+# field-comma: "1,5" typed into S1 and Calculate pressed: the prompt "Please enter a number."
+#   appears, no results window is shown; after OK the focus is back in S1, and "1.5" typed
+#   there calculates.
+check_field_comma() {
+    mkdir "$work/run"
+    cp -- "$catalogue" "$work/run/data.txt"
+    start_lumaro
+
+    local main box
+    main=$(wait_for_window '^Input IR-System$')
+    # From the camera list, Tab reaches the lens list, then S1, whose text it selects.
+    xdotool windowfocus --sync "$main"
+    xdotool key --delay 20 Tab Tab
+    xdotool type --delay 20 "1,5"
+    xdotool key --delay 20 Tab Tab Tab space
+    box=$(wait_for_window '^lumaro$')
+    if xdotool search --onlyvisible --name '^Results$' >/dev/null 2>&1; then
+        fail "the results window is shown beside the prompt"
+    fi
+    local geometry width height
+    geometry=$(xdotool getwindowgeometry --shell "$box")
+    width=$(sed -n 's/^WIDTH=\([0-9][0-9]*\)$/\1/p' <<<"$geometry")
+    height=$(sed -n 's/^HEIGHT=\([0-9][0-9]*\)$/\1/p' <<<"$geometry")
+    xdotool mousemove --window "$box" $((width / 2)) $((height / 4)) click 1
+    xdotool key --delay 20 ctrl+a ctrl+c
+    local i
+    for ((i = 0; i < polls; i++)); do
+        [ -n "$(clipboard_text)" ] && break
+        sleep "$poll_interval"
+    done
+    [ "$(clipboard_text)" = "Please enter a number." ] \
+        || fail "the message box says \"$(clipboard_text)\" instead of the number prompt"
+
+    xdotool windowfocus --sync "$box" key Return
+    for ((i = 0; i < polls; i++)); do
+        xdotool search --onlyvisible --name '^lumaro$' >/dev/null 2>&1 || break
+        sleep "$poll_interval"
+    done
+    # A results window would come at once after OK; a second is far more than it takes.
+    for ((i = 0; i < 20; i++)); do
+        if xdotool search --onlyvisible --name '^Results$' >/dev/null 2>&1; then
+            fail "the results window was shown after the prompt"
+        fi
+        sleep "$poll_interval"
+    done
+
+    # The focus is in S1 with its text selected: "1.5" replaces it and calculates.
+    xdotool type --delay 20 "1.5"
+    xdotool key --delay 20 Tab Tab Tab space
+    wait_for_window '^Results$' >/dev/null
+    xdotool windowfocus --sync "$main" key Escape
+    wait_for_exit
+    [ "$exit_status" -eq 0 ] || fail "lumaro ended with status $exit_status after its main window closed"
+    echo "desktop_e2e: 1,5 in S1 got the number prompt and no results window; 1.5 calculated"
+}
+
 cups_pdf_ppd=/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
 
 require_print_server() {
@@ -559,6 +615,7 @@ start_x_server
 case "$mode" in
     calculate-clipboard) check_calculate_clipboard ;;
     missing-catalogue)   check_missing_catalogue ;;
+    field-comma)         check_field_comma ;;
     print-cups)          check_print_cups ;;
     wm-results-corner)   check_wm_results_corner ;;
     wm-results-fit)      check_wm_results_fit ;;

@@ -4,6 +4,7 @@
 #include "platform/runtime/codepage.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 
 TEST(CodePage, DegreeSignBytesFollowTheMultibyteCodePage)
@@ -76,4 +77,74 @@ TEST(CodePage, ParsesOnlyKnownCodePages)
     EXPECT_EQ(CodePage::parse("abc"), 0);
     EXPECT_EQ(CodePage::parse("99999"), 0);
     EXPECT_EQ(CodePage::parse("-5"), 0);
+}
+
+// Only well-formed UTF-8 counts as UTF-8; the offset of the first bad byte says where.
+TEST(CodePage, TellsWellFormedUtf8AndWhereItBreaks)
+{
+    struct Case
+    {
+        std::string bytes;
+        std::optional<std::size_t> invalidAt;
+    };
+    const Case cases[] = {
+        {"plain", {}},
+        {"LW 24\xC2\xB0", {}},
+        {"\xE2\x82\xAC \xF0\x9F\x98\x80", {}},
+        {"LW 24\xB0", 5},        // Windows-1252 degree sign
+        {"M\xFCller", 1},        // Windows-1252 u umlaut
+        {"ab\xC2", 2},           // cut at the end
+        {"\xC0\xB0", 0},         // overlong
+        {"\xE0\x80\xB0", 0},     // overlong
+        {"x\xED\xA0\x80", 1},    // a surrogate
+        {"\xF4\x90\x80\x80", 0}, // beyond U+10FFFF
+        {"\xE2\x82"
+         "x",
+         0},         // a lead byte without its continuation
+        {"\x80", 0}, // a stray continuation byte
+    };
+    for (const Case& c : cases) {
+        std::size_t at = 99;
+        EXPECT_EQ(CodePage::isValidUtf8(c.bytes, &at), !c.invalidAt) << c.bytes;
+        if (c.invalidAt) {
+            EXPECT_EQ(at, *c.invalidAt) << c.bytes;
+        }
+    }
+}
+
+TEST(CodePage, ConvertsUtf8ExactlyOrSaysWhereNot)
+{
+    struct Case
+    {
+        std::string utf8;
+        int codePage;
+        std::string text;
+        std::optional<std::size_t> failedAt;
+    };
+    const Case cases[] = {
+        {"LW 24\xC2\xB0 \xE2\x82\xAC", 1252, "LW 24\xB0 \x80", {}},
+        {"LW 24\xC2\xB0", 932, "LW 24\x81\x8B", {}},
+        {"ab \xE6\x97\xA5 cd", 1252, "", 3},
+        {"\xC3\xA4\xE2\x84\x83", 1252, "", 2},
+        {"\xD0\x90", 1251, "\xC0", {}},
+        {"M\xFCller", 1252, "", 1}, // not UTF-8 at all
+        {"\xC2\xB0", 65001, "\xC2\xB0", {}},
+    };
+    for (const Case& c : cases) {
+        const CodePage::ExactConversion conversion = CodePage::fromUtf8Exact(c.utf8, c.codePage);
+        EXPECT_EQ(conversion.failedAt, c.failedAt) << c.utf8;
+        if (!c.failedAt) {
+            EXPECT_EQ(conversion.text, c.text) << c.utf8;
+        }
+    }
+    EXPECT_EQ(CodePage::codePointAt("ab \xE6\x97\xA5", 3), U'\u65E5');
+    EXPECT_EQ(CodePage::codePointAt("\xF0\x9F\x98\x80", 0), U'\U0001F600');
+}
+
+TEST(CodePage, NamesAnUnknownSettingReadably)
+{
+    EXPECT_EQ(CodePage::unknownSettingMessage("utf8"),
+              "LUMARO_CODEPAGE=\"utf8\" is not a code page this system knows; code page 1252 is used.");
+    EXPECT_EQ(CodePage::unknownSettingMessage("1\x1b[2J\xFC"),
+              "LUMARO_CODEPAGE=\"1\\x1B[2J\xC3\xBC\" is not a code page this system knows; code page 1252 is used.");
 }

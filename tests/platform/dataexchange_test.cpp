@@ -9,6 +9,9 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 class FieldsDialog : public TemplateDialog
@@ -64,14 +67,15 @@ TEST(DataExchange, WritesNumbersInTheirShortestForm)
     }
 }
 
-TEST(DataExchange, ReadsTheNumberAFieldBeginsWith)
+// A field reads when its whole text, blanks around it aside, is the number.
+TEST(DataExchange, ReadsFieldsWhoseWholeTextIsTheNumber)
 {
     FakeDesktop desktop;
     FieldsDialog dialog;
     dialog.updateData(false);
-    dialog.setItemText(10, "  2.5 m");
-    dialog.setItemText(11, "12abc");
-    dialog.setItemText(12, "7.9");
+    dialog.setItemText(10, "  2.5 ");
+    dialog.setItemText(11, "12");
+    dialog.setItemText(12, " 7");
     dialog.checkRadio(20, 1);
     EXPECT_TRUE(dialog.updateData(true));
     EXPECT_FLOAT_EQ(dialog.distance, 2.5f);
@@ -79,6 +83,43 @@ TEST(DataExchange, ReadsTheNumberAFieldBeginsWith)
     EXPECT_EQ(dialog.count, 7);
     EXPECT_EQ(dialog.choice, 1);
     EXPECT_TRUE(desktop.messages.empty());
+}
+
+// A number followed by anything, a decimal comma, a hexadecimal or non-finite form and a
+// value outside the field's type stop the read with the prompt, like a text without a number.
+TEST(DataExchange, NumberThatIsNotTheWholeTextOrOutsideTheTypeIsPrompted)
+{
+    FakeDesktop desktop;
+    FieldsDialog dialog;
+    dialog.show();
+    struct Case
+    {
+        int field;
+        const char* text;
+        const char* prompt;
+    };
+    const Case cases[] = {
+        {10, "1,5", "Please enter a number."},    {10, "2.5 m", "Please enter a number."},
+        {10, "0x10", "Please enter a number."},   {10, "nan", "Please enter a number."},
+        {10, "inf", "Please enter a number."},    {10, "1e39", "Please enter a number."},
+        {11, "1e400", "Please enter a number."},  {11, "12abc", "Please enter a number."},
+        {12, "7.9", "Please enter an integer."},  {12, "99999999999", "Please enter an integer."},
+        {12, "0x10", "Please enter an integer."},
+    };
+    for (const Case& c : cases) {
+        dialog.distance = 1.0f;
+        dialog.pitch = 25.0;
+        dialog.count = 1;
+        dialog.updateData(false);
+        desktop.messages.clear();
+        dialog.setItemText(c.field, c.text);
+        EXPECT_FALSE(dialog.updateData(true)) << c.text;
+        EXPECT_EQ(desktop.messages, std::vector<std::string>{c.prompt}) << c.text;
+        EXPECT_FLOAT_EQ(dialog.distance, 1.0f) << c.text;
+        EXPECT_DOUBLE_EQ(dialog.pitch, 25.0) << c.text;
+        EXPECT_EQ(dialog.count, 1) << c.text;
+        EXPECT_TRUE(dialog.control(c.field)->hasFocus() || !dialog.isActiveWindow()) << c.text;
+    }
 }
 
 TEST(DataExchange, StopsAtTheFirstFieldItCannotReadWithItsPrompt)

@@ -5,17 +5,20 @@
 
 #include "calculation/customsensor.h"
 #include "calculation/customsensortexts.h"
+#include "calculation/inputvalidation.h"
 #include "calculation/resultgrids.h"
 #include "platform/desktop/dataexchange.h"
 #include "platform/desktop/desktop.h"
 #include "resources/dialogs/dialog136ids.h"
 #include "resources/dialogs/dialogtemplates.h"
 
+#include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QWindow>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -182,11 +185,21 @@ void CCamera::OnExit()
 
 void CCamera::OnCalculate()
 {
-    // A field that does not read has shown its prompt; the members keep their values and
-    // the results are computed from them.
-    updateData(true);
+    // A field that does not read has shown its prompt, and an input no calculation can use
+    // gets its message: Calculate stops there and the results window keeps what it shows.
+    if (!updateData(true))
+        return;
+    const CustomSensorInputs inputs = fieldValues().inputs;
+    if (const std::optional<CustomSensorInputProblem> problem = FindCustomSensorInputProblem(inputs)) {
+        Desktop::services().messageBox(this, problem->message);
+        if (auto* field = controlAs<QLineEdit>(problem->fieldId)) {
+            field->setFocus(Qt::OtherFocusReason);
+            field->selectAll();
+        }
+        return;
+    }
 
-    const CustomSensorResult result = CalculateCustomSensor(fieldValues().inputs);
+    const CustomSensorResult result = CalculateCustomSensor(inputs);
 
     for (const CustomFieldText& field : CustomSensorFieldTexts(result))
         if (std::string* text = resultsWindow.resultText(field.controlId))

@@ -38,7 +38,7 @@ void CamerasCalculateHost::preparePicture(CameraShape shape, SensorOrientation o
     results_.preparePicture(shape, orientation);
 }
 
-MainWindowInputs CamerasCalculateHost::readInputs()
+std::optional<MainWindowInputs> CamerasCalculateHost::readInputs()
 {
     return mainWindow_.readInputs();
 }

@@ -20,7 +20,7 @@ public:
     void setColumnWidth(ResultGrid grid, int column, int twips) override;
     void setButtonCaption(int buttonId, const std::string& text) override;
     void preparePicture(CameraShape shape, SensorOrientation orientation) override;
-    MainWindowInputs readInputs() override;
+    std::optional<MainWindowInputs> readInputs() override;
     void showMessage(const std::string& text) override;
     void writeDistanceField(int index, const std::string& text) override;
     void showResults() override;

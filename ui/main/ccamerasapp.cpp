@@ -7,6 +7,7 @@
 #include "platform/desktop/templatedialog.h"
 #include "resources/pictures/appicon.h"
 #include "ui/main/ccamerasdlg.h"
+#include "ui/main/codepagesetting.h"
 
 CCamerasApp::CCamerasApp(int& argc, char** argv)
     : QApplication(argc, argv)
@@ -24,6 +25,7 @@ CCamerasApp::~CCamerasApp()
 
 int CCamerasApp::InitInstance()
 {
+    ReportUnknownCodePageSetting();
     CCamerasDlg mainWindow;
     // A catalogue that cannot be loaded ends the process inside the initialisation; the
     // exit code here only covers a desktop that did not end it.

@@ -282,9 +282,10 @@ void CCamerasDlg::ApplyLanguage()
     updateData(true);
 }
 
-MainWindowInputs CCamerasDlg::readInputs()
+std::optional<MainWindowInputs> CCamerasDlg::readInputs()
 {
-    updateData(true);
+    if (!updateData(true))
+        return std::nullopt;
     MainWindowInputs inputs;
     inputs.s1 = s1;
     inputs.s2 = s2;

@@ -42,9 +42,9 @@ public:
     void ShowLens();
     void ApplyLanguage();
 
-    // For the Calculate sequence: a read of all fields (a field that does not read keeps its
-    // value), and writing the text of distance field 1, 2 or 3.
-    MainWindowInputs readInputs();
+    // For the Calculate sequence: a read of all fields (nothing when a field does not read:
+    // its prompt has been shown), and writing the text of distance field 1, 2 or 3.
+    std::optional<MainWindowInputs> readInputs();
     void writeDistanceField(int index, const std::string& text);
 
     const Selection& selection() const { return selection_; }

@@ -219,48 +219,86 @@ TEST_F(CustomSensorWindow, SixColumnsAfterTwoShowAllDistancesAgain)
     EXPECT_EQ(row(grid(), 4)[5], "       7 mm");
 }
 
-TEST_F(CustomSensorWindow, FieldThatDoesNotReadIsPromptedAndTheHeldValuesCount)
+// A field that does not read gets its prompt and the focus, and Calculate stops there: the
+// results window is neither shown nor changed, so no result stands beside a field it was not
+// computed from.
+TEST_F(CustomSensorWindow, FieldThatDoesNotReadIsPromptedAndCalculateStops)
 {
     struct Case
     {
         int field;
+        const char* typed;
         const char* prompt;
-        CustomSensorInputs usedInputs; // what the results must be computed from
     };
-    // Typed everywhere: 768 pixels (read first), pitch 50 (read before the vertical pitch)
-    // and S1 7 m (read after every field but the longer dimension and the target distance).
-    CustomSensorInputs afterPitchV = kCustomSensorStartingValues.inputs;
-    afterPitchV.pixelsH = 768;
-    afterPitchV.pitchH = 50;
-    const CustomSensorInputs atPixels = kCustomSensorStartingValues.inputs; // nothing read: all held values
-    const std::vector<Case> cases = {
-        {Calc::PitchVField, "Please enter a number.", afterPitchV},
-        {Calc::PixelsHField, "Please enter an integer.", atPixels},
+    const Case cases[] = {
+        {Calc::PitchVField, "x1", "Please enter a number."},
+        {Calc::FocalLengthField, "1,5", "Please enter a number."},
+        {Calc::DistanceS3Field, "3 m", "Please enter a number."},
+        {Calc::HfovField, "nan", "Please enter a number."},
+        {Calc::PixelsHField, "x1", "Please enter an integer."},
+        {Calc::PixelsVField, "99999999999", "Please enter an integer."},
+        {Calc::PixelsVField, "288.5", "Please enter an integer."},
     };
-    for (const Case& c : cases) {
-        writeStartingValues(calculator);
-        calculator.updateData(false);
-        type(calculator, Calc::PixelsHField, "768");
-        type(calculator, Calc::PitchHField, "50");
-        type(calculator, Calc::DistanceS1Field, "7");
-        type(calculator, c.field, "x1");
-        desktop.messages.clear();
-        results().hide();
+    for (bool shownBefore : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.typed);
+            writeStartingValues(calculator);
+            calculator.updateData(false);
+            results().hide();
+            if (shownBefore)
+                click(calculator, Calc::CalculateButton);
+            const std::vector<std::string> fieldsBefore = resultFieldTexts(results());
+            const TextMatrix gridBefore = gridTexts(grid());
+            type(calculator, Calc::PixelsHField, "768");
+            type(calculator, Calc::PitchHField, "50");
+            type(calculator, c.field, c.typed);
+            desktop.messages.clear();
 
-        click(calculator, Calc::CalculateButton);
+            click(calculator, Calc::CalculateButton);
 
-        EXPECT_EQ(desktop.messages, std::vector<std::string>{c.prompt}) << c.field;
-        EXPECT_EQ(calculator.focusWidget(), calculator.control(c.field));
-        EXPECT_TRUE(results().isVisible()) << c.field;
-        const CustomSensorResult expected = CalculateCustomSensor(c.usedInputs);
-        std::vector<std::string> expectedFields;
-        for (const CustomFieldText& field : CustomSensorFieldTexts(expected))
-            expectedFields.push_back(field.text);
-        EXPECT_EQ(resultFieldTexts(results()), expectedFields) << c.field;
-        EXPECT_EQ(gridTexts(grid()), CustomSensorTableTexts(expected)) << c.field;
-        // The field keeps what was typed.
-        EXPECT_EQ(calculator.itemText(c.field), "x1");
+            EXPECT_EQ(desktop.messages, std::vector<std::string>{c.prompt});
+            EXPECT_EQ(calculator.focusWidget(), calculator.control(c.field));
+            EXPECT_EQ(results().isVisible(), shownBefore);
+            EXPECT_EQ(resultFieldTexts(results()), fieldsBefore);
+            EXPECT_EQ(gridTexts(grid()), gridBefore);
+            // The field keeps what was typed.
+            EXPECT_EQ(calculator.itemText(c.field), c.typed);
+        }
     }
+}
+
+// Values no calculation can use get a message naming the field, which gets the focus, and
+// stop Calculate as a field that does not read does.
+TEST_F(CustomSensorWindow, UnusableValueIsNamedAndCalculateStops)
+{
+    click(calculator, Calc::CalculateButton);
+    const std::vector<std::string> fieldsBefore = resultFieldTexts(results());
+    ASSERT_EQ(fieldsBefore[0], " 29.9 deg");
+
+    type(calculator, Calc::FocalLengthField, "0");
+    click(calculator, Calc::CalculateButton);
+    EXPECT_EQ(desktop.messages, std::vector<std::string>{"Focal Length must be greater than 0."});
+    EXPECT_EQ(calculator.focusWidget(), calculator.control(Calc::FocalLengthField));
+    EXPECT_EQ(resultFieldTexts(results()), fieldsBefore);
+
+    // A customized lens does not use the focal length; its angle must lie within 0 to 180 deg.
+    click(calculator, Calc::CustomizedLensRadio);
+    click(calculator, Calc::ModeRadios[1]);
+    type(calculator, Calc::HfovField, "180");
+    desktop.messages.clear();
+    results().hide();
+    click(calculator, Calc::CalculateButton);
+    EXPECT_EQ(desktop.messages,
+              std::vector<std::string>{"Horizontal FOV must be greater than 0 and less than 180 deg."});
+    EXPECT_EQ(calculator.focusWidget(), calculator.control(Calc::HfovField));
+    EXPECT_FALSE(results().isVisible());
+
+    type(calculator, Calc::HfovField, "40");
+    desktop.messages.clear();
+    click(calculator, Calc::CalculateButton);
+    EXPECT_TRUE(desktop.messages.empty());
+    EXPECT_TRUE(results().isVisible());
+    EXPECT_EQ(results().itemText(Results::HfovField), " 40.0 deg");
 }
 
 TEST_F(CustomSensorWindow, TypedResultTextStaysUntilTheNextCalculate)

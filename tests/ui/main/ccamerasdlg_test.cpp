@@ -15,6 +15,7 @@
 #include "support/temporaryfolder.h"
 #include "ui/grid/flexgridcontrol.h"
 #include "ui/main/caboutdlg.h"
+#include "ui/main/codepagesetting.h"
 #include "ui/main/uilanguage.h"
 #include "ui/results/crezult.h"
 #include "ui/results/fakeprintdialog.h"
@@ -31,8 +32,11 @@
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -417,9 +421,15 @@ TEST_F(MainWindowTest, ExitReadsTheFieldsAndStaysOpenOnAnUnreadableOne)
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(QApplication::focusWidget(), w.control(Main::DistanceS1Field));
 
+    // A number with a unit after it is no number either.
     type(Main::DistanceS1Field, QStringLiteral("2.5 m"));
     click(Main::ExitButton);
-    EXPECT_EQ(desktop.messages.size(), 1u);
+    EXPECT_EQ(desktop.messages, (std::vector<std::string>{"Please enter a number.", "Please enter a number."}));
+    EXPECT_TRUE(w.isVisible());
+
+    type(Main::DistanceS1Field, QStringLiteral(" 2.5 "));
+    click(Main::ExitButton);
+    EXPECT_EQ(desktop.messages.size(), 2u);
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(w.result(), QDialog::Accepted);
 }
@@ -597,6 +607,102 @@ TEST_F(MainWindowTest, CalculateForACameraWithoutLensesOnlyTellsSo)
     EXPECT_FALSE(w.resultsWindow().isVisible());
 }
 
+// A read that stops at a field ends Calculate with the prompt and the focus there: the
+// results window is neither shown nor changed, so no result stands beside a field it was not
+// computed from.
+TEST_F(MainWindowTest, CalculateWithAFieldThatDoesNotReadShowsNoResult)
+{
+    struct Case
+    {
+        int field;
+        const char* typed;
+        const char* prompt;
+    };
+    const Case cases[] = {
+        {Main::DistanceS1Field, "1,5", "Please enter a number."},
+        {Main::DistanceS2Field, "5 m", "Please enter a number."},
+        {Main::DistanceS3Field, "0x10", "Please enter a number."},
+        {Main::DistanceS1Field, "1e39", "Please enter a number."},
+        {Main::SpeedField, "inf", "Please enter a number."},
+        {Main::AveragingField, "2.5", "Please enter an integer."},
+        {Main::AveragingField, "99999999999", "Please enter an integer."},
+    };
+    TestWindow& w = start();
+    click(Main::MovingRadio);
+    CRezult& results = w.resultsWindow();
+    for (bool shownBefore : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.typed);
+            for (int id : {Main::DistanceS1Field, Main::DistanceS2Field, Main::DistanceS3Field})
+                type(id, QStringLiteral("4"));
+            type(Main::SpeedField, QStringLiteral("0"));
+            type(Main::AveragingField, QStringLiteral("2"));
+            results.hide();
+            if (shownBefore)
+                click(Main::CalculateButton);
+            ASSERT_EQ(results.isVisible(), shownBefore);
+            const std::string distanceBefore = results.distanceGrid().GetTextMatrix(0, 1);
+            type(c.field, QString::fromUtf8(c.typed));
+            desktop.messages.clear();
+
+            click(Main::CalculateButton);
+
+            EXPECT_EQ(desktop.messages, std::vector<std::string>{c.prompt});
+            EXPECT_EQ(QApplication::focusWidget(), w.control(c.field));
+            EXPECT_EQ(results.isVisible(), shownBefore);
+            EXPECT_EQ(results.distanceGrid().GetTextMatrix(0, 1), distanceBefore);
+            EXPECT_EQ(text(c.field), c.typed);
+        }
+    }
+}
+
+// Values no calculation can use get a message in the current language and stop Calculate.
+TEST_F(MainWindowTest, CalculateRefusesAnAveragingCountBelowOneInTheCurrentLanguage)
+{
+    TestWindow& w = start();
+    click(Main::MovingRadio);
+    type(Main::SpeedField, QStringLiteral("2"));
+    type(Main::AveragingField, QStringLiteral("0"));
+    click(Main::CalculateButton);
+    click(Main::LanguageButton);
+    type(Main::AveragingField, QStringLiteral("-1"));
+    click(Main::CalculateButton);
+    EXPECT_EQ(desktop.messagesUtf8(),
+              (std::vector<std::string>{"The averaging count must be at least 1 !",
+                                        "Die Anzahl der Akkumulationen muss mindestens 1 sein !"}));
+    EXPECT_FALSE(w.resultsWindow().isVisible());
+
+    // Stationary, the count is not used.
+    click(Main::StationaryRadio);
+    desktop.messages.clear();
+    click(Main::CalculateButton);
+    EXPECT_TRUE(desktop.messages.empty());
+    EXPECT_TRUE(w.resultsWindow().isVisible());
+}
+
+// A catalogue saved as UTF-8 shows its names as written.
+TEST_F(MainWindowTest, Utf8CatalogueShowsItsNamesAsWritten)
+{
+    start("1 1\nKamera M\xC3\xBCller\n384 288 0.017 0.017 0 0 60\n1\n1\nLW 24\xC2\xB0\n0 0 1 15 8 14 0 0.3 0 0 0\n");
+    EXPECT_EQ(cameraList()->itemText(0), QString::fromUtf8("Kamera M\u00fcller"));
+    EXPECT_EQ(lensList()->itemText(0), QString::fromUtf8("* LW 24\u00b0"));
+}
+
+// A data.txt that is no regular file gets its message and ends the program with 1.
+TEST_F(MainWindowTest, CatalogueThatIsAFolderIsRefusedWithItsMessage)
+{
+    ASSERT_TRUE(QDir(QString::fromStdString(workDir.path().string())).mkdir(QStringLiteral("data.txt")));
+    window = std::make_unique<TestWindow>();
+    EXPECT_FALSE(window->OnInitDialog());
+    EXPECT_EQ(desktop.exitCode, 1);
+    EXPECT_EQ(desktop.messagesUtf8(),
+              (std::vector<std::string>{
+                  "data.txt: cannot read the file: it is a folder\n"
+                  + QFileInfo(QString::fromStdString(workDir.path().string())).canonicalFilePath().toStdString()
+                  + "/data.txt"}));
+    EXPECT_FALSE(window->isVisible());
+}
+
 struct CatalogueFailure
 {
     const char* name;
@@ -651,9 +757,46 @@ INSTANTIATE_TEST_SUITE_P(Catalogue, MainWindowCatalogueFailure,
                          ::testing::Values(
                              // German whatever the interface language.
                              CatalogueFailure{"Missing", nullptr, "Konfigurationsfile nicht vorhanden !"},
-                             CatalogueFailure{"Malformed", "1 0\nCam\n384 288 0,05 0.05 0 0 9\n0\n", "data.txt:3:"}),
+                             CatalogueFailure{"Malformed", "1 0\nCam\n384 288 0,05 0.05 0 0 9\n0\n", "data.txt:3:"},
+                             CatalogueFailure{"NotANumber", "1 0\nCam\n384 288 nan 0.05 0 0 9\n0\n", "data.txt:3:"},
+                             CatalogueFailure{"Utf16",
+                                              "\xFF\xFE"
+                                              "1",
+                                              "data.txt:1: the file is saved as UTF-16"}),
                          [](const ::testing::TestParamInfo<CatalogueFailure>& info) {
                              return std::string(info.param.name);
                          });
 
 } // namespace
+
+// An unknown LUMARO_CODEPAGE is told once at start; the program goes on with 1252.
+TEST(CodePageSetting, UnknownSettingIsToldInAMessageBox)
+{
+    struct Case
+    {
+        const char* setting; // nullptr: unset
+        std::vector<std::string> messages;
+    };
+    const Case cases[] = {
+        {"bogus", {"LUMARO_CODEPAGE=\"bogus\" is not a code page this system knows; code page 1252 is used."}},
+        {"1252", {}},
+        {"932", {}},
+        {"", {}},
+        {nullptr, {}},
+    };
+    const char* before = std::getenv("LUMARO_CODEPAGE");
+    const std::optional<std::string> saved = before ? std::optional<std::string>(before) : std::nullopt;
+    for (const Case& c : cases) {
+        FakeDesktop desktop;
+        if (c.setting)
+            setenv("LUMARO_CODEPAGE", c.setting, 1);
+        else
+            unsetenv("LUMARO_CODEPAGE");
+        ReportUnknownCodePageSetting();
+        EXPECT_EQ(desktop.messagesUtf8(), c.messages) << (c.setting ? c.setting : "unset");
+    }
+    if (saved)
+        setenv("LUMARO_CODEPAGE", saved->c_str(), 1);
+    else
+        unsetenv("LUMARO_CODEPAGE");
+}

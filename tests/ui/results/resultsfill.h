@@ -49,7 +49,7 @@ public:
     {
         window_.preparePicture(shape, orientation);
     }
-    MainWindowInputs readInputs() override { return fields_; }
+    std::optional<MainWindowInputs> readInputs() override { return fields_; }
     void showMessage(const std::string&) override {}
     void writeDistanceField(int, const std::string&) override {}
     void showResults() override { window_.showResults(); }
