@@ -63,7 +63,7 @@ enum class PlannerText {
     FiguresHeading,
     NotesHeading,
     NoNotes,
-    // Buttons.
+    // Buttons; "&" marks the key that presses them with Alt.
     CompareButton,
     RemoveCompareButton,
     ClearCompareButton,

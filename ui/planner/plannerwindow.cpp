@@ -793,12 +793,14 @@ void PlannerWindow::copyTable()
 
 QString PlannerWindow::choose(const QString& title, const QString& fileName, const QString& filter, bool save)
 {
+    // The dialog's title is the button's text without its key mark.
+    const QString caption = QString(title).remove(QLatin1Char('&'));
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString suggested = fileName.isEmpty() ? folder : QDir(folder).filePath(fileName);
     if (chooseFile_)
-        return chooseFile_(title, suggested, filter, save);
-    return save ? QFileDialog::getSaveFileName(this, title, suggested, filter)
-                : QFileDialog::getOpenFileName(this, title, suggested, filter);
+        return chooseFile_(caption, suggested, filter, save);
+    return save ? QFileDialog::getSaveFileName(this, caption, suggested, filter)
+                : QFileDialog::getOpenFileName(this, caption, suggested, filter);
 }
 
 bool PlannerWindow::exportPdf(const QString& path)
