@@ -82,7 +82,7 @@ constexpr PlannerTextEntry kTexts[] = {
     {PlannerText::AreaHeightSeries, {"Messfeldhöhe H", "Area height H"}},
     {PlannerText::PixelSeries, {"Pixel", "Pixel"}},
     {PlannerText::SpotSeries, {"Messfleck %d x %d", "Spot %d x %d"}},
-    {PlannerText::TaskDistanceLine, {"Messabstand %s m", "Task distance %s m"}},
+    {PlannerText::TaskDistanceLine, {"Messabstand", "Task distance"}},
     {PlannerText::DetailLine, {"Detail %s mm", "Detail %s mm"}},
     {PlannerText::FitRangeSeries, {"Passbereich", "Fitting range"}},
     {PlannerText::PointFormat, {"%s m: Messfeld %s x %s mm, Pixel %s mm, Messfleck %s mm",

@@ -110,6 +110,9 @@ void CCamerasDlg::usePlannerPair(int camera, int lens, const std::string& distan
             break;
         }
     setItemText(Id::DistanceS1Field, distanceText);
+    // The user goes on here: Calculate is the next step.
+    raise();
+    activateWindow();
 }
 
 void CCamerasDlg::exchangeData(DataExchange& exchange)

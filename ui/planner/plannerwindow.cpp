@@ -143,6 +143,7 @@ void PlannerWindow::buildWidgets()
         Field field{id, new QLabel(taskGroup_), new QLineEdit(text, taskGroup_)};
         field.edit->setObjectName(QStringLiteral("field%1").arg(static_cast<int>(id)));
         field.label->setBuddy(field.edit);
+        field.edit->setMaximumWidth(field.edit->fontMetrics().averageCharWidth() * 14);
         form->addRow(field.label, field.edit);
         if (previous)
             setTabOrder(previous, field.edit);
@@ -286,7 +287,7 @@ void PlannerWindow::buildWidgets()
 
     rows->setStretchFactor(0, 2);
     rows->setStretchFactor(1, 3);
-    bottom->setSizes({560, 440});
+    bottom->setSizes({620, 380});
     columns->setStretchFactor(0, 0);
     columns->setStretchFactor(1, 1);
 
