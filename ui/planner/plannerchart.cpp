@@ -66,10 +66,8 @@ PlannerChart::PlannerChart(QWidget* parent)
 {
     setRenderHint(QPainter::Antialiasing);
     setMouseTracking(true);
-    chart()->legend()->setAlignment(Qt::AlignRight);
-    chart()->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
-    chart()->setMargins(QMargins(4, 4, 4, 4));
     setMinimumSize(320, 240);
+    resetChart();
 }
 
 QColor PlannerChart::pairColour(int index)
@@ -79,15 +77,31 @@ QColor PlannerChart::pairColour(int index)
 
 void PlannerChart::resetChart()
 {
-    QChart* chart = this->chart();
-    chart->removeAllSeries();
+    // A new chart for every answer: series and axes removed from a chart leave items behind
+    // in its scene, and every answer would slow the next paint.
+    auto* fresh = new QChart;
+    fresh->legend()->setAlignment(Qt::AlignRight);
+    fresh->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
+    fresh->setMargins(QMargins(4, 4, 4, 4));
+    fresh->setBackgroundRoundness(0);
+    fresh->setDropShadowEnabled(false);
+    QChart* old = chart();
+    setChart(fresh);
+    delete old;
+
+    distanceAxis_ = new QValueAxis;
+    distanceAxis_->setLabelFormat(QStringLiteral("%.2f"));
+    sizeAxis_ = new QLogValueAxis;
+    sizeAxis_->setBase(10);
+    sizeAxis_->setLabelFormat(QStringLiteral("%g"));
+    sizeAxis_->setMinorTickCount(8);
+    // Solid: dashed grid lines cost more to draw than the curves.
+    sizeAxis_->setMinorGridLinePen(QPen(QColor(0xEE, 0xEE, 0xEE), 1, Qt::SolidLine));
+    fresh->addAxis(distanceAxis_, Qt::AlignBottom);
+    fresh->addAxis(sizeAxis_, Qt::AlignLeft);
+    distanceAxis_->setVisible(false);
+    sizeAxis_->setVisible(false);
     hoverLine_ = nullptr;
-    for (QAbstractAxis* axis : chart->axes()) {
-        chart->removeAxis(axis);
-        delete axis;
-    }
-    distanceAxis_ = nullptr;
-    sizeAxis_ = nullptr;
     hasCurves_ = false;
 }
 
@@ -144,21 +158,14 @@ void PlannerChart::showCurves(const std::vector<ChartCurve>& curves, double task
     fromM_ = from;
     toM_ = to;
 
-    distanceAxis_ = new QValueAxis;
-    distanceAxis_->setRange(from, to);
-    distanceAxis_->setTitleText(labels.distanceAxis);
-    distanceAxis_->setLabelFormat(QStringLiteral("%.2f"));
     distanceAxis_->setTickCount(7);
+    distanceAxis_->setRange(from, to);
     distanceAxis_->applyNiceNumbers();
-    sizeAxis_ = new QLogValueAxis;
-    sizeAxis_->setBase(10);
+    distanceAxis_->setTitleText(labels.distanceAxis);
     sizeAxis_->setRange(lowest_, highest_);
     sizeAxis_->setTitleText(labels.sizeAxis);
-    sizeAxis_->setLabelFormat(QStringLiteral("%g"));
-    sizeAxis_->setMinorTickCount(8);
-    sizeAxis_->setMinorGridLineColor(QColor(0xEC, 0xEC, 0xEC));
-    chart->addAxis(distanceAxis_, Qt::AlignBottom);
-    chart->addAxis(sizeAxis_, Qt::AlignLeft);
+    distanceAxis_->setVisible(true);
+    sizeAxis_->setVisible(true);
 
     auto attach = [&](QAbstractSeries* series) {
         chart->addSeries(series);
@@ -186,6 +193,9 @@ void PlannerChart::showCurves(const std::vector<ChartCurve>& curves, double task
             area->setPen(Qt::NoPen);
             area->setName(labels.fitRange);
             attach(area);
+            // The area series leaves its two edges to whoever made them: it takes them along.
+            upper->setParent(area);
+            lower->setParent(area);
         }
     }
 

@@ -53,7 +53,8 @@ namespace {
 
 // Typing pauses this long before the finder runs; Enter runs it at once.
 constexpr int kDebounceMs = 120;
-constexpr int kCurvePoints = 121;
+// The sizes grow linearly with the distance: a few dozen points draw them smoothly.
+constexpr int kCurvePoints = 41;
 // Column widths follow the first rows only: a catalogue of thousands must not be measured whole.
 constexpr int kMeasuredRows = 40;
 const QColor kBadFieldColour(0xFF, 0xD8, 0xD8);
