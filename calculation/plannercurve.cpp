@@ -79,8 +79,13 @@ std::vector<PlanCurvePoint> PlanCurve(const PlanSubject& subject, const PlanRequ
     std::vector<PlanCurvePoint> curve;
     const int count = std::max(points, 2);
     curve.reserve(static_cast<std::size_t>(count));
+    // Spread evenly on a logarithmic scale: the sizes bend most near the start, where a
+    // logarithmic size axis magnifies them.
+    const bool geometric = span.fromM > 0 && span.toM > span.fromM;
     for (int i = 0; i < count; ++i) {
-        const double distance = span.fromM + (span.toM - span.fromM) * i / (count - 1);
+        const double share = static_cast<double>(i) / (count - 1);
+        const double distance = geometric ? span.fromM * std::pow(span.toM / span.fromM, share)
+                                          : span.fromM + (span.toM - span.fromM) * share;
         curve.push_back(PointAt(subject, fov, request.mfov, distance));
     }
     return curve;

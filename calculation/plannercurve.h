@@ -36,7 +36,7 @@ struct PlanCurveSpan
 // the chart's first tenth. A close-up lens: around its working distance.
 PlanCurveSpan PlanCurveSpanFor(const PlanSubject& subject, double taskDistanceM, double farthestM);
 
-// Points evenly spread over the span, both ends included; a close-up lens has its one point
+// Points spread over the span, evenly on a logarithmic scale, both ends included; a close-up lens has its one point
 // at the working distance.
 std::vector<PlanCurvePoint> PlanCurve(const PlanSubject& subject, const PlanRequest& request, const PlanCurveSpan& span,
                                       int points);

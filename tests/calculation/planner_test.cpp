@@ -151,7 +151,7 @@ TEST(PlannerTable, CellsAndTabTextInTheTablesOrder)
         Lines(CodePage::toUtf8(PlannerTableText(result, {0, 1, 2}, 3, Language::English)));
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[0], "Camera\tLens\tOrientation\tArea (mm)\tPixel (mm)\tSpot 3 x 3 (mm)\tPixels on target\t"
-                        "Distance to spot 3 x 3\tDistance to spot 1 pixel\tFits at (m)");
+                        "D:S 3 x 3\tD:S 1 pixel\tFits at (m)");
     EXPECT_EQ(lines[1], "Lumaro TA-640\t* LW 24°\tnormal\t512.0 x 384.0\t0.8 x 0.8\t2.4 x 2.4\t500 x 375\t417:1\t"
                         "1250:1\t0.79 to 2.08");
     EXPECT_EQ(lines[3].substr(0, lines[3].find('\t', 14)), "Lumaro TA-640\tLW 45°");
@@ -205,14 +205,16 @@ TEST(PlannerCurve, PointsAreTheCatalogueCalculationsAndTheSpanFollowsTheFit)
     EXPECT_EQ(PlanCurveSpanFor(subject, 1, 125).toM, 10);
     EXPECT_EQ(PlanCurveSpanFor(subject, 1, INFINITY).toM, 2);
 
-    const std::vector<PlanCurvePoint> curve = PlanCurve(subject, request, PlanCurveSpan{0.5, 2}, 4);
+    // 0.5, 1, 2 and 4 m: evenly spread on a logarithmic scale.
+    const std::vector<PlanCurvePoint> curve = PlanCurve(subject, request, PlanCurveSpan{0.5, 4}, 4);
     ASSERT_EQ(curve.size(), 4u);
     EXPECT_DOUBLE_EQ(curve[1].distanceM, 1);
+    EXPECT_DOUBLE_EQ(curve[2].distanceM, 2);
     EXPECT_NEAR(curve[1].areaWidth, 512, 1e-3);
     EXPECT_NEAR(curve[1].areaHeight, 384, 1e-3);
     EXPECT_NEAR(curve[1].pixel, 0.8, 1e-5);
     EXPECT_NEAR(curve[1].spot, 2.4, 1e-4);
-    EXPECT_NEAR(curve[3].spot, 2 * curve[1].spot, 1e-4);
+    EXPECT_NEAR(curve[2].spot, 2 * curve[1].spot, 1e-4);
     EXPECT_EQ(CodePage::toUtf8(PlanCurvePointText(curve[1], false, Language::English)),
               "1.00 m: area 512.0 x 384.0 mm, pixel 0.80 mm, spot 2.40 mm");
 

@@ -117,7 +117,7 @@ PlannerWindow::PlannerWindow(const Catalogue& catalogue, Language language, UseP
     retitle();
     clearResults();
     // Large enough for the table's columns and the chart, within the screen.
-    QSize size(1280, 840);
+    QSize size(1440, 880);
     if (const QScreen* screen = this->screen())
         size = size.boundedTo(screen->availableGeometry().size() * 0.95);
     resize(size);
@@ -136,6 +136,8 @@ void PlannerWindow::buildWidgets()
     auto* left = new QWidget(columns);
     auto* leftLayout = new QVBoxLayout(left);
     leftLayout->setContentsMargins(0, 0, 0, 0);
+    // Wide enough for a figure's label and its value in any language.
+    left->setMinimumWidth(left->fontMetrics().averageCharWidth() * 58);
     taskGroup_ = new QGroupBox(left);
     auto* form = new QFormLayout(taskGroup_);
     form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
@@ -186,7 +188,6 @@ void PlannerWindow::buildWidgets()
     fileButtons->addWidget(openButton_);
     fileButtons->addWidget(saveButton_);
     leftLayout->addLayout(fileButtons);
-    leftLayout->addStretch(1);
     setTabOrder(previous, openButton_);
     setTabOrder(openButton_, saveButton_);
 
@@ -202,6 +203,30 @@ void PlannerWindow::buildWidgets()
     heading.setBold(true);
     pairsHeading_->setFont(heading);
     topLayout->addWidget(pairsHeading_);
+
+    // The figures and notes of the charted pairs, beneath the task.
+    auto* figuresPanel = new QWidget(left);
+    auto* figuresLayout = new QVBoxLayout(figuresPanel);
+    figuresLayout->setContentsMargins(0, 0, 0, 0);
+    figuresHeading_ = new QLabel(figuresPanel);
+    figuresHeading_->setFont(heading);
+    figuresLayout->addWidget(figuresHeading_);
+    figuresModel_ = new FigureTableModel(this);
+    figuresView_ = MakeTable(figuresPanel);
+    figuresView_->setObjectName(QStringLiteral("figures"));
+    figuresView_->setModel(figuresModel_);
+    figuresView_->verticalHeader()->hide();
+    figuresView_->setSelectionMode(QAbstractItemView::NoSelection);
+    figuresView_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    figuresView_->horizontalHeader()->setStretchLastSection(true);
+    figuresLayout->addWidget(figuresView_, 1);
+    notesLabel_ = new QLabel(figuresPanel);
+    notesLabel_->setWordWrap(true);
+    notesLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    notesLabel_->setTextFormat(Qt::PlainText);
+    figuresLayout->addWidget(notesLabel_);
+    leftLayout->addWidget(figuresPanel, 1);
+
     pairsModel_ = new RankedPairsModel(this);
     sortedPairs_ = new QSortFilterProxyModel(this);
     sortedPairs_->setSourceModel(pairsModel_);
@@ -250,10 +275,8 @@ void PlannerWindow::buildWidgets()
     missesView_->setMaximumHeight(missesView_->verticalHeader()->defaultSectionSize() * 7);
     topLayout->addWidget(missesView_);
 
-    // The chart beside the figures and notes.
-    auto* bottom = new QSplitter(Qt::Horizontal, rows);
-    bottom->setChildrenCollapsible(false);
-    auto* chartPanel = new QWidget(bottom);
+    // The chart of the selected or compared pairs, the values under the mouse beneath it.
+    auto* chartPanel = new QWidget(rows);
     auto* chartLayout = new QVBoxLayout(chartPanel);
     chartLayout->setContentsMargins(0, 0, 0, 0);
     chart_ = new PlannerChart(chartPanel);
@@ -263,32 +286,9 @@ void PlannerWindow::buildWidgets()
     hoverLabel_->setWordWrap(true);
     chartLayout->addWidget(hoverLabel_);
 
-    auto* figuresPanel = new QWidget(bottom);
-    auto* figuresLayout = new QVBoxLayout(figuresPanel);
-    figuresLayout->setContentsMargins(0, 0, 0, 0);
-    figuresHeading_ = new QLabel(figuresPanel);
-    figuresHeading_->setFont(heading);
-    figuresLayout->addWidget(figuresHeading_);
-    figuresModel_ = new FigureTableModel(this);
-    figuresView_ = MakeTable(figuresPanel);
-    figuresView_->setObjectName(QStringLiteral("figures"));
-    figuresView_->setModel(figuresModel_);
-    figuresView_->verticalHeader()->hide();
-    figuresView_->setSelectionMode(QAbstractItemView::NoSelection);
-    figuresView_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    figuresView_->horizontalHeader()->setStretchLastSection(true);
-    figuresLayout->addWidget(figuresView_, 1);
-    notesLabel_ = new QLabel(figuresPanel);
-    notesLabel_->setWordWrap(true);
-    notesLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    notesLabel_->setTextFormat(Qt::PlainText);
-    figuresLayout->addWidget(notesLabel_);
-    bottom->setStretchFactor(0, 3);
-    bottom->setStretchFactor(1, 2);
-
     rows->setStretchFactor(0, 2);
     rows->setStretchFactor(1, 3);
-    bottom->setSizes({620, 380});
+
     columns->setStretchFactor(0, 0);
     columns->setStretchFactor(1, 1);
 
