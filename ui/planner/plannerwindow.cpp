@@ -137,7 +137,7 @@ void PlannerWindow::buildWidgets()
     auto* leftLayout = new QVBoxLayout(left);
     leftLayout->setContentsMargins(0, 0, 0, 0);
     // Wide enough for a figure's label and its value in any language.
-    left->setMinimumWidth(left->fontMetrics().averageCharWidth() * 58);
+    left->setMinimumWidth(left->fontMetrics().averageCharWidth() * 66);
     taskGroup_ = new QGroupBox(left);
     auto* form = new QFormLayout(taskGroup_);
     form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
