@@ -39,6 +39,8 @@ int DrawTable(QPainter& painter, int top, int width, const QStringList& headers,
     const int padding = bodyMetrics.averageCharWidth();
     const int rowHeight = std::max(bodyMetrics.height(), headMetrics.height()) + padding / 2;
 
+    // The PDF's glyphs run a little wider than the metrics say: room for them.
+    constexpr double kSlack = 1.12;
     std::vector<int> widths(static_cast<std::size_t>(headers.size()), 0);
     for (int c = 0; c < headers.size(); ++c)
         widths[static_cast<std::size_t>(c)] = headMetrics.horizontalAdvance(headers[c]) + 2 * padding;
@@ -47,8 +49,10 @@ int DrawTable(QPainter& painter, int top, int width, const QStringList& headers,
             widths[static_cast<std::size_t>(c)] =
                 std::max(widths[static_cast<std::size_t>(c)], bodyMetrics.horizontalAdvance(row[c]) + 2 * padding);
     int total = 0;
-    for (int w : widths)
+    for (int& w : widths) {
+        w = static_cast<int>(w * kSlack);
         total += w;
+    }
     if (total > width)
         for (int& w : widths)
             w = w * width / total;
@@ -122,7 +126,7 @@ bool WritePlannerReport(const QString& path, const PlannerReportContent& content
     y += DrawParagraph(painter, y, width, content.title, ReportFont(16, true)) + gap / 2;
     y += DrawParagraph(painter, y, width, content.task, ReportFont(10)) + gap;
 
-    y += DrawTable(painter, y, width, content.tableHeaders, content.tableRows, 7, Qt::AlignLeft);
+    y += DrawTable(painter, y, width, content.tableHeaders, content.tableRows, 6.5, Qt::AlignLeft);
     if (!content.moreRows.isEmpty())
         y += DrawParagraph(painter, y + gap / 4, width, content.moreRows, ReportFont(7.5)) + gap / 4;
     y += gap;
