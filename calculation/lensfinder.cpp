@@ -5,13 +5,13 @@
 
 #include "calculation/bilingualtext.h"
 #include "calculation/cataloguefov.h"
+#include "calculation/finderformat.h"
 #include "calculation/lenslist.h"
 #include "calculation/measurementspot.h"
 #include "catalogue/catalogue.h"
 #include "platform/runtime/textformat.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <initializer_list>
 #include <limits>
@@ -292,37 +292,19 @@ constexpr BilingualText kOffWorkingDistanceText{"nicht im Arbeitsabstand der Nah
 
 constexpr const char* kFieldSeparator = " | ";
 
-// A number with the given decimals, as "%.Nf" writes it, or the marker where it has no
-// finite value. std::to_chars writes exactly what printf does in the C locale, at a fraction
-// of the cost: a large catalogue gives thousands of lines.
 std::string Fixed(double value, int decimals)
 {
-    if (std::isfinite(value) && std::fabs(value) < kLargestShownMagnitude) {
-        char digits[64];
-        const auto [end, error] =
-            std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, decimals);
-        if (error == std::errc())
-            return std::string(digits, end);
-    }
-    return FormatMeasure(("%." + std::to_string(decimals) + "f").c_str(), value);
+    return FinderFixed(value, decimals);
 }
 
-// Sizes with one decimal, two for a close-up lens, as the results window shows them.
 std::string Size(double millimetres, bool closeUp)
 {
-    return Fixed(millimetres, closeUp ? 2 : 1);
+    return FinderSize(millimetres, closeUp);
 }
 
-// A bound of the distance range in centimetres, rounded inwards so that the range shown
-// never promises a fit the pair does not give; a bound on the centimetre stays.
 std::string Bound(double metres, bool upper)
 {
-    const double centimetres = metres * 100;
-    const double nearest = std::round(centimetres);
-    double shown = upper ? std::floor(centimetres) : std::ceil(centimetres);
-    if (std::fabs(centimetres - nearest) <= kEdgeTolerance * std::max(1.0, std::fabs(centimetres)))
-        shown = nearest;
-    return Fixed(shown / 100, 2);
+    return FinderBound(metres, upper);
 }
 
 // The report's texts in the code page, each converted once however many lines use it.
@@ -347,23 +329,9 @@ private:
     std::map<const BilingualText*, std::string> converted_;
 };
 
-// The format with each "%s" and "%d" replaced by the next value, in order; the report's
-// formats hold no other conversions.
 std::string Formatted(const std::string& format, std::initializer_list<std::string_view> values)
 {
-    std::string text;
-    text.reserve(format.size() + 32);
-    const std::string_view* value = values.begin();
-    for (std::size_t i = 0; i < format.size(); ++i) {
-        if (format[i] == '%' && i + 1 < format.size() && (format[i + 1] == 's' || format[i + 1] == 'd')
-            && value != values.end()) {
-            text += *value++;
-            ++i;
-        } else {
-            text += format[i];
-        }
-    }
-    return text;
+    return FinderFormatted(format, values);
 }
 
 std::string RangeText(const LensMatch& match, ReportTexts& texts)
@@ -417,7 +385,7 @@ std::string MatchText(const LensMatch& match, int rank, ReportTexts& texts)
     return text;
 }
 
-std::string MissText(const CameraMiss& miss, ReportTexts& texts)
+std::string MissReasons(const CameraMiss& miss, ReportTexts& texts)
 {
     std::vector<std::string> reasons;
     if (miss.noLensOffered)
@@ -439,7 +407,12 @@ std::string MissText(const CameraMiss& miss, ReportTexts& texts)
     std::string list;
     for (const std::string& reason : reasons)
         list += (list.empty() ? "" : ", ") + reason;
-    return Formatted(texts(kMissFormat), {miss.cameraText, list});
+    return list;
+}
+
+std::string MissText(const CameraMiss& miss, ReportTexts& texts)
+{
+    return Formatted(texts(kMissFormat), {miss.cameraText, MissReasons(miss, texts)});
 }
 
 } // namespace
@@ -479,6 +452,12 @@ std::string LensMatchText(const LensMatch& match, int rank, Language language)
 {
     ReportTexts texts(language);
     return MatchText(match, rank, texts);
+}
+
+std::string CameraMissReasonsText(const CameraMiss& miss, Language language)
+{
+    ReportTexts texts(language);
+    return MissReasons(miss, texts);
 }
 
 std::string CameraMissText(const CameraMiss& miss, Language language)

@@ -112,3 +112,5 @@ std::string LensFinderText(const LensTask& task, const LensFinderResult& result,
 std::string LensTaskText(const LensTask& task, Language language);
 std::string LensMatchText(const LensMatch& match, int rank, Language language);
 std::string CameraMissText(const CameraMiss& miss, Language language);
+// Only why the camera has no fitting lens: "area too small, detail too coarse".
+std::string CameraMissReasonsText(const CameraMiss& miss, Language language);

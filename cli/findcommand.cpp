@@ -4,6 +4,7 @@
 #include "cli/findcommand.h"
 
 #include "calculation/lensfinder.h"
+#include "calculation/plannertask.h"
 #include "cli/cataloguecommand.h"
 #include "cli/commandline.h"
 #include "cli/jsonwriter.h"
@@ -26,41 +27,44 @@ void Require(const CommandLine& options, const char* name)
         throw UsageError(std::string("find needs --") + name);
 }
 
-// The task's sizes must be real: zero or negative ones would let every pair fit.
-template <typename T>
-T AboveZero(const CommandLine& options, const char* name, T value)
-{
-    if (!(value > 0))
-        throw UsageError(std::string("--") + name + ": \"" + options.text(name, "") + "\" is not above 0");
-    return value;
-}
+// The options by the task field each fills.
+constexpr const char* kFieldOptions[] = {
+    "width", "height", "distance", "detail", "mfov", "tilt", "speed", "averaging", "target-size",
+};
 
+// The planner's reading of the task, so that both refuse the same inputs with the same words.
 LensTask ReadTask(const CommandLine& options)
 {
     Require(options, "width");
     Require(options, "height");
     Require(options, "distance");
-    LensTask task;
-    task.targetWidth = AboveZero(options, "width", options.doubleValue("width", 0));
-    task.targetHeight = AboveZero(options, "height", options.doubleValue("height", 0));
-    task.distance = AboveZero(options, "distance", options.singleValue("distance", 0));
-    if (options.has("detail"))
-        task.detail = AboveZero(options, "detail", options.doubleValue("detail", 0));
-    task.mfov = MfovOption(options);
-
     // A moving task without a speed would quietly be answered as a stationary one.
-    task.moving = options.has("moving");
-    if (!task.moving && (options.has("speed") || options.has("averaging")))
+    const bool moving = options.has("moving");
+    if (!moving && (options.has("speed") || options.has("averaging")))
         throw UsageError("--speed and --averaging describe a moving target: give --moving too");
-    if (task.moving) {
-        if (!options.has("speed"))
-            throw UsageError("--moving needs --speed");
-        task.speed = AboveZero(options, "speed", options.singleValue("speed", 0));
-        task.averaging = options.integerValue("averaging", 1);
-        if (task.averaging < 1)
-            throw UsageError("--averaging: " + std::to_string(task.averaging) + " is not at least 1");
+    if (moving && !options.has("speed"))
+        throw UsageError("--moving needs --speed");
+
+    TaskFieldTexts texts;
+    texts.width = options.text("width", "");
+    texts.height = options.text("height", "");
+    texts.distance = options.text("distance", "");
+    texts.detail = options.text("detail", "");
+    texts.mfov = options.text("mfov", texts.mfov);
+    texts.moving = moving;
+    texts.speed = options.text("speed", "");
+    texts.averaging = options.text("averaging", texts.averaging);
+    TaskReading reading = ReadTaskFields(texts);
+    // An empty --detail is refused like an empty required field, not taken as left out.
+    if (options.has("detail") && texts.detail.find_first_not_of(" \t") == std::string::npos)
+        reading.problems.insert(reading.problems.begin(),
+                                TaskFieldProblem{TaskField::Detail, TaskFieldFault::Missing, ""});
+    if (!reading.problems.empty()) {
+        const TaskFieldProblem& problem = reading.problems.front();
+        throw UsageError(std::string("--") + kFieldOptions[static_cast<int>(problem.field)] + ": "
+                         + TaskFieldProblemReason(problem, Language::English));
     }
-    return task;
+    return reading.task->lens;
 }
 
 const char* OrientationName(CameraOrientation orientation)

@@ -6,7 +6,8 @@
 # LUMARO_BENCHMARKS=ON, instead of building build/.)
 # Start-up and peak memory against a bare Qt dialog, Calculate to results painted,
 # catalogue loading at 50, 500 and 5000 cameras, and the lens finder's text answer on 5000
-# cameras with 20 lenses. The window benchmarks run on an Xvfb of their own. Benchmarks are
+# cameras with 20 lenses, and the planner's answer to a change of the task on the sample and on
+# that large catalogue. The window benchmarks run on an Xvfb of their own. Benchmarks are
 # never part of the tests.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -59,3 +60,6 @@ echo "== catalogue loading"
 echo
 echo "== lens finder"
 "$bin/lumaro-bench-find"
+echo
+echo "== planner"
+"$bin/lumaro-bench-planner" --runs "$runs" --catalogue sample/data.txt 2>/dev/null

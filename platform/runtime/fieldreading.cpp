@@ -23,8 +23,8 @@ FieldReading<T> ReadField(std::string_view text, Parse parse, const char* prompt
 {
     const WholeNumber<T> number = parse(withoutBlanksAround(text));
     if (number.status == WholeNumberStatus::Number)
-        return {number.value, nullptr};
-    return {std::nullopt, prompt};
+        return {number.value, nullptr, false};
+    return {std::nullopt, prompt, number.status == WholeNumberStatus::OutOfRange};
 }
 
 } // namespace

@@ -15,6 +15,7 @@ struct FieldReading
 {
     std::optional<T> value;       // the number the field reads as
     const char* prompt = nullptr; // set when it reads as none
+    bool outOfRange = false;      // a number, but one the field's type cannot hold
 };
 
 inline constexpr const char* kNumberPrompt = "Please enter a number.";

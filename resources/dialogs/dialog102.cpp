@@ -6,7 +6,8 @@
 #include "resources/dialogs/dialogtemplates.h"
 
 // The main window. Its captions and label texts are drafts: the language texts replace them
-// during initialisation. The control order is the tab order; the grids come last in it.
+// during initialisation. The control order is the tab order; the grids come last in it, and
+// after them the planner's button, which came later than the rest.
 DialogTemplate DialogTemplates::mainWindow()
 {
     using C = ControlTemplate;
@@ -51,6 +52,9 @@ DialogTemplate DialogTemplates::mainWindow()
         //      id               x    y    w    h  rows  columns  fixed rows  fixed columns  style
         gridRow(Id::PixelGrid,   7,  29, 175,  22,    2,       2,          0,             1, C::TabStop),
         gridRow(Id::LensGrid,    7, 101, 190,  50,    5,       2,          0,             1, C::TabStop),
+        // The planner's button fills the empty lower left, level with Language and Exit.
+        //         kind            id                      x    y    w    h  text                         style
+        controlRow(K::PushButton,  Id::PlannerButton,      7, 179,  59,  16, "Planer...",                 C::TabStop),
     };
     // clang-format on
     return dialog;

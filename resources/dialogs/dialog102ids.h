@@ -32,13 +32,15 @@ inline constexpr int AveragingLabel = 1018;
 inline constexpr int CalculationGroup = 1031;
 inline constexpr int StationaryRadio = 1033; // first of the target's radio group
 inline constexpr int MovingRadio = 1034;
+// Opens the planner; last in the tab order.
+inline constexpr int PlannerButton = 1035;
 
 // Every id above, so that a test can find each in the template.
 inline constexpr int AllIds[] = {
     CameraList,      CameraLabel,      LensLabel,       LensList,        PixelGrid,       LensGrid,
     DistanceS1Field, DistanceS2Field,  DistanceS3Field, DistanceS1Label, DistanceS2Label, DistanceS3Label,
     CalculateButton, LanguageButton,   ExitButton,      SpeedField,      AveragingField,  SpeedLabel,
-    AveragingLabel,  CalculationGroup, StationaryRadio, MovingRadio,
+    AveragingLabel,  CalculationGroup, StationaryRadio, MovingRadio,     PlannerButton,
 };
 
 } // namespace MainWindowControl

@@ -17,12 +17,15 @@
 #   outer frame, title bar included, stands at the screen's top left corner (corner); on a
 #   screen smaller than the window its outer frame is fitted to the screen (fit); the
 #   custom-sensor results window's frame stands beside the calculator's, tops level (beside).
+# planner: Ctrl+F opens the planner; a task typed into it and Ctrl+Shift+C give the pairs of
+#   lumaro-calc find for that task in its order; Use in main window (Alt+U), then Calculate and
+#   Clipboard give lumaro-calc's text for that camera, lens and distance.
 # Each run starts its own Xvfb on a display number the server picks, and ends it. On a
 # failure a screenshot goes to ARTIFACTS (the build folder of this test).
 set -euo pipefail
 
 if [ $# -lt 4 ]; then
-    echo "usage: desktop_e2e.sh calculate-clipboard|missing-catalogue|field-comma|print-cups|wm-results-corner|wm-results-fit|wm-custom-beside LUMARO LUMARO_CALC CATALOGUE [ARTIFACTS]" >&2
+    echo "usage: desktop_e2e.sh calculate-clipboard|missing-catalogue|field-comma|print-cups|wm-results-corner|wm-results-fit|wm-custom-beside|planner LUMARO LUMARO_CALC CATALOGUE [ARTIFACTS]" >&2
     exit 2
 fi
 mode=$1
@@ -448,6 +451,88 @@ check_field_comma() {
     echo "desktop_e2e: 1,5 in S1 got the number prompt and no results window; 1.5 calculated"
 }
 
+# Waits until the clipboard holds something other than the text given, and writes it to a file.
+wait_for_clipboard_change() {
+    local before=$1 file=$2 i
+    for ((i = 0; i < polls; i++)); do
+        if [ "$(clipboard_text)" != "$before" ] && [ -n "$(clipboard_text)" ]; then
+            clipboard_text >"$file"
+            return 0
+        fi
+        sleep "$poll_interval"
+    done
+    fail "the clipboard did not change within ${limit_seconds}s"
+}
+
+check_planner() {
+    mkdir "$work/run"
+    cp -- "$catalogue" "$work/run/data.txt"
+    start_lumaro
+
+    local main planner
+    main=$(wait_for_window '^Input IR-System$')
+    xdotool windowfocus --sync "$main"
+    xdotool key ctrl+f
+    planner=$(wait_for_window '^Planner$')
+    # The planner opens with the focus in the target width; Enter runs the finder.
+    xdotool windowfocus --sync "$planner"
+    xdotool type --delay 20 "400"
+    xdotool key Tab
+    xdotool type --delay 20 "300"
+    xdotool key Tab
+    xdotool type --delay 20 "1.5"
+    xdotool key Tab
+    xdotool type --delay 20 "5"
+    xdotool key Return
+    xdotool key ctrl+shift+c
+    wait_for_clipboard_change "" "$work/table.txt"
+
+    local task=(--width 400 --height 300 --distance 1.5 --detail 5)
+    (cd "$work/run" && "$lumaro_calc" find "${task[@]}") >"$work/find.txt" || fail "lumaro-calc find failed"
+    # The finder's pairs "N. camera | lens | ..." against the table's first two columns.
+    sed -n -E 's/^[0-9]+\. ([^|]*) \| ([^|]*) \| .*$/\1\t\2/p' "$work/find.txt" >"$work/expected-pairs.txt"
+    tail -n +2 "$work/table.txt" | cut -f 1,2 >"$work/copied-pairs.txt"
+    [ -s "$work/expected-pairs.txt" ] || fail "lumaro-calc find gave no pair for the task"
+    head -n 1 "$work/table.txt" | grep -q $'^Camera\tLens\t' || fail "the copied table has no header line: $(head -n 1 "$work/table.txt")"
+    if ! cmp -s "$work/expected-pairs.txt" "$work/copied-pairs.txt"; then
+        diff -u "$work/expected-pairs.txt" "$work/copied-pairs.txt" >&2 || true
+        fail "the planner's pairs differ from lumaro-calc find's"
+    fi
+
+    # The best pair: TA-640 (camera 1) behind * LW 24 deg, the first entry of its lens list.
+    (cd "$work/run" && "$lumaro_calc" find "${task[@]}" --json) >"$work/find.json"
+    grep -q -E '"rank": 1,$' "$work/find.json" && grep -A 4 '"rank": 1,' "$work/find.json" | grep -q '"camera": 1,' \
+        && grep -A 4 '"rank": 1,' "$work/find.json" | grep -q '"lens": 0,' \
+        || fail "the best pair is no longer camera 1 with lens 0; the test's lens entry needs a look"
+    # Use in main window brings the main window to the front with the focus: then it holds the pair.
+    xdotool windowfocus --sync "$planner" key alt+u
+    local i
+    for ((i = 0; i < polls; i++)); do
+        [ "$(xdotool getwindowfocus -f 2>/dev/null)" = "$main" ] && break
+        sleep "$poll_interval"
+    done
+    [ "$(xdotool getwindowfocus -f 2>/dev/null)" = "$main" ] || fail "Use in main window did not bring the main window to the front"
+    # Dialog 102 is 378 x 214 units; Calculate (1012) spans 268..327 x 150..166.
+    click_dialog_point "$main" 378 214 297 158
+    local results
+    results=$(wait_for_window '^Results$')
+    local before
+    before=$(clipboard_text)
+    click_dialog_point "$results" 399 345 199 323
+    wait_for_clipboard_change "$before" "$work/results.txt"
+    (cd "$work/run" && "$lumaro_calc" --camera 1 --lens 0 --s1 1.5) >"$work/expected-results.txt" \
+        || fail "lumaro-calc failed for the pair"
+    if ! cmp -s "$work/expected-results.txt" "$work/results.txt"; then
+        diff -u "$work/expected-results.txt" "$work/results.txt" >&2 || true
+        fail "after Use in main window the results differ from lumaro-calc's for the pair at 1.5 m"
+    fi
+
+    xdotool windowfocus --sync "$main" key Escape
+    wait_for_exit
+    [ "$exit_status" -eq 0 ] || fail "lumaro ended with status $exit_status after its main window closed"
+    echo "desktop_e2e: the planner copied lumaro-calc find's $(wc -l <"$work/copied-pairs.txt") pairs in order; its pair calculated as lumaro-calc"
+}
+
 cups_pdf_ppd=/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
 
 require_print_server() {
@@ -620,5 +705,6 @@ case "$mode" in
     wm-results-corner)   check_wm_results_corner ;;
     wm-results-fit)      check_wm_results_fit ;;
     wm-custom-beside)    check_wm_custom_beside ;;
+    planner)             check_planner ;;
     *)                   fail "unknown mode $mode" ;;
 esac

@@ -118,7 +118,7 @@ TEST(DialogTemplates, TabStopsRunInTheWindowsOrder)
         {kMainWindowDialogId,
          {Main::CameraList, Main::LensList, Main::DistanceS1Field, Main::DistanceS2Field, Main::DistanceS3Field,
           Main::SpeedField, Main::AveragingField, Main::CalculateButton, Main::LanguageButton, Main::ExitButton,
-          Main::PixelGrid, Main::LensGrid}},
+          Main::PixelGrid, Main::LensGrid, Main::PlannerButton}},
         {kCustomSensorDialogId,
          {Calc::PixelsHField, Calc::PixelsVField, Calc::PixelWidthField, Calc::PixelHeightField, Calc::PitchHField,
           Calc::PitchVField, Calc::FocalLengthField, Calc::CalculateButton, Calc::DistanceS1Field,

@@ -18,11 +18,13 @@
 #include "ui/main/camerascalculatehost.h"
 #include "ui/main/mainwindowtexts.h"
 #include "ui/main/uilanguage.h"
+#include "ui/planner/plannerwindow.h"
 
 #include <QComboBox>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 
 #include <array>
 #include <utility>
@@ -75,6 +77,42 @@ void CCamerasDlg::connectHandlers()
     connect(exitButton, &QPushButton::clicked, this, [this] { OnExit(); });
     connect(controlAs<QRadioButton>(Id::StationaryRadio), &QRadioButton::clicked, this, [this] { OnStationary(); });
     connect(controlAs<QRadioButton>(Id::MovingRadio), &QRadioButton::clicked, this, [this] { OnMoving(); });
+    connect(controlAs<QPushButton>(Id::PlannerButton), &QPushButton::clicked, this, [this] { OnPlanner(); });
+    auto* plannerShortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), this);
+    connect(plannerShortcut, &QShortcut::activated, this, [this] { OnPlanner(); });
+}
+
+CCamerasDlg::~CCamerasDlg() = default;
+
+void CCamerasDlg::OnPlanner()
+{
+    // Before the catalogue is loaded there is nothing to plan with.
+    if (!catalogue_)
+        return;
+    if (!planner_)
+        planner_ = std::make_unique<PlannerWindow>(
+            *catalogue_, CurrentUiLanguage(),
+            [this](int camera, int lens, const std::string& distance) { usePlannerPair(camera, lens, distance); },
+            this);
+    planner_->present();
+}
+
+void CCamerasDlg::usePlannerPair(int camera, int lens, const std::string& distanceText)
+{
+    if (!catalogue_ || camera < 0 || camera >= catalogue_->cameraCount())
+        return;
+    cameraList->setCurrentIndex(camera);
+    OnSelchangeCamera();
+    for (std::size_t entry = 0; entry < selection_.entries.size(); ++entry)
+        if (selection_.entries[entry].lensIndex == lens) {
+            lensList->setCurrentIndex(static_cast<int>(entry));
+            OnSelchangeLens();
+            break;
+        }
+    setItemText(Id::DistanceS1Field, distanceText);
+    // The user goes on here: Calculate is the next step.
+    raise();
+    activateWindow();
 }
 
 void CCamerasDlg::exchangeData(DataExchange& exchange)
@@ -353,6 +391,8 @@ void CCamerasDlg::OnLanguage()
 {
     UiLanguage = UiLanguage == 0 ? 1 : 0;
     ApplyLanguage();
+    if (planner_)
+        planner_->applyLanguage(CurrentUiLanguage());
 }
 
 void CCamerasDlg::OnExit()

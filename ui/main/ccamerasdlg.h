@@ -18,6 +18,7 @@
 #include <optional>
 #include <string>
 
+class PlannerWindow;
 class QComboBox;
 class QGroupBox;
 class QPushButton;
@@ -31,6 +32,7 @@ class CCamerasDlg : public TemplateDialog
 
 public:
     explicit CCamerasDlg(QWidget* parent = nullptr);
+    ~CCamerasDlg() override;
 
     // Fields, system menu, icon, grids, the results window, the catalogue, the camera and
     // lens lists and the texts. False when the catalogue could not be loaded: the message
@@ -46,6 +48,13 @@ public:
     // its prompt has been shown), and writing the text of distance field 1, 2 or 3.
     std::optional<MainWindowInputs> readInputs();
     void writeDistanceField(int index, const std::string& text);
+
+    // The planner (the Planner button, Ctrl+F): built when first opened, then shown again.
+    void OnPlanner();
+    // The planner's "Use in main window": the camera and catalogue lens chosen as the user
+    // chooses them, the distance typed into S1.
+    void usePlannerPair(int camera, int lens, const std::string& distanceText);
+    PlannerWindow* planner() const { return planner_.get(); }
 
     const Selection& selection() const { return selection_; }
     CRezult& resultsWindow() { return results; }
@@ -106,4 +115,5 @@ private:
 
     std::optional<Catalogue> catalogue_;
     Selection selection_;
+    std::unique_ptr<PlannerWindow> planner_;
 };

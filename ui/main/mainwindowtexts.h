@@ -59,4 +59,5 @@ inline constexpr auto kMainWindowTexts = std::to_array<MainWindowText>({
     {MainWindowText::Target::WindowCaption, 0, {"Eingabe Kamerasystem", "Input IR-System"}},
     {MainWindowText::Target::Item, MainWindowControl::StationaryRadio, {"ruhendes Objekt", "Stationary Target"}},
     {MainWindowText::Target::Item, MainWindowControl::MovingRadio, {"bewegtes Objekt", "Moving Target"}},
+    {MainWindowText::Target::Item, MainWindowControl::PlannerButton, {"Planer...", "Planner..."}},
 });

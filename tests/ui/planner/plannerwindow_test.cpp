@@ -1,0 +1,405 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Lumaro developers
+
+#include "ui/planner/plannerwindow.h"
+
+#include "calculation/lensfinder.h"
+#include "catalogue/catalogueloader.h"
+#include "platform/runtime/codepage.h"
+#include "resources/dialogs/dialog102ids.h"
+#include "support/fakedesktop.h"
+#include "support/temporaryfolder.h"
+#include "ui/main/ccamerasdlg.h"
+#include "ui/main/uilanguage.h"
+#include "ui/planner/plannerchart.h"
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QChart>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <set>
+#include <sstream>
+
+namespace {
+
+namespace Main = MainWindowControl;
+
+const Catalogue& Sample()
+{
+    static const Catalogue catalogue = *LoadCatalogue(LUMARO_SOURCE_DIR "/sample/data.txt").catalogue;
+    return catalogue;
+}
+
+std::string Utf8(const QString& text)
+{
+    return text.toStdString();
+}
+
+// The pairs a table shows, camera and lens, top to bottom.
+std::vector<std::string> Shown(const QTableView* view)
+{
+    std::vector<std::string> rows;
+    const QAbstractItemModel* model = view->model();
+    for (int row = 0; row < model->rowCount(); ++row)
+        rows.push_back(Utf8(model->index(row, 0).data().toString() + " | " + model->index(row, 1).data().toString()));
+    return rows;
+}
+
+std::vector<std::string> FinderPairs(const LensTask& task)
+{
+    std::vector<std::string> pairs;
+    for (const LensMatch& match : FindLenses(Sample(), task, CodePage::multibyte()).matches)
+        pairs.push_back(CodePage::toUtf8(match.cameraText) + " | " + CodePage::toUtf8(match.lensText));
+    return pairs;
+}
+
+class PlannerTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        window = std::make_unique<PlannerWindow>(
+            Sample(), Language::English, [this](int camera, int lens, const std::string& distance) {
+                used.push_back(std::to_string(camera) + "/" + std::to_string(lens) + "/" + distance);
+            });
+        window->present();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    }
+
+    void type(TaskField id, const QString& text)
+    {
+        QLineEdit* edit = window->field(id);
+        edit->setFocus();
+        edit->selectAll();
+        if (text.isEmpty())
+            QTest::keyClick(edit, Qt::Key_Delete);
+        else
+            QTest::keyClicks(edit, text);
+    }
+
+    // Types the task and presses Enter in its last field.
+    void enter(const QString& width, const QString& height, const QString& distance, const QString& detail = {})
+    {
+        type(TaskField::Width, width);
+        type(TaskField::Height, height);
+        type(TaskField::Distance, distance);
+        type(TaskField::Detail, detail);
+        QTest::keyClick(window->field(TaskField::Detail), Qt::Key_Return);
+    }
+
+    void selectRow(int row)
+    {
+        QTableView* view = window->pairsView();
+        view->setCurrentIndex(view->model()->index(row, 0));
+    }
+
+    FakeDesktop desktop;
+    TemporaryFolder folder{"lumaro-planner"};
+    std::vector<std::string> used;
+    std::unique_ptr<PlannerWindow> window;
+};
+
+} // namespace
+
+TEST_F(PlannerTest, OpensEmptyWithTheFocusInTheWidth)
+{
+    EXPECT_EQ(Utf8(window->windowTitle()), "Planner");
+    EXPECT_EQ(QApplication::focusWidget(), window->field(TaskField::Width));
+    EXPECT_EQ(window->pairsView()->model()->rowCount(), 0);
+    EXPECT_FALSE(window->statusIsError());
+    EXPECT_EQ(Utf8(window->statusText()), "Enter the target's width, height and distance.");
+    // The tab order runs width, height, distance, detail.
+    for (TaskField next : {TaskField::Height, TaskField::Distance, TaskField::Detail}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), window->field(next));
+    }
+}
+
+TEST_F(PlannerTest, ATaskGivesTheFindersPairsInItsOrder)
+{
+    enter("400", "300", "1", "5");
+    LensTask task;
+    task.targetWidth = 400;
+    task.targetHeight = 300;
+    task.distance = 1;
+    task.detail = 5;
+    const std::vector<std::string> expected = FinderPairs(task);
+    ASSERT_EQ(expected.size(), 3u);
+    EXPECT_EQ(Shown(window->pairsView()), expected);
+    EXPECT_EQ(Utf8(window->statusText()), "3 pairs fit, 6 cameras without a fitting lens.");
+    EXPECT_EQ(window->missesView()->model()->rowCount(), 6);
+    EXPECT_EQ(Utf8(window->pairsView()->model()->headerData(0, Qt::Vertical).toString()), "1");
+    // The best pair is selected, charted and described.
+    ASSERT_TRUE(window->selectedPair());
+    EXPECT_EQ(window->selectedPair()->camera, 1);
+    EXPECT_TRUE(window->chart()->hasCurves());
+    EXPECT_GT(window->figuresView()->model()->rowCount(), 10);
+
+    // Typing changes the task after a pause, without Enter; the old rows go at once.
+    type(TaskField::Distance, "3");
+    EXPECT_EQ(window->pairsView()->model()->rowCount(), 0);
+    task.distance = 3;
+    const std::vector<std::string> far = FinderPairs(task);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Shown(window->pairsView()) == far; }));
+
+    // A sort by any column, and back to the finder's order on the third click.
+    task.distance = 1;
+    enter("400", "300", "1", "5");
+    QHeaderView* header = window->pairsView()->horizontalHeader();
+    const int pixelColumn = 4;
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(pixelColumn) + 5, header->height() / 2));
+    std::vector<std::string> sorted = Shown(window->pairsView());
+    EXPECT_EQ(sorted.front(), expected.front()); // 0.8 mm first
+    EXPECT_EQ(sorted.back(), expected.back());   // 1.5 mm last
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(pixelColumn) + 5, header->height() / 2));
+    EXPECT_EQ(Shown(window->pairsView()).front(), expected.back());
+    // Ctrl+Shift+C copies in the table's order.
+    QTest::keyClick(window.get(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    std::istringstream lines(CodePage::toUtf8(desktop.clipboard));
+    std::string line;
+    std::getline(lines, line);
+    EXPECT_EQ(line.rfind("Camera\tLens\t", 0), 0u) << line;
+    std::getline(lines, line);
+    EXPECT_EQ(line.rfind("Lumaro TA-640\tLW 45°\t", 0), 0u) << line;
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(pixelColumn) + 5, header->height() / 2));
+    EXPECT_EQ(Shown(window->pairsView()), expected);
+}
+
+TEST_F(PlannerTest, BadInputShowsNoRowsAndSaysWhy)
+{
+    enter("400", "300", "1", "5");
+    ASSERT_EQ(window->pairsView()->model()->rowCount(), 3);
+    type(TaskField::Distance, "1,5");
+    EXPECT_EQ(window->pairsView()->model()->rowCount(), 0);
+    EXPECT_EQ(window->missesView()->model()->rowCount(), 0);
+    EXPECT_FALSE(window->chart()->hasCurves());
+    EXPECT_EQ(window->figuresView()->model()->rowCount(), 0);
+    EXPECT_TRUE(window->statusIsError());
+    EXPECT_EQ(Utf8(window->statusText()), "Distance (m): \"1,5\" is not a number");
+    EXPECT_FALSE(window->field(TaskField::Distance)->toolTip().isEmpty());
+    EXPECT_TRUE(window->field(TaskField::Width)->toolTip().isEmpty());
+    // Enter does not bring the old answer back.
+    QTest::keyClick(window->field(TaskField::Distance), Qt::Key_Return);
+    EXPECT_EQ(window->pairsView()->model()->rowCount(), 0);
+
+    type(TaskField::Distance, "1");
+    QTest::keyClick(window->field(TaskField::Distance), Qt::Key_Return);
+    EXPECT_EQ(window->pairsView()->model()->rowCount(), 3);
+    EXPECT_FALSE(window->statusIsError());
+    EXPECT_TRUE(window->field(TaskField::Distance)->toolTip().isEmpty());
+
+    // A moving task needs its speed.
+    window->movingChoice()->click();
+    EXPECT_EQ(window->pairsView()->model()->rowCount(), 0);
+    EXPECT_EQ(Utf8(window->statusText()), "Speed (m/s): no value given");
+}
+
+TEST_F(PlannerTest, FollowsTheLanguageAtOnce)
+{
+    enter("400", "300", "1", "5");
+    window->applyLanguage(Language::German);
+    EXPECT_EQ(Utf8(window->windowTitle()), "Planung");
+    EXPECT_EQ(Utf8(window->pairsView()->model()->headerData(0, Qt::Horizontal).toString()), "Kamera");
+    EXPECT_EQ(Utf8(window->pairsView()->model()->index(2, 9).data().toString()), "0.41 bis 1.04");
+    EXPECT_EQ(Utf8(window->statusText()), "3 Paare passen, 6 Kameras ohne passendes Objektiv.");
+    EXPECT_EQ(Utf8(window->figuresView()->model()->index(0, 0).data().toString()), "Rang in der Tabelle");
+    type(TaskField::Width, "0");
+    EXPECT_EQ(Utf8(window->statusText()), "Breite des Messobjekts (mm): \"0\" ist nicht größer als 0");
+    window->applyLanguage(Language::English);
+    EXPECT_EQ(Utf8(window->statusText()), "Target width (mm): \"0\" is not above 0");
+}
+
+TEST_F(PlannerTest, ComparesUpToFourPairs)
+{
+    enter("400", "300", "1", "5");
+    for (int row = 0; row < 3; ++row) {
+        selectRow(row);
+        EXPECT_TRUE(window->compareSelected());
+    }
+    ASSERT_EQ(window->comparedPairs().size(), 3u);
+    // One column of figures per pair; one legend entry per pair and one per size.
+    EXPECT_EQ(window->figuresView()->model()->columnCount(), 4);
+    std::set<QString> named;
+    for (QAbstractSeries* series : window->chart()->chart()->series())
+        if (series->name().startsWith(QStringLiteral("Lumaro")))
+            named.insert(series->name());
+    EXPECT_EQ(named.size(), 3u);
+    // Compared pairs stay compared when the task changes; one that no longer fits says so.
+    enter("400", "300", "2", "5");
+    EXPECT_EQ(window->comparedPairs().size(), 3u);
+    EXPECT_EQ(Utf8(window->figuresView()->model()->index(0, 3).data().toString()), "does not fit");
+
+    enter("400", "300", "0.8");
+    for (int row = 0; row < window->pairsView()->model()->rowCount() && window->comparedPairs().size() < 4; ++row) {
+        selectRow(row);
+        window->compareSelected();
+    }
+    ASSERT_EQ(window->comparedPairs().size(), 4u);
+    selectRow(window->pairsView()->model()->rowCount() - 1);
+    EXPECT_FALSE(window->compareSelected());
+    EXPECT_EQ(Utf8(window->statusText()), "At most 4 pairs can be compared.");
+    window->clearComparison();
+    EXPECT_TRUE(window->comparedPairs().empty());
+    EXPECT_EQ(window->figuresView()->model()->columnCount(), 2);
+}
+
+TEST_F(PlannerTest, SavedTaskOpensAgainAndABadFileLeavesTheTask)
+{
+    enter("400", "300", "1.5", "5");
+    selectRow(1);
+    window->compareSelected();
+    const QString path = QString::fromStdString(folder.filePath("task.json").string());
+    ASSERT_TRUE(window->saveTask(path));
+
+    PlannerWindow other(Sample(), Language::English, nullptr);
+    other.show();
+    ASSERT_TRUE(other.openTask(path));
+    EXPECT_EQ(other.field(TaskField::Distance)->text(), QStringLiteral("1.5"));
+    EXPECT_EQ(other.field(TaskField::Detail)->text(), QStringLiteral("5"));
+    EXPECT_EQ(other.comparedPairs(), window->comparedPairs());
+    EXPECT_EQ(Shown(other.pairsView()), Shown(window->pairsView()));
+
+    struct Case
+    {
+        const char* name;
+        const char* content;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"broken.json", "{\"format\": ", "Not valid JSON: "},
+        {"other.json", "{\"format\": \"something else\", \"version\": 1, \"task\": {}}",
+         "The file holds no Lumaro planning task."},
+        {"number.json",
+         "{\"format\": \"lumaro-planner-task\", \"version\": 1, \"task\": {\"width\": 400, \"height\": \"3\", "
+         "\"distance\": \"1\"}}",
+         "\"width\" must be a text."},
+        {"zero.json",
+         "{\"format\": \"lumaro-planner-task\", \"version\": 1, \"task\": {\"width\": \"0\", \"height\": \"3\", "
+         "\"distance\": \"1\"}}",
+         "Target width (mm): \"0\" is not above 0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::filesystem::path file = folder.write(c.name, c.content);
+        desktop.messages.clear();
+        EXPECT_FALSE(other.openTask(QString::fromStdString(file.string())));
+        ASSERT_EQ(desktop.messages.size(), 1u);
+        const std::string message = desktop.messagesUtf8().front();
+        EXPECT_NE(message.find(file.string()), std::string::npos) << message;
+        EXPECT_NE(message.find(c.problem), std::string::npos) << message;
+        EXPECT_EQ(other.field(TaskField::Distance)->text(), QStringLiteral("1.5"));
+        EXPECT_EQ(other.comparedPairs().size(), 1u);
+        EXPECT_EQ(Shown(other.pairsView()), Shown(window->pairsView()));
+    }
+    desktop.messages.clear();
+    EXPECT_FALSE(other.openTask(QString::fromStdString(folder.filePath("missing.json").string())));
+    ASSERT_EQ(desktop.messages.size(), 1u);
+    EXPECT_NE(desktop.messagesUtf8().front().find("The file cannot be read"), std::string::npos);
+}
+
+TEST_F(PlannerTest, ExportsAOnePagePdf)
+{
+    enter("400", "300", "1", "5");
+    const QString path = QString::fromStdString(folder.filePath("report.pdf").string());
+    ASSERT_TRUE(window->exportPdf(path));
+    QFile pdf(path);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    const QByteArray bytes = pdf.readAll();
+    EXPECT_TRUE(bytes.startsWith("%PDF-"));
+    EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page "), 1);
+
+    // A folder that cannot take the file is named in a message.
+    desktop.messages.clear();
+    EXPECT_FALSE(window->exportPdf(QString::fromStdString(folder.filePath("no/such/folder/report.pdf").string())));
+    ASSERT_EQ(desktop.messages.size(), 1u);
+    EXPECT_NE(desktop.messagesUtf8().front().find("no/such/folder/report.pdf cannot be written"), std::string::npos);
+}
+
+TEST_F(PlannerTest, UseInMainWindowHandsOverThePairAndTheDistance)
+{
+    enter("400", "300", "1.5", "5");
+    selectRow(0);
+    window->useSelected();
+    ASSERT_EQ(used.size(), 1u);
+    EXPECT_EQ(used.front(), "1/0/1.5");
+}
+
+class PlannerInMainWindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        previousDir = QDir::currentPath();
+        std::filesystem::copy_file(LUMARO_SOURCE_DIR "/sample/data.txt", folder.filePath("data.txt"));
+        ASSERT_TRUE(QDir::setCurrent(QString::fromStdString(folder.path().string())));
+        UiLanguage = 1;
+        window = std::make_unique<CCamerasDlg>();
+        ASSERT_TRUE(window->OnInitDialog());
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    }
+
+    void TearDown() override
+    {
+        window.reset();
+        QDir::setCurrent(previousDir);
+        UiLanguage = 1;
+    }
+
+    FakeDesktop desktop;
+    TemporaryFolder folder{"lumaro-planner-main"};
+    QString previousDir;
+    std::unique_ptr<CCamerasDlg> window;
+};
+
+TEST_F(PlannerInMainWindowTest, CtrlFOpensThePlannerWhichUsesItsPairAndFollowsTheLanguage)
+{
+    EXPECT_EQ(window->planner(), nullptr) << "built before it was first opened";
+    auto* button = window->controlAs<QPushButton>(Main::PlannerButton);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(Utf8(button->text()), "Planner...");
+
+    QTest::keyClick(window.get(), Qt::Key_F, Qt::ControlModifier);
+    PlannerWindow* planner = window->planner();
+    ASSERT_NE(planner, nullptr);
+    EXPECT_TRUE(planner->isVisible());
+    EXPECT_EQ(Utf8(planner->windowTitle()), "Planner");
+
+    planner->field(TaskField::Width)->setText(QStringLiteral("400"));
+    planner->field(TaskField::Height)->setText(QStringLiteral("300"));
+    planner->field(TaskField::Distance)->setText(QStringLiteral("1.5"));
+    planner->field(TaskField::Detail)->setText(QStringLiteral("5"));
+    planner->runTask();
+    planner->pairsView()->setCurrentIndex(planner->pairsView()->model()->index(0, 0));
+    planner->useSelected();
+    EXPECT_EQ(window->controlAs<QComboBox>(Main::CameraList)->currentText(), QStringLiteral("Lumaro TA-640"));
+    EXPECT_EQ(window->controlAs<QComboBox>(Main::LensList)->currentText(), QStringLiteral("* LW 24°"));
+    EXPECT_EQ(window->selection().currentCamera, 1);
+    EXPECT_EQ(Utf8(window->controlAs<QLineEdit>(Main::DistanceS1Field)->text()), "1.5");
+
+    // The language button switches the planner too; the button opens the same window.
+    QTest::mouseClick(window->control(Main::LanguageButton), Qt::LeftButton);
+    EXPECT_EQ(Utf8(planner->windowTitle()), "Planung");
+    EXPECT_EQ(Utf8(button->text()), "Planer...");
+    planner->hide();
+    button->click();
+    EXPECT_EQ(window->planner(), planner);
+    EXPECT_TRUE(planner->isVisible());
+}

@@ -1,0 +1,153 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Lumaro developers
+
+#include "ui/planner/plannerreport.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QGraphicsView>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kResolution = 300;
+constexpr double kMarginMm = 15;
+const QColor kRuleColour(0xB0, 0xB0, 0xB0);
+const QColor kHeaderFill(0xEE, 0xEE, 0xEE);
+
+QFont ReportFont(double points, bool bold = false)
+{
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+// A table with a shaded header row; columns as wide as their widest text, shrunk together
+// to the page's width when they do not fit. Returns the height used.
+int DrawTable(QPainter& painter, int top, int width, const QStringList& headers, const std::vector<QStringList>& rows,
+              double points, int firstColumnAlignment = Qt::AlignLeft)
+{
+    const QFont body = ReportFont(points);
+    const QFont head = ReportFont(points, true);
+    const QFontMetrics bodyMetrics(body, painter.device());
+    const QFontMetrics headMetrics(head, painter.device());
+    const int padding = bodyMetrics.averageCharWidth();
+    const int rowHeight = std::max(bodyMetrics.height(), headMetrics.height()) + padding / 2;
+
+    // The PDF's glyphs run a little wider than the metrics say: room for them.
+    constexpr double kSlack = 1.12;
+    std::vector<int> widths(static_cast<std::size_t>(headers.size()), 0);
+    for (int c = 0; c < headers.size(); ++c)
+        widths[static_cast<std::size_t>(c)] = headMetrics.horizontalAdvance(headers[c]) + 2 * padding;
+    for (const QStringList& row : rows)
+        for (int c = 0; c < std::min(row.size(), headers.size()); ++c)
+            widths[static_cast<std::size_t>(c)] =
+                std::max(widths[static_cast<std::size_t>(c)], bodyMetrics.horizontalAdvance(row[c]) + 2 * padding);
+    int total = 0;
+    for (int& w : widths) {
+        w = static_cast<int>(w * kSlack);
+        total += w;
+    }
+    if (total > width)
+        for (int& w : widths)
+            w = w * width / total;
+
+    auto drawRow = [&](int y, const QStringList& cells, const QFont& font, const QFontMetrics& metrics) {
+        painter.setFont(font);
+        int x = 0;
+        for (int c = 0; c < headers.size(); ++c) {
+            const int w = widths[static_cast<std::size_t>(c)];
+            const QString text = c < cells.size() ? cells[c] : QString();
+            const int alignment = c == 0 ? firstColumnAlignment : Qt::AlignLeft;
+            painter.drawText(QRect(x + padding, y, w - 2 * padding, rowHeight), alignment | Qt::AlignVCenter,
+                             metrics.elidedText(text, Qt::ElideRight, w - 2 * padding));
+            x += w;
+        }
+    };
+
+    painter.fillRect(QRect(0, top, std::min(width, total), rowHeight), kHeaderFill);
+    drawRow(top, headers, head, headMetrics);
+    int y = top + rowHeight;
+    painter.setPen(QPen(kRuleColour, 1));
+    for (const QStringList& row : rows) {
+        painter.setPen(Qt::black);
+        drawRow(y, row, body, bodyMetrics);
+        painter.setPen(QPen(kRuleColour, 1));
+        painter.drawLine(0, y, std::min(width, total), y);
+        y += rowHeight;
+    }
+    painter.setPen(Qt::black);
+    return y - top;
+}
+
+int DrawParagraph(QPainter& painter, int top, int width, const QString& text, const QFont& font)
+{
+    painter.setFont(font);
+    const QRect bounds = painter.boundingRect(QRect(0, top, width, 100000), Qt::TextWordWrap, text);
+    painter.drawText(QRect(0, top, width, bounds.height()), Qt::TextWordWrap, text);
+    return bounds.height();
+}
+
+} // namespace
+
+bool WritePlannerReport(const QString& path, const PlannerReportContent& content, QGraphicsView* chart, QString& error)
+{
+    {
+        // QPdfWriter says nothing when it cannot write: try the file first.
+        QFile probe(path);
+        const bool existed = probe.exists();
+        if (!probe.open(QIODevice::WriteOnly | QIODevice::Append)) {
+            error = probe.errorString();
+            return false;
+        }
+        probe.close();
+        if (!existed)
+            probe.remove();
+    }
+    QPdfWriter writer(path);
+    writer.setResolution(kResolution);
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                     QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm), QPageLayout::Millimeter));
+    writer.setTitle(content.title);
+    writer.setCreator(QStringLiteral("Lumaro"));
+    QPainter painter;
+    if (!painter.begin(&writer)) {
+        error = QFileInfo(path).absoluteFilePath();
+        return false;
+    }
+    const int width = writer.width();
+    const int gap = kResolution / 12;
+    int y = 0;
+    y += DrawParagraph(painter, y, width, content.title, ReportFont(16, true)) + gap / 2;
+    y += DrawParagraph(painter, y, width, content.task, ReportFont(10)) + gap;
+
+    y += DrawTable(painter, y, width, content.tableHeaders, content.tableRows, 6.5, Qt::AlignLeft);
+    if (!content.moreRows.isEmpty())
+        y += DrawParagraph(painter, y + gap / 4, width, content.moreRows, ReportFont(7.5)) + gap / 4;
+    y += gap;
+
+    if (chart) {
+        const int chartHeight = width * 9 / 20;
+        chart->render(&painter, QRectF(0, y, width, chartHeight), chart->viewport()->rect(), Qt::KeepAspectRatio);
+        y += chartHeight + gap;
+    }
+
+    if (!content.selected.isEmpty())
+        y += DrawParagraph(painter, y, width, content.selected, ReportFont(10, true)) + gap / 3;
+    if (!content.figureRows.empty()) {
+        y += DrawParagraph(painter, y, width, content.figuresHeading, ReportFont(9, true)) + gap / 4;
+        y += DrawTable(painter, y, width, content.figureHeaders, content.figureRows, 7.5) + gap;
+    }
+    if (!content.notes.isEmpty()) {
+        y += DrawParagraph(painter, y, width, content.notesHeading, ReportFont(9, true)) + gap / 4;
+        for (const QString& note : content.notes)
+            y += DrawParagraph(painter, y, width, QStringLiteral("\u2022 ") + note, ReportFont(7.5)) + gap / 6;
+    }
+    painter.end();
+    return true;
+}

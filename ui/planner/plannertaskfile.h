@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Lumaro developers
+
+#pragma once
+
+#include "calculation/language.h"
+#include "calculation/plannertask.h"
+
+#include <QString>
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+// A saved planner task: the fields' texts as typed and the compared pairs by camera name and
+// lens text, as a JSON file:
+//   {"format": "lumaro-planner-task", "version": 1,
+//    "task": {"width": "400", ..., "moving": false, ...},
+//    "compared": [{"camera": "Lumaro TA-640", "lens": "* LW 24°"}]}
+struct PlannerTaskFile
+{
+    TaskFieldTexts texts;
+    std::vector<std::pair<std::string, std::string>> compared; // ANSI bytes
+};
+
+// The file's task, or what is wrong with it (ANSI bytes): unreadable, not JSON, no planner
+// task, a value of the wrong type, a field the task cannot take, too many compared pairs.
+struct PlannerTaskFileReading
+{
+    std::optional<PlannerTaskFile> file;
+    std::string problem;
+};
+
+PlannerTaskFileReading ReadPlannerTaskFile(const QString& path, Language language);
+// False with the system's reason when the file cannot be written.
+bool WritePlannerTaskFile(const QString& path, const PlannerTaskFile& file, QString& error);
+
+inline constexpr int kMostComparedPairs = 4;

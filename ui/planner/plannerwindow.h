@@ -1,0 +1,168 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Lumaro developers
+
+#pragma once
+
+#include "calculation/language.h"
+#include "calculation/lensfinder.h"
+#include "calculation/plannertask.h"
+#include "ui/planner/plannertaskfile.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class Catalogue;
+class FigureTableModel;
+class MissesModel;
+class PlannerChart;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QSortFilterProxyModel;
+class QTableView;
+class QTimer;
+class QToolButton;
+class RankedPairsModel;
+
+// A camera and a lens-list entry of the catalogue.
+struct PlannerPair
+{
+    int camera = 0;
+    int lens = 0; // catalogue lens number
+
+    bool operator==(const PlannerPair&) const = default;
+};
+
+// The planner: from a measuring task to the pairs that fit it, ranked by the finder, the
+// cameras without a fit and why, the chart of the selected or compared pairs against the
+// distance and their planning figures. Our own window: Qt layouts, models and views, in the
+// desktop's font. Every figure and text comes from the core; the window formats nothing.
+class PlannerWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // The main window's side of "Use in main window": the camera, the catalogue lens and the
+    // distance field's text.
+    using UsePair = std::function<void(int camera, int lens, const std::string& distanceText)>;
+    // A file chooser: title, suggested path, filter, whether to save; empty when cancelled.
+    using ChooseFile =
+        std::function<QString(const QString& title, const QString& path, const QString& filter, bool save)>;
+
+    PlannerWindow(const Catalogue& catalogue, Language language, UsePair usePair, QWidget* parent = nullptr);
+    ~PlannerWindow() override;
+
+    void applyLanguage(Language language);
+    // Shows the window in front with the focus in the target width.
+    void present();
+
+    // The task as the fields hold it, answered at once.
+    void runTask();
+    // Adds the selected pair to the comparison; false when there is none or four are compared.
+    bool compareSelected();
+    void removeSelectedFromComparison();
+    void clearComparison();
+    void useSelected();
+    void copyTable();
+    bool exportPdf(const QString& path);
+    bool saveTask(const QString& path);
+    // A file that cannot be read gets a message naming it and what is wrong; the task stays.
+    bool openTask(const QString& path);
+
+    void setFileChooser(ChooseFile chooser) { chooseFile_ = std::move(chooser); }
+
+    // For the tests and the benchmark.
+    QLineEdit* field(TaskField field) const;
+    QRadioButton* movingChoice() const { return movingChoice_; }
+    QTableView* pairsView() const { return pairsView_; }
+    QTableView* missesView() const { return missesView_; }
+    QTableView* figuresView() const { return figuresView_; }
+    PlannerChart* chart() const { return chart_; }
+    QString statusText() const;
+    bool statusIsError() const { return statusIsError_; }
+    const std::vector<PlannerPair>& comparedPairs() const { return compared_; }
+    std::optional<PlannerPair> selectedPair() const;
+    // The rows' source indices in the table's order.
+    std::vector<int> tableOrder() const;
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    struct Field
+    {
+        TaskField id;
+        QLabel* label = nullptr;
+        QLineEdit* edit = nullptr;
+    };
+
+    void buildWidgets();
+    void connectWidgets();
+    void retitle();
+    TaskFieldTexts fieldTexts() const;
+    void setFieldTexts(const TaskFieldTexts& texts);
+    void taskEdited();
+    void markFields(const std::vector<TaskFieldProblem>& problems);
+    void clearResults();
+    void selectPair(std::optional<PlannerPair> pair);
+    void selectionChanged();
+    void refreshShownPairs();
+    void showHover(double distanceM);
+    void setStatus(std::function<std::string(Language)> text, bool error);
+    void updateActions();
+    const LensMatch* matchOf(const PlannerPair& pair, int* rank = nullptr) const;
+    std::string lensTextOf(const PlannerPair& pair) const;
+    std::string pairName(const PlannerPair& pair) const;
+    QString choose(const QString& title, const QString& fileName, const QString& filter, bool save);
+
+    const Catalogue& catalogue_;
+    Language language_;
+    UsePair usePair_;
+    ChooseFile chooseFile_;
+
+    std::optional<PlannerTask> task_;
+    std::shared_ptr<const LensFinderResult> result_;
+    std::optional<PlannerPair> selected_;
+    std::vector<PlannerPair> compared_;
+    std::vector<PlannerPair> shown_;
+    std::function<std::string(Language)> status_;
+    bool statusIsError_ = false;
+
+    std::vector<Field> fields_;
+    QGroupBox* taskGroup_ = nullptr;
+    QLabel* motionLabel_ = nullptr;
+    QRadioButton* stationaryChoice_ = nullptr;
+    QRadioButton* movingChoice_ = nullptr;
+    QPushButton* openButton_ = nullptr;
+    QPushButton* saveButton_ = nullptr;
+    QLabel* pairsHeading_ = nullptr;
+    QTableView* pairsView_ = nullptr;
+    RankedPairsModel* pairsModel_ = nullptr;
+    QSortFilterProxyModel* sortedPairs_ = nullptr;
+    QPushButton* compareButton_ = nullptr;
+    QPushButton* removeButton_ = nullptr;
+    QPushButton* clearButton_ = nullptr;
+    QPushButton* useButton_ = nullptr;
+    QPushButton* copyButton_ = nullptr;
+    QPushButton* exportButton_ = nullptr;
+    QToolButton* missesToggle_ = nullptr;
+    QTableView* missesView_ = nullptr;
+    MissesModel* missesModel_ = nullptr;
+    PlannerChart* chart_ = nullptr;
+    QLabel* hoverLabel_ = nullptr;
+    QLabel* figuresHeading_ = nullptr;
+    QTableView* figuresView_ = nullptr;
+    FigureTableModel* figuresModel_ = nullptr;
+    QLabel* notesLabel_ = nullptr;
+    QLabel* statusLabel_ = nullptr;
+    QTimer* debounce_ = nullptr;
+};
