@@ -15,7 +15,7 @@ class QImage;
 class DeviceIndependentBitmap
 {
 public:
-    // The layout of the platform's bitmap info header; 40 bytes without padding.
+    // The layout of the older toolkit's bitmap info header; 40 bytes without padding.
     struct Header
     {
         std::uint32_t size = 40;
@@ -50,4 +50,4 @@ private:
     std::vector<std::uint8_t> bits_;
 };
 
-static_assert(sizeof(DeviceIndependentBitmap::Header) == 40, "the header is the platform's 40-byte layout");
+static_assert(sizeof(DeviceIndependentBitmap::Header) == 40, "the header keeps its 40-byte layout");

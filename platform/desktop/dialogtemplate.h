@@ -6,8 +6,8 @@
 #include <vector>
 
 // A dialog described as data: caption, size in dialog units, font, and its controls at
-// absolute positions. The order of the controls is the tab order, as on the platform the
-// windows were first laid out for.
+// absolute positions. The order of the controls is the tab order, as in the older desktop
+// toolkit the windows were first laid out for.
 struct ControlTemplate
 {
     enum class Kind {

@@ -87,7 +87,7 @@ TemplateDialog::TemplateDialog(const DialogTemplate& dialogTemplate, QWidget* pa
     font.setPointSizeF(template_.fontPointSize);
     setFont(font);
 
-    // Base units as the dialog platform measures them: the average width of the 52 letters,
+    // Base units as the older toolkit measures them: the average width of the 52 letters,
     // rounded, and the font's height.
     QFontMetrics metrics(font);
     const int letters =
@@ -255,7 +255,7 @@ void TemplateDialog::createControl(const ControlTemplate& control)
         currentRadioGroup_ = nullptr;
 
     widget->setGeometry(rect);
-    // A static icon keeps the icon's own size at its place, as on the platform; the
+    // A static icon keeps the icon's own size at its place, as in the older toolkit's dialogs; the
     // rectangle in the stand-in font's units can come out smaller and cut the icon.
     if (control.kind == Kind::Icon) {
         if (const QPixmap icon = static_cast<QLabel*>(widget)->pixmap(); !icon.isNull())
@@ -381,7 +381,7 @@ void TemplateDialog::setChecked(int id, bool checked)
     if (!button)
         return;
     QButtonGroup* group = button->group();
-    // An exclusive group refuses to uncheck its checked button; the platform allows it.
+    // An exclusive group refuses to uncheck its checked button; the older toolkit's buttons allow it.
     if (group && !checked)
         group->setExclusive(false);
     button->setChecked(checked);
@@ -524,7 +524,7 @@ bool TemplateDialog::event(QEvent* event)
 
 bool TemplateDialog::eventFilter(QObject* watched, QEvent* event)
 {
-    // The wheel turns the list that has the focus, as on the platform, not whichever list
+    // The wheel turns the list that has the focus, as in the older toolkit's dialogs, not whichever list
     // lies under the pointer: a list the pointer merely passes over keeps its choice.
     if (event->type() == QEvent::Wheel) {
         if (auto* combo = qobject_cast<QComboBox*>(watched); combo && !combo->hasFocus())

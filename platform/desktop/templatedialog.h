@@ -100,7 +100,7 @@ protected:
     // The dialog's Cancel command: Escape, the close box, and the buttons a window connects
     // to it. The default closes with Cancel without reading.
     virtual void cancelCommand();
-    // The platform's OK ending: reads every field and closes with OK when all of them read;
+    // The dialog's OK ending (what the older toolkit's default OK handler did): reads every field and closes with OK when all of them read;
     // otherwise the failing field has shown its prompt and the dialog stays open.
     void endWithOk();
     virtual void onSysCommand(int commandId);

@@ -5,10 +5,10 @@
 
 #include <QScrollBar>
 
-// A window's own scroll bar with the platform's scroll information: a range from minimum
+// A window's own scroll bar with the older toolkit's scroll information: a range from minimum
 // to maximum and a page size, so that positions run from minimum to maximum - (page - 1).
 // The bar never moves by itself: every user action arrives as a scroll notification with
-// the platform's code, and the window sets the new position.
+// that toolkit's code (line, page, thumb track, ...), and the window sets the new position.
 class WindowScrollBar : public QScrollBar
 {
     Q_OBJECT
