@@ -140,6 +140,21 @@ std::optional<Catalogue> LoadCommandCatalogue(const std::string& path, std::ostr
     return std::move(loaded.catalogue);
 }
 
+std::vector<LensListEntry> CommandLensList(const Catalogue& catalogue, const std::string& path, int camera,
+                                           int lensEntry, int multibyteCodePage)
+{
+    if (catalogue.cameraCount() == 0)
+        throw UsageError(path + " holds no camera");
+    if (camera < 0 || camera >= catalogue.cameraCount())
+        throw UsageError("--camera " + std::to_string(camera) + " is outside the catalogue (cameras "
+                         + range(catalogue.cameraCount()) + ")");
+    std::vector<LensListEntry> entries = BuildLensListEntries(catalogue, camera, multibyteCodePage);
+    if (!entries.empty() && (lensEntry < 0 || lensEntry >= static_cast<int>(entries.size())))
+        throw UsageError("--lens " + std::to_string(lensEntry) + " is outside the lens list of camera "
+                         + std::to_string(camera) + " (entries " + range(static_cast<int>(entries.size())) + ")");
+    return entries;
+}
+
 int RunCatalogueCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err)
 {
     const CommandLine options(arguments, kOptions);
@@ -173,17 +188,9 @@ int RunCatalogueCommand(const std::vector<std::string>& arguments, std::ostream&
         return 1;
     const Catalogue& catalogue = *loaded;
 
-    if (catalogue.cameraCount() == 0)
-        throw UsageError(cataloguePath + " holds no camera");
-    if (camera < 0 || camera >= catalogue.cameraCount())
-        throw UsageError("--camera " + std::to_string(camera) + " is outside the catalogue (cameras "
-                         + range(catalogue.cameraCount()) + ")");
-
     const int multibyteCodePage = CodePage::multibyte();
-    const std::vector<LensListEntry> entries = BuildLensListEntries(catalogue, camera, multibyteCodePage);
-    if (!entries.empty() && (lensEntry < 0 || lensEntry >= static_cast<int>(entries.size())))
-        throw UsageError("--lens " + std::to_string(lensEntry) + " is outside the lens list of camera "
-                         + std::to_string(camera) + " (entries " + range(static_cast<int>(entries.size())) + ")");
+    const std::vector<LensListEntry> entries =
+        CommandLensList(catalogue, cataloguePath, camera, lensEntry, multibyteCodePage);
 
     const LensListEntry entry = entries.empty() ? LensListEntry{} : entries[static_cast<std::size_t>(lensEntry)];
     const CalculateRequest request =

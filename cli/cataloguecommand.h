@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "calculation/lenslist.h"
 #include "catalogue/catalogue.h"
 
 #include <iosfwd>
@@ -17,3 +18,9 @@ int RunCatalogueCommand(const std::vector<std::string>& arguments, std::ostream&
 // Reads the catalogue file of a command; when it cannot be read, says why on err (the
 // command then ends with status 1).
 std::optional<Catalogue> LoadCommandCatalogue(const std::string& path, std::ostream& err);
+
+// The lens list of catalogue camera `camera`, with `lensEntry` checked against it when the
+// camera offers lenses, as the forms that take --camera and --lens need them. Throws a
+// UsageError naming what lies outside the catalogue.
+std::vector<LensListEntry> CommandLensList(const Catalogue& catalogue, const std::string& path, int camera,
+                                           int lensEntry, int multibyteCodePage);

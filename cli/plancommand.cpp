@@ -25,11 +25,6 @@ const std::vector<OptionSpec> kOptions{
 
 constexpr std::size_t kMostDistances = 50;
 
-std::string range(int count)
-{
-    return "0 to " + std::to_string(count - 1);
-}
-
 // "1,2.5,10": each value wholly a number above 0, read in single precision like a field.
 std::vector<float> ReadDistances(const std::string& list)
 {
@@ -214,17 +209,10 @@ int RunPlanCommand(const std::vector<std::string>& arguments, std::ostream& out,
         return 1;
     const Catalogue& catalogue = *loaded;
 
-    if (catalogue.cameraCount() == 0)
-        throw UsageError(cataloguePath + " holds no camera");
-    if (camera < 0 || camera >= catalogue.cameraCount())
-        throw UsageError("--camera " + std::to_string(camera) + " is outside the catalogue (cameras "
-                         + range(catalogue.cameraCount()) + ")");
-    const std::vector<LensListEntry> entries = BuildLensListEntries(catalogue, camera, CodePage::multibyte());
+    const std::vector<LensListEntry> entries =
+        CommandLensList(catalogue, cataloguePath, camera, lensEntry, CodePage::multibyte());
     if (entries.empty())
         throw UsageError("camera " + std::to_string(camera) + " offers no lens");
-    if (lensEntry < 0 || lensEntry >= static_cast<int>(entries.size()))
-        throw UsageError("--lens " + std::to_string(lensEntry) + " is outside the lens list of camera "
-                         + std::to_string(camera) + " (entries " + range(static_cast<int>(entries.size())) + ")");
 
     const LensListEntry& entry = entries[static_cast<std::size_t>(lensEntry)];
     const PlanSubject subject{catalogue.camera(camera), catalogue.lens(entry.lensIndex), entry.fit};
