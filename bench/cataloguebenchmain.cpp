@@ -6,6 +6,7 @@
 // catalogues of one camera whose name, saved as UTF-8, is 1, 4 and 16 MiB long (the reader
 // and its conversion to the code page must stay linear: goal under 20 ms a MiB).
 //   lumaro-bench-catalogue [--lenses N] [--seconds S]
+#include "bench/benchstatistics.h"
 #include "bench/generatedcatalogue.h"
 #include "catalogue/catalogueloader.h"
 
@@ -21,13 +22,6 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
 
 struct Measurement
 {

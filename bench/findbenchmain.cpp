@@ -6,6 +6,7 @@
 // `lumaro-calc find` answers it in text (every pair tried, ranked, the lines formatted and
 // converted to UTF-8), repeatedly, and the median is reported. Goal: under 50 ms.
 //   lumaro-bench-find [--cameras N] [--lenses N] [--seconds S]
+#include "bench/benchstatistics.h"
 #include "bench/generatedcatalogue.h"
 #include "calculation/lensfinder.h"
 #include "catalogue/catalogueloader.h"
@@ -48,13 +49,6 @@ std::string TextAnswer(const Catalogue& catalogue, const LensTask& task, std::si
     const LensFinderResult result = FindLenses(catalogue, task, CodePage::multibyte());
     matches = result.matches.size();
     return CodePage::toUtf8(LensFinderText(task, result, Language::English));
-}
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 // distance between two values, so that every run finds, fills and draws anew. Goals: 16 ms on
 // the sample, 50 ms on the large catalogue. Runs on the display it is given (bench.sh: Xvfb).
 //   lumaro-bench-planner [--catalogue FILE] [--runs N]
+#include "bench/benchstatistics.h"
 #include "bench/generatedcatalogue.h"
 #include "catalogue/catalogueloader.h"
 #include "ui/planner/plannerchart.h"
@@ -20,21 +21,12 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <fstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
 
 struct Measured
 {
@@ -92,16 +84,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "lumaro-bench-planner: %s does not load\n", samplePath.c_str());
         return 1;
     }
-    char folder[] = "/tmp/lumaro-bench-planner-XXXXXX";
-    if (!mkdtemp(folder)) {
-        std::perror("lumaro-bench-planner: mkdtemp");
-        return 1;
-    }
-    const std::string generatedPath = std::string(folder) + "/data.txt";
-    std::ofstream(generatedPath, std::ios::binary) << GeneratedCatalogue(5000, 20);
-    const CatalogueLoadResult generated = LoadCatalogue(generatedPath);
-    std::remove(generatedPath.c_str());
-    rmdir(folder);
+    // Parsed straight from memory: what is measured is the planner, not the file system.
+    const CatalogueLoadResult generated = ParseCatalogue(GeneratedCatalogue(5000, 20), "generated catalogue");
     if (!generated.catalogue) {
         std::fprintf(stderr, "lumaro-bench-planner: the generated catalogue does not load\n");
         return 1;
