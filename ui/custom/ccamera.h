@@ -63,5 +63,5 @@ private:
     void placeOnOpening();
     void showResultsWindow();
 
-    QPointer<QWidget> owner;
+    QPointer<QWidget> owner_;
 };
