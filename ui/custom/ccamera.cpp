@@ -61,11 +61,11 @@ CCamera::CCamera()
 
 void CCamera::setOwnerWindow(QWidget* ownerWidget)
 {
-    owner = ownerWidget;
+    owner_ = ownerWidget;
     QWindow* ownerWindow = nullptr;
-    if (owner) {
-        owner->window()->winId();
-        ownerWindow = owner->window()->windowHandle();
+    if (owner_) {
+        owner_->window()->winId();
+        ownerWindow = owner_->window()->windowHandle();
     }
     windowHandle()->setTransientParent(ownerWindow);
 }
@@ -149,8 +149,8 @@ void CCamera::placeOnOpening()
     // side, the pair is centred there instead, so that the results window, shown on the
     // right, covers nothing of the calculator.
     QRect frame = frameGeometry();
-    if (owner)
-        frame.moveCenter(owner->window()->frameGeometry().center());
+    if (owner_)
+        frame.moveCenter(owner_->window()->frameGeometry().center());
     const QSize screen = Desktop::services().screenSize();
     const int pairWidth = frame.width() + kWindowGap + resultsWindow.frameGeometry().width();
     if (pairWidth <= screen.width())

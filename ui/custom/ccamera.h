@@ -65,5 +65,5 @@ private:
     void showResultsWindow();
     void placeResultsWindow();
 
-    QPointer<QWidget> owner;
+    QPointer<QWidget> owner_;
 };

@@ -16,13 +16,17 @@ constexpr int kRowHeightTwips = 240;
 } // namespace
 
 FlexGridControl::FlexGridControl(int rows, int columns, int fixedRows, int fixedColumns, QWidget* parent)
-    : QTableWidget(rows, columns, parent)
+    : QTableWidget(parent)
     , fixedRows_(fixedRows)
     , fixedColumns_(fixedColumns)
     , widthsTwips_(static_cast<std::size_t>(std::max(columns, 0)), 960)
 {
+    // The headers go before the rows and columns come: a visible header measures its
+    // sections in the application font at every change of the counts.
     horizontalHeader()->hide();
     verticalHeader()->hide();
+    setRowCount(std::max(rows, 0));
+    setColumnCount(std::max(columns, 0));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::NoSelection);
     setFocusPolicy(Qt::StrongFocus);

@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
+#include <QTimer>
 
 #include <array>
 #include <utility>
@@ -54,7 +55,11 @@ QString decoded(const std::string& ansiBytes)
 CCamerasDlg::CCamerasDlg(QWidget* parent)
     : TemplateDialog(DialogTemplates::get(kMainWindowDialogId), parent)
     , icon(AppIcon::icon())
-    , results(this)
+    , results([this] {
+        auto window = std::make_unique<CRezult>(this);
+        window->setInterfaceLanguage([] { return CurrentUiLanguage(); });
+        return window;
+    })
 {
     lensList = controlAs<QComboBox>(Id::LensList);
     cameraList = controlAs<QComboBox>(Id::CameraList);
@@ -64,7 +69,6 @@ CCamerasDlg::CCamerasDlg(QWidget* parent)
     inputGroup = controlAs<QGroupBox>(Id::CalculationGroup);
     pixelGrid.bind(*this, Id::PixelGrid);
     lensGrid.bind(*this, Id::LensGrid);
-    results.setInterfaceLanguage([] { return CurrentUiLanguage(); });
     connectHandlers();
 }
 
@@ -147,17 +151,20 @@ bool CCamerasDlg::OnInitDialog()
     lensGrid.SetColWidth(1, 1900);
     lensGrid.SetColWidth(0, 3000);
 
-    // The results window exists from the start, hidden; its grids get their widths now.
-    const std::pair<ResultGrid, const GridLayout*> resultGrids[] = {
-        {ResultGrid::Setup, &kSetupGridLayout},
-        {ResultGrid::Angle, &kAngleGridLayout},
-        {ResultGrid::Distance, &kDistanceGridLayout},
-    };
-    for (const auto& [grid, layout] : resultGrids)
-        for (std::size_t column = 0; column < layout->columnWidths.size(); ++column)
-            results.grid(grid).SetColWidth(static_cast<int>(column), layout->columnWidths[column]);
+    // The results window exists from the start, hidden; its grids get their widths now, or
+    // as soon as its widgets are built.
+    results.whenBuilt([](CRezult& window) {
+        const std::pair<ResultGrid, const GridLayout*> resultGrids[] = {
+            {ResultGrid::Setup, &kSetupGridLayout},
+            {ResultGrid::Angle, &kAngleGridLayout},
+            {ResultGrid::Distance, &kDistanceGridLayout},
+        };
+        for (const auto& [grid, layout] : resultGrids)
+            for (std::size_t column = 0; column < layout->columnWidths.size(); ++column)
+                window.grid(grid).SetColWidth(static_cast<int>(column), layout->columnWidths[column]);
+    });
 
-    customSensorRequest = std::make_unique<CustomSensorRequest>(this);
+    customSensorRequest_ = std::make_unique<CustomSensorRequest>(this);
 
     CatalogueLoadResult loaded = LoadCatalogue("data.txt");
     if (!loaded.catalogue) {
@@ -309,7 +316,7 @@ void CCamerasDlg::ApplyLanguage()
                 0, 1, language == Language::German ? selection_.statusTextGerman : selection_.statusTextEnglish);
             break;
         case Target::ResultsCaption:
-            results.setCaption(entry.text.ansi(language));
+            results.whenBuilt([caption = entry.text.ansi(language)](CRezult& window) { window.setCaption(caption); });
             break;
         case Target::WindowCaption:
             setCaption(entry.text.ansi(language));
@@ -368,8 +375,8 @@ void CCamerasDlg::OnSelchangeCamera()
 
 void CCamerasDlg::customSensorRequested()
 {
-    if (customSensorRequest)
-        customSensorRequest->run();
+    if (customSensorRequest_)
+        customSensorRequest_->run();
 }
 
 void CCamerasDlg::OnSelchangeLens()
@@ -383,7 +390,7 @@ void CCamerasDlg::OnSelchangeLens()
 
 void CCamerasDlg::OnCalculate()
 {
-    CamerasCalculateHost host(*this, results);
+    CamerasCalculateHost host(*this, results.get());
     RunCalculateSequence(calculateRequest(), host);
 }
 
@@ -415,6 +422,23 @@ void CCamerasDlg::OnMoving()
 
 void CCamerasDlg::okCommand()
 {
+}
+
+void CCamerasDlg::paintEvent(QPaintEvent* event)
+{
+    TemplateDialog::paintEvent(event);
+    if (hiddenWindowsQueued_)
+        return;
+    hiddenWindowsQueued_ = true;
+    // Queued, so that this paint reaches the screen first.
+    QTimer::singleShot(0, this, [this] { buildHiddenWindows(); });
+}
+
+void CCamerasDlg::buildHiddenWindows()
+{
+    results.build();
+    if (customSensorRequest_)
+        customSensorRequest_->buildCalculator();
 }
 
 void CCamerasDlg::onSysCommand(int commandId)

@@ -6,6 +6,7 @@
 #include "calculation/calculatesequence.h"
 #include "calculation/selection.h"
 #include "catalogue/catalogue.h"
+#include "platform/desktop/deferredwindow.h"
 #include "platform/desktop/templatedialog.h"
 #include "ui/grid/cmsflexgrid.h"
 #include "ui/main/customsensorrequest.h"
@@ -57,7 +58,8 @@ public:
     PlannerWindow* planner() const { return planner_.get(); }
 
     const Selection& selection() const { return selection_; }
-    CRezult& resultsWindow() { return results; }
+    // Built here if the first paint has not built it yet.
+    CRezult& resultsWindow() { return results.get(); }
 
 protected:
     void exchangeData(DataExchange& exchange) override;
@@ -65,6 +67,8 @@ protected:
     // its close box.
     void okCommand() override;
     void onSysCommand(int commandId) override;
+    // The first paint lets the windows that nobody sees yet be built.
+    void paintEvent(QPaintEvent* event) override;
 
     // The custom-sensor entry of the camera list was chosen. Whatever this does, the list
     // shows the current camera again afterwards.
@@ -80,6 +84,7 @@ private:
     void OnMoving();
 
     void connectHandlers();
+    void buildHiddenWindows();
     void setMovingInputsShown(bool shown);
     const CameraRecord* currentCameraRecord() const;
     bool currentLensIsCloseUp() const;
@@ -110,8 +115,10 @@ private:
     std::int32_t lineCameraMode = 1;
     QIcon icon;
     // The password dialog and the custom-sensor calculator behind the last camera entry.
-    std::unique_ptr<CustomSensorRequest> customSensorRequest;
-    CRezult results;
+    std::unique_ptr<CustomSensorRequest> customSensorRequest_;
+    // Exists from the start, hidden; its widgets are built after the first paint.
+    DeferredWindow<CRezult> results;
+    bool hiddenWindowsQueued_ = false;
 
     std::optional<Catalogue> catalogue_;
     Selection selection_;

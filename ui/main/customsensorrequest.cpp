@@ -5,18 +5,22 @@
 
 #include "calculation/customsensorfieldvalues.h"
 #include "platform/desktop/desktop.h"
-#include "ui/custom/ccamera.h"
 
 #include <QDialog>
 
+#include <memory>
+
 CustomSensorRequest::CustomSensorRequest(QWidget* mainWindow)
-    : mainWindow(mainWindow)
-    , customSensorDialog(std::make_unique<CCamera>())
+    : mainWindow_(mainWindow)
+    , customSensorDialog([] { return std::make_unique<CCamera>(); })
     , passwordDialog(mainWindow)
 {
 }
 
-CustomSensorRequest::~CustomSensorRequest() = default;
+void CustomSensorRequest::buildCalculator()
+{
+    customSensorDialog.build();
+}
 
 void CustomSensorRequest::run()
 {
@@ -29,7 +33,8 @@ void CustomSensorRequest::run()
         return;
 
     // The calculator starts from the same values at every opening.
-    customSensorDialog->setFieldValues(kCustomSensorStartingValues);
-    customSensorDialog->setOwnerWindow(mainWindow);
-    Desktop::services().runModal(*customSensorDialog);
+    CCamera& calculator = customSensorDialog.get();
+    calculator.setFieldValues(kCustomSensorStartingValues);
+    calculator.setOwnerWindow(mainWindow_);
+    Desktop::services().runModal(calculator);
 }

@@ -9,10 +9,12 @@
 #include "platform/runtime/codepage.h"
 #include "resources/dialogs/dialog100ids.h"
 #include "resources/dialogs/dialog102ids.h"
+#include "resources/dialogs/dialog130ids.h"
 #include "support/camerabuilder.h"
 #include "support/fakedesktop.h"
 #include "support/lensbuilder.h"
 #include "support/temporaryfolder.h"
+#include "ui/custom/ccamera.h"
 #include "ui/grid/flexgridcontrol.h"
 #include "ui/main/caboutdlg.h"
 #include "ui/main/codepagesetting.h"
@@ -32,6 +34,7 @@
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -41,6 +44,7 @@
 namespace {
 
 namespace Main = MainWindowControl;
+namespace Results = ResultsWindowControl;
 
 // Four cameras: two line cameras, an area camera whose lenses have mixed fit codes
 // (2 standard, 5 optional, 6 an unknown code, 7 close-up) and an area camera without any lens.
@@ -701,6 +705,108 @@ TEST_F(MainWindowTest, CatalogueThatIsAFolderIsRefusedWithItsMessage)
                   + QFileInfo(QString::fromStdString(workDir.path().string())).canonicalFilePath().toStdString()
                   + "/data.txt"}));
     EXPECT_FALSE(window->isVisible());
+}
+
+// The column widths in twips that the initialisation gives the results window's grids.
+struct ResultGridWidths
+{
+    ResultGrid grid;
+    std::vector<int> twips;
+};
+const ResultGridWidths kResultGridWidths[] = {
+    {ResultGrid::Setup, {1800, 4900}},
+    {ResultGrid::Angle, {4650, 2050}},
+    {ResultGrid::Distance, {3050, 1500, 1500, 1500}},
+};
+
+void expectInitialWidths(CRezult& results)
+{
+    for (const ResultGridWidths& expected : kResultGridWidths)
+        for (std::size_t column = 0; column < expected.twips.size(); ++column)
+            EXPECT_EQ(results.grid(expected.grid).GetColWidth(static_cast<int>(column)), expected.twips[column])
+                << static_cast<int>(expected.grid) << " column " << column;
+}
+
+// What the results window shows: its captions, and each grid's rows, cells and widths.
+std::vector<std::string> resultsShown(CRezult& results)
+{
+    std::vector<std::string> shown{results.caption()};
+    for (int id : {Results::CloseButton, Results::PrintButton, Results::ClipboardButton})
+        shown.push_back(results.itemText(id));
+    for (ResultGrid which : {ResultGrid::Setup, ResultGrid::Angle, ResultGrid::Distance}) {
+        CMSFlexGrid& grid = results.grid(which);
+        shown.push_back(std::to_string(grid.GetRows()) + " x " + std::to_string(grid.GetCols()));
+        for (int column = 0; column < grid.GetCols(); ++column) {
+            shown.push_back("width " + std::to_string(grid.GetColWidth(column)));
+            for (int row = 0; row < grid.GetRows(); ++row)
+                shown.push_back(grid.GetTextMatrix(row, column));
+        }
+    }
+    return shown;
+}
+
+bool calculatorExists()
+{
+    const QList<QWidget*> windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.begin(), windows.end(), [](QWidget* w) { return qobject_cast<CCamera*>(w); });
+}
+
+// The hidden windows are built after the first paint; whatever reaches the results window
+// before then builds it at once, with the widths of the initialisation and the caption of
+// the language of the moment.
+TEST_F(MainWindowTest, ResultsWindowReachedBeforeTheFirstPaintIsBuiltWithItsWidthsAndCaption)
+{
+    writeCatalogue(kCatalogue);
+    window = std::make_unique<TestWindow>();
+    ASSERT_TRUE(window->OnInitDialog());
+    EXPECT_TRUE(window->findChildren<CRezult*>().isEmpty());
+    UiLanguage = 0;
+    window->ApplyLanguage();
+
+    CRezult& results = window->resultsWindow();
+    EXPECT_EQ(utf8(results.caption()), "Ergebnisse");
+    EXPECT_FALSE(results.isVisible());
+    expectInitialWidths(results);
+    EXPECT_EQ(window->findChildren<CRezult*>().size(), 1);
+}
+
+TEST_F(MainWindowTest, HiddenWindowsAreBuiltRightAfterTheFirstPaint)
+{
+    TestWindow& w = start();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w.findChild<CRezult*>() && calculatorExists(); }));
+    auto* results = w.findChild<CRezult*>();
+    ASSERT_NE(results, nullptr);
+    EXPECT_EQ(results, &w.resultsWindow());
+    EXPECT_EQ(utf8(results->caption()), "Results");
+    expectInitialWidths(*results);
+    // Built, not shown.
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        EXPECT_EQ(top->isVisible(), top == &w) << top->metaObject()->className();
+    }
+}
+
+// A Calculate that comes before the hidden windows are built builds the results window
+// itself; the results are the same as from the window built after the first paint, and
+// the later build adds no second window.
+TEST_F(MainWindowTest, FirstCalculationShowsTheSameResultsHoweverTheWindowWasBuilt)
+{
+    std::vector<std::vector<std::string>> shown;
+    for (const bool waitForTheBuild : {false, true}) {
+        TestWindow& w = start();
+        if (waitForTheBuild) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return w.findChild<CRezult*>() != nullptr; }));
+        }
+        click(Main::CalculateButton);
+        CRezult& results = w.resultsWindow();
+        EXPECT_TRUE(results.isVisible()) << waitForTheBuild;
+        shown.push_back(resultsShown(results));
+        EXPECT_TRUE(QTest::qWaitFor(calculatorExists)) << waitForTheBuild;
+        EXPECT_EQ(w.findChildren<CRezult*>().size(), 1) << waitForTheBuild;
+        EXPECT_EQ(&w.resultsWindow(), &results) << waitForTheBuild;
+        window.reset();
+    }
+    EXPECT_EQ(shown[0], shown[1]);
+    EXPECT_EQ(CodePage::toUtf8(shown[0][0]), "Results");
 }
 
 struct CatalogueFailure
