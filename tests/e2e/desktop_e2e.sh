@@ -212,6 +212,22 @@ clipboard_text() {
     xclip -o -selection clipboard -t UTF8_STRING 2>/dev/null || true
 }
 
+# Writes the text of a message box to a file: a click on the text (above the buttons, right of
+# the icon) gives it the focus, then the whole text is selected and copied.
+message_box_text() {
+    local box=$1 file=$2 geometry width height i
+    geometry=$(xdotool getwindowgeometry --shell "$box")
+    width=$(sed -n 's/^WIDTH=\([0-9][0-9]*\)$/\1/p' <<<"$geometry")
+    height=$(sed -n 's/^HEIGHT=\([0-9][0-9]*\)$/\1/p' <<<"$geometry")
+    xdotool mousemove --window "$box" $((width / 2)) $((height / 4)) click 1
+    xdotool key --delay 20 ctrl+a ctrl+c
+    for ((i = 0; i < polls; i++)); do
+        [ -n "$(clipboard_text)" ] && break
+        sleep "$poll_interval"
+    done
+    clipboard_text >"$file"
+}
+
 check_calculate_clipboard() {
     mkdir "$work/run"
     cp -- "$catalogue" "$work/run/data.txt"
@@ -261,20 +277,8 @@ check_missing_catalogue() {
     if xdotool search --onlyvisible --name '^Input IR-System$' >/dev/null 2>&1; then
         fail "the main window is shown although data.txt is missing"
     fi
-    # A click on the text (above the buttons, right of the icon) gives it the focus; then
-    # the whole text is selected and copied.
-    local geometry width height
-    geometry=$(xdotool getwindowgeometry --shell "$box")
-    width=$(sed -n 's/^WIDTH=\([0-9][0-9]*\)$/\1/p' <<<"$geometry")
-    height=$(sed -n 's/^HEIGHT=\([0-9][0-9]*\)$/\1/p' <<<"$geometry")
-    xdotool mousemove --window "$box" $((width / 2)) $((height / 4)) click 1
-    xdotool key --delay 20 ctrl+a ctrl+c
-    local i expected
-    for ((i = 0; i < polls; i++)); do
-        [ -n "$(clipboard_text)" ] && break
-        sleep "$poll_interval"
-    done
-    clipboard_text >"$work/message.txt"
+    message_box_text "$box" "$work/message.txt"
+    local expected
     expected="Konfigurationsfile nicht vorhanden !
 $(readlink -f -- "$work/run")/data.txt"
     if [ "$(cat "$work/message.txt")" != "$expected" ]; then
@@ -414,19 +418,10 @@ check_field_comma() {
     if xdotool search --onlyvisible --name '^Results$' >/dev/null 2>&1; then
         fail "the results window is shown beside the prompt"
     fi
-    local geometry width height
-    geometry=$(xdotool getwindowgeometry --shell "$box")
-    width=$(sed -n 's/^WIDTH=\([0-9][0-9]*\)$/\1/p' <<<"$geometry")
-    height=$(sed -n 's/^HEIGHT=\([0-9][0-9]*\)$/\1/p' <<<"$geometry")
-    xdotool mousemove --window "$box" $((width / 2)) $((height / 4)) click 1
-    xdotool key --delay 20 ctrl+a ctrl+c
+    message_box_text "$box" "$work/message.txt"
+    [ "$(cat "$work/message.txt")" = "Please enter a number." ] \
+        || fail "the message box says \"$(cat "$work/message.txt")\" instead of the number prompt"
     local i
-    for ((i = 0; i < polls; i++)); do
-        [ -n "$(clipboard_text)" ] && break
-        sleep "$poll_interval"
-    done
-    [ "$(clipboard_text)" = "Please enter a number." ] \
-        || fail "the message box says \"$(clipboard_text)\" instead of the number prompt"
 
     xdotool windowfocus --sync "$box" key Return
     for ((i = 0; i < polls; i++)); do
