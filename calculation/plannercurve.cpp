@@ -103,3 +103,21 @@ std::string PlanCurvePointText(const PlanCurvePoint& point, bool closeUp, Langua
                             FinderSize(point.areaHeight, closeUp), FinderFixed(point.pixel, closeUp ? 3 : 2),
                             FinderFixed(point.spot, closeUp ? 3 : 2)});
 }
+
+PlanChartTexts PlanChartTextsFor(const LensTask& task, Language language)
+{
+    const auto text = [language](PlannerText which) { return PlannerTextOf(which, language); };
+    const std::string mfov = std::to_string(task.mfov);
+    PlanChartTexts texts;
+    texts.distanceAxis = text(PlannerText::DistanceAxis);
+    texts.sizeAxis = text(PlannerText::SizeAxis);
+    texts.areaWidth = text(PlannerText::AreaWidthSeries);
+    texts.areaHeight = text(PlannerText::AreaHeightSeries);
+    texts.pixel = text(PlannerText::PixelSeries);
+    texts.spot = FinderFormatted(text(PlannerText::SpotSeries), {mfov, mfov});
+    texts.taskDistance = FinderFormatted(text(PlannerText::TaskDistanceLine), {FinderFixed(task.distance, 2)});
+    if (task.detail)
+        texts.detail = FinderFormatted(text(PlannerText::DetailLine), {FinderFixed(*task.detail, 1)});
+    texts.fitRange = text(PlannerText::FitRangeSeries);
+    return texts;
+}

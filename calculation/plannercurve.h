@@ -4,6 +4,7 @@
 #pragma once
 
 #include "calculation/language.h"
+#include "calculation/lensfinder.h"
 #include "calculation/planning.h"
 #include "calculation/planrequest.h"
 
@@ -44,3 +45,19 @@ PlanCurvePoint PlanCurvePointAt(const PlanSubject& subject, const PlanRequest& r
 
 // "1.25 m: area 640.0 x 480.0 mm, pixel 1.00 mm, spot 3.00 mm", for the hover line.
 std::string PlanCurvePointText(const PlanCurvePoint& point, bool closeUp, Language language);
+
+// The chart's axis titles, series names and the lines' labels for a task, in ANSI bytes;
+// detail is empty without a detail.
+struct PlanChartTexts
+{
+    std::string distanceAxis;
+    std::string sizeAxis;
+    std::string areaWidth;
+    std::string areaHeight;
+    std::string pixel;
+    std::string spot;
+    std::string taskDistance;
+    std::string detail;
+    std::string fitRange;
+};
+PlanChartTexts PlanChartTextsFor(const LensTask& task, Language language);

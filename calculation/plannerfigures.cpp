@@ -3,6 +3,8 @@
 
 #include "calculation/plannerfigures.h"
 
+#include "calculation/finderformat.h"
+
 #include "calculation/plannertexts.h"
 #include "calculation/plantexts.h"
 #include "platform/runtime/textformat.h"
@@ -113,4 +115,9 @@ std::vector<std::string> PlannerNotes(const std::vector<PlannerPairPlan>& pairs,
             notes.push_back(pairs.size() > 1 ? PlannerPairName(pair.cameraText, pair.lensText) + ": " + text : text);
         }
     return notes;
+}
+
+std::string PlannerFiguresHeading(float distanceM, Language language)
+{
+    return FinderFormatted(PlannerTextOf(PlannerText::FiguresHeading, language), {FinderFixed(distanceM, 2)});
 }

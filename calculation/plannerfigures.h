@@ -34,5 +34,8 @@ PlannerFigureTable PlannerFigures(const std::vector<PlannerPairPlan>& pairs, Lan
 // The notes of every pair, each named by its pair when more than one is shown.
 std::vector<std::string> PlannerNotes(const std::vector<PlannerPairPlan>& pairs, Language language);
 
+// "Figures at 1.00 m", above the figures.
+std::string PlannerFiguresHeading(float distanceM, Language language);
+
 // "Lumaro TA-640, * LW 24°": how the planner names a pair in headers and the legend.
 std::string PlannerPairName(const std::string& cameraText, const std::string& lensText);

@@ -652,27 +652,22 @@ void PlannerWindow::refreshShownPairs()
     if (curves.empty()) {
         chart_->clearCurves(PlannerString(PlannerText::NoPairSelected, language_));
     } else {
-        const int mfov = task_->lens.mfov;
-        const std::string mfovText = std::to_string(mfov);
+        const PlanChartTexts texts = PlanChartTextsFor(task_->lens, language_);
         ChartLabels labels;
-        labels.distanceAxis = PlannerString(PlannerText::DistanceAxis, language_);
-        labels.sizeAxis = PlannerString(PlannerText::SizeAxis, language_);
-        labels.areaWidth = PlannerString(PlannerText::AreaWidthSeries, language_);
-        labels.areaHeight = PlannerString(PlannerText::AreaHeightSeries, language_);
-        labels.pixel = PlannerString(PlannerText::PixelSeries, language_);
-        labels.spot = Decoded(Formatted(PlannerText::SpotSeries, language_, {mfovText, mfovText}));
-        labels.taskDistance =
-            Decoded(Formatted(PlannerText::TaskDistanceLine, language_, {FinderFixed(task_->lens.distance, 2)}));
-        if (task_->lens.detail)
-            labels.detail =
-                Decoded(Formatted(PlannerText::DetailLine, language_, {FinderFixed(*task_->lens.detail, 1)}));
-        labels.fitRange = PlannerString(PlannerText::FitRangeSeries, language_);
+        labels.distanceAxis = Decoded(texts.distanceAxis);
+        labels.sizeAxis = Decoded(texts.sizeAxis);
+        labels.areaWidth = Decoded(texts.areaWidth);
+        labels.areaHeight = Decoded(texts.areaHeight);
+        labels.pixel = Decoded(texts.pixel);
+        labels.spot = Decoded(texts.spot);
+        labels.taskDistance = Decoded(texts.taskDistance);
+        labels.detail = Decoded(texts.detail);
+        labels.fitRange = Decoded(texts.fitRange);
         chart_->showCurves(curves, task_->lens.distance, task_->lens.detail, labels);
     }
     figuresModel_->setTable(PlannerFigures(plans, language_));
     figuresHeading_->setText(plans.empty() ? QString()
-                                           : Decoded(Formatted(PlannerText::FiguresHeading, language_,
-                                                               {FinderFixed(task_->lens.distance, 2)})));
+                                           : Decoded(PlannerFiguresHeading(task_->lens.distance, language_)));
     const std::vector<std::string> notes = PlannerNotes(plans, language_);
     QString notesText = PlannerString(PlannerText::NotesHeading, language_) + QLatin1Char('\n');
     if (notes.empty())
