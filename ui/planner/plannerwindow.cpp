@@ -113,6 +113,9 @@ PlannerWindow::PlannerWindow(const Catalogue& catalogue, Language language, UseP
     setObjectName(QStringLiteral("planner"));
     buildWidgets();
     connectWidgets();
+    // The models start in English; a planner first opened in German speaks it at once.
+    pairsModel_->setLanguage(language_);
+    missesModel_->setLanguage(language_);
     setStatus([](Language l) { return PlannerTextOf(PlannerText::StatusEmptyTask, l); }, false);
     retitle();
     clearResults();

@@ -225,6 +225,30 @@ TEST_F(PlannerTest, FollowsTheLanguageAtOnce)
     EXPECT_EQ(Utf8(window->statusText()), "Target width (mm): \"0\" is not above 0");
 }
 
+// A planner first opened while the program speaks German speaks German in every part,
+// its tables included.
+TEST(PlannerLanguage, OpenedInGermanSpeaksGermanEverywhere)
+{
+    FakeDesktop desktop;
+    PlannerWindow window(Sample(), Language::German, [](int, int, const std::string&) {});
+    window.present();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    // Narrow and tall: some pairs fit only rotated.
+    window.field(TaskField::Width)->setText(QStringLiteral("30"));
+    window.field(TaskField::Height)->setText(QStringLiteral("800"));
+    window.field(TaskField::Distance)->setText(QStringLiteral("1"));
+    QTest::keyClick(window.field(TaskField::Distance), Qt::Key_Return);
+    const QAbstractItemModel* pairs = window.pairsView()->model();
+    ASSERT_GT(pairs->rowCount(), 0);
+    EXPECT_EQ(Utf8(window.windowTitle()), "Planung");
+    EXPECT_EQ(Utf8(pairs->headerData(0, Qt::Horizontal).toString()), "Kamera");
+    QStringList orientations;
+    for (int row = 0; row < pairs->rowCount(); ++row)
+        orientations << pairs->index(row, 2).data().toString();
+    EXPECT_TRUE(orientations.contains(QStringLiteral("gedreht"))) << orientations.join(u',').toStdString();
+    EXPECT_FALSE(orientations.contains(QStringLiteral("rotated")));
+}
+
 TEST_F(PlannerTest, ComparesUpToFourPairs)
 {
     enter("400", "300", "1", "5");
