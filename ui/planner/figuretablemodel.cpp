@@ -43,7 +43,8 @@ QVariant FigureTableModel::data(const QModelIndex& index, int role) const
 
 QVariant FigureTableModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (role != Qt::DisplayRole || orientation != Qt::Horizontal || section < 0 || section >= columnCount())
+    if ((role != Qt::DisplayRole && role != Qt::ToolTipRole) || orientation != Qt::Horizontal || section < 0
+        || section >= columnCount())
         return QAbstractTableModel::headerData(section, orientation, role);
     return Decoded(table_.headers[static_cast<std::size_t>(section)]);
 }

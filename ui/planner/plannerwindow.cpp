@@ -40,6 +40,7 @@
 #include <QSortFilterProxyModel>
 #include <QSplitter>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QTableView>
 #include <QTimer>
 #include <QToolButton>
@@ -220,7 +221,9 @@ void PlannerWindow::buildWidgets()
     figuresView_->setModel(figuresModel_);
     figuresView_->verticalHeader()->hide();
     figuresView_->setSelectionMode(QAbstractItemView::NoSelection);
-    figuresView_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // A pair's column is as wide as its values; a long camera and lens name is shortened in
+    // the middle and shown whole as the header's tool tip.
+    figuresView_->horizontalHeader()->setTextElideMode(Qt::ElideMiddle);
     figuresView_->horizontalHeader()->setStretchLastSection(true);
     figuresLayout->addWidget(figuresView_, 1);
     notesLabel_ = new QLabel(figuresPanel);
@@ -669,6 +672,7 @@ void PlannerWindow::refreshShownPairs()
         chart_->showCurves(curves, task_->lens.distance, task_->lens.detail, labels);
     }
     figuresModel_->setTable(PlannerFigures(plans, language_));
+    fitFigureColumns();
     figuresHeading_->setText(plans.empty() ? QString()
                                            : Decoded(PlannerFiguresHeading(task_->lens.distance, language_)));
     const std::vector<std::string> notes = PlannerNotes(plans, language_);
@@ -910,4 +914,20 @@ bool PlannerWindow::openTask(const QString& path)
     else
         setStatus([shownPath](Language l) { return Formatted(PlannerText::StatusOpened, l, {shownPath}); }, false);
     return true;
+}
+
+void PlannerWindow::fitFigureColumns()
+{
+    figuresView_->resizeColumnToContents(0);
+    // The values' widths only: the header is shortened to fit them.
+    const QFontMetrics metrics = figuresView_->fontMetrics();
+    const int padding =
+        2 * figuresView_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + metrics.averageCharWidth();
+    const int least = metrics.averageCharWidth() * 10;
+    for (int column = 1; column < figuresModel_->columnCount(); ++column) {
+        int widest = 0;
+        for (int row = 0; row < figuresModel_->rowCount(); ++row)
+            widest = std::max(widest, metrics.horizontalAdvance(figuresModel_->index(row, column).data().toString()));
+        figuresView_->setColumnWidth(column, std::max(least, widest + padding));
+    }
 }

@@ -116,6 +116,7 @@ private:
     void selectPair(std::optional<PlannerPair> pair);
     void selectionChanged();
     void refreshShownPairs();
+    void fitFigureColumns();
     void showHover(double distanceM);
     void setStatus(std::function<std::string(Language)> text, bool error);
     void updateActions();
