@@ -6,7 +6,9 @@
 #include "platform/desktop/qtdesktop.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 namespace {
 DesktopServices* installed = nullptr;
@@ -28,4 +30,10 @@ QString Desktop::applicationTitle()
     QString path = QCoreApplication::applicationFilePath();
     QString name = path.isEmpty() ? QStringLiteral("lumaro") : QFileInfo(path).completeBaseName();
     return name.isEmpty() ? QStringLiteral("lumaro") : name;
+}
+
+QString Desktop::documentsFolder()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return folder.isEmpty() || !QFileInfo(folder).isDir() ? QDir::homePath() : folder;
 }

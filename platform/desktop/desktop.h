@@ -16,4 +16,8 @@ public:
     // The title that message boxes and printed pages carry: the program's file name
     // without its extension.
     static QString applicationTitle();
+
+    // Where a file the user saves goes by default: the documents folder, or the home folder
+    // where there is none (never the working folder, which from the menu is a hidden one).
+    static QString documentsFolder();
 };

@@ -10,14 +10,12 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QSpinBox>
-#include <QStandardPaths>
 #include <QTranslator>
 
 namespace {
@@ -115,10 +113,7 @@ private:
 
 QString QtPrintDialogService::pdfFilePath(const QString& fileName)
 {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty() || !QFileInfo(folder).isDir())
-        folder = QDir::homePath();
-    return QDir(folder).filePath(fileName);
+    return QDir(Desktop::documentsFolder()).filePath(fileName);
 }
 
 QString QtPrintDialogService::translationsFolder()

@@ -39,7 +39,6 @@
 #include <QShortcut>
 #include <QSortFilterProxyModel>
 #include <QSplitter>
-#include <QStandardPaths>
 #include <QStyle>
 #include <QTableView>
 #include <QTimer>
@@ -799,7 +798,7 @@ QString PlannerWindow::choose(const QString& title, const QString& fileName, con
 {
     // The dialog's title is the button's text without its key mark.
     const QString caption = QString(title).remove(QLatin1Char('&'));
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString folder = Desktop::documentsFolder();
     const QString suggested = fileName.isEmpty() ? folder : QDir(folder).filePath(fileName);
     if (chooseFile_)
         return chooseFile_(caption, suggested, filter, save);
