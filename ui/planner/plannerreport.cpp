@@ -27,8 +27,10 @@ QFont ReportFont(double points, bool bold = false)
     return font;
 }
 
-// A table with a shaded header row; columns as wide as their widest text, shrunk together
-// to the page's width when they do not fit. Returns the height used.
+// A table with a shaded header row. A column is as wide as its widest text; when the table
+// does not fit the page, long headers wrap onto a second line first, so that the names and
+// numbers below stay whole, and only then are all columns shrunk together. Returns the
+// height used.
 int DrawTable(QPainter& painter, int top, int width, const QStringList& headers, const std::vector<QStringList>& rows,
               double points, int firstColumnAlignment = Qt::AlignLeft)
 {
@@ -37,46 +39,76 @@ int DrawTable(QPainter& painter, int top, int width, const QStringList& headers,
     const QFontMetrics bodyMetrics(body, painter.device());
     const QFontMetrics headMetrics(head, painter.device());
     const int padding = bodyMetrics.averageCharWidth();
-    const int rowHeight = std::max(bodyMetrics.height(), headMetrics.height()) + padding / 2;
+    const int lineHeight = std::max(bodyMetrics.height(), headMetrics.height());
+    const int rowHeight = lineHeight + padding / 2;
 
     // The PDF's glyphs run a little wider than the metrics say: room for them.
     constexpr double kSlack = 1.12;
-    std::vector<int> widths(static_cast<std::size_t>(headers.size()), 0);
-    for (int c = 0; c < headers.size(); ++c)
-        widths[static_cast<std::size_t>(c)] = headMetrics.horizontalAdvance(headers[c]) + 2 * padding;
+    const auto slack = [](int w) { return static_cast<int>(w * kSlack); };
+    const std::size_t columns = static_cast<std::size_t>(headers.size());
+    std::vector<int> bodyWidths(columns, 0);
+    std::vector<int> headWidths(columns, 0);
+    for (std::size_t c = 0; c < columns; ++c)
+        headWidths[c] = slack(headMetrics.horizontalAdvance(headers[static_cast<int>(c)]) + 2 * padding);
     for (const QStringList& row : rows)
-        for (int c = 0; c < std::min(row.size(), headers.size()); ++c)
-            widths[static_cast<std::size_t>(c)] =
-                std::max(widths[static_cast<std::size_t>(c)], bodyMetrics.horizontalAdvance(row[c]) + 2 * padding);
-    int total = 0;
-    for (int& w : widths) {
-        w = static_cast<int>(w * kSlack);
-        total += w;
-    }
-    if (total > width)
-        for (int& w : widths)
-            w = w * width / total;
+        for (std::size_t c = 0; c < std::min(static_cast<std::size_t>(row.size()), columns); ++c)
+            bodyWidths[c] =
+                std::max(bodyWidths[c], slack(bodyMetrics.horizontalAdvance(row[static_cast<int>(c)]) + 2 * padding));
 
-    auto drawRow = [&](int y, const QStringList& cells, const QFont& font, const QFontMetrics& metrics) {
+    std::vector<int> widths(columns, 0);
+    int total = 0;
+    for (std::size_t c = 0; c < columns; ++c)
+        total += widths[c] = std::max(bodyWidths[c], headWidths[c]);
+    if (total > width) {
+        // A wrapped header needs about half its width, never less than the cells below it.
+        std::vector<int> wrapped(columns, 0);
+        int reducible = 0;
+        for (std::size_t c = 0; c < columns; ++c) {
+            wrapped[c] = std::max(bodyWidths[c], headWidths[c] / 2 + 2 * padding);
+            reducible += widths[c] - std::min(widths[c], wrapped[c]);
+        }
+        const double share = reducible > 0 ? std::min(1.0, double(total - width) / reducible) : 0;
+        total = 0;
+        for (std::size_t c = 0; c < columns; ++c) {
+            widths[c] -= static_cast<int>((widths[c] - std::min(widths[c], wrapped[c])) * share + 0.5);
+            total += widths[c];
+        }
+    }
+    if (total > width) {
+        int shrunk = 0;
+        for (int& w : widths)
+            shrunk += w = w * width / total;
+        total = shrunk;
+    }
+    bool headerWraps = false;
+    for (std::size_t c = 0; c < columns; ++c)
+        headerWraps = headerWraps || headWidths[c] > widths[c];
+    const int headerHeight = headerWraps ? 2 * lineHeight + padding / 2 : rowHeight;
+
+    auto drawRow = [&](int y, int height, const QStringList& cells, const QFont& font, const QFontMetrics& metrics,
+                       bool wrap) {
         painter.setFont(font);
         int x = 0;
-        for (int c = 0; c < headers.size(); ++c) {
-            const int w = widths[static_cast<std::size_t>(c)];
-            const QString text = c < cells.size() ? cells[c] : QString();
-            const int alignment = c == 0 ? firstColumnAlignment : Qt::AlignLeft;
-            painter.drawText(QRect(x + padding, y, w - 2 * padding, rowHeight), alignment | Qt::AlignVCenter,
-                             metrics.elidedText(text, Qt::ElideRight, w - 2 * padding));
+        for (std::size_t c = 0; c < columns; ++c) {
+            const int w = widths[c];
+            const QString text = static_cast<int>(c) < cells.size() ? cells[static_cast<int>(c)] : QString();
+            const int alignment = (c == 0 ? firstColumnAlignment : Qt::AlignLeft) | Qt::AlignVCenter;
+            const QRect cell(x + padding, y, w - 2 * padding, height);
+            if (wrap)
+                painter.drawText(cell, alignment | Qt::TextWordWrap, text);
+            else
+                painter.drawText(cell, alignment, metrics.elidedText(text, Qt::ElideRight, cell.width()));
             x += w;
         }
     };
 
-    painter.fillRect(QRect(0, top, std::min(width, total), rowHeight), kHeaderFill);
-    drawRow(top, headers, head, headMetrics);
-    int y = top + rowHeight;
+    painter.fillRect(QRect(0, top, std::min(width, total), headerHeight), kHeaderFill);
+    drawRow(top, headerHeight, headers, head, headMetrics, headerWraps);
+    int y = top + headerHeight;
     painter.setPen(QPen(kRuleColour, 1));
     for (const QStringList& row : rows) {
         painter.setPen(Qt::black);
-        drawRow(y, row, body, bodyMetrics);
+        drawRow(y, rowHeight, row, body, bodyMetrics, false);
         painter.setPen(QPen(kRuleColour, 1));
         painter.drawLine(0, y, std::min(width, total), y);
         y += rowHeight;
