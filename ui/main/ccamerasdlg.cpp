@@ -438,7 +438,7 @@ void CCamerasDlg::buildHiddenWindows()
 {
     results.build();
     if (customSensorRequest_)
-        customSensorRequest_->buildCalculator();
+        customSensorRequest_->buildDialogs();
 }
 
 void CCamerasDlg::onSysCommand(int commandId)
