@@ -4,6 +4,7 @@
 #include "platform/desktop/templatedialog.h"
 
 #include "platform/desktop/dataexchange.h"
+#include "platform/desktop/groupboxcontrol.h"
 #include "platform/desktop/pictureprovider.h"
 #include "platform/runtime/codepage.h"
 
@@ -209,7 +210,7 @@ void TemplateDialog::createControl(const ControlTemplate& control)
         break;
     }
     case Kind::GroupBox: {
-        auto* box = new QGroupBox(mnemonicText(text, noPrefix), this);
+        auto* box = new GroupBoxControl(mnemonicText(text, noPrefix), this);
         box->setFlat(false);
         widget = box;
         break;

@@ -11,7 +11,9 @@
 #include <cstring>
 #include <iconv.h>
 #include <map>
+#include <memory>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -33,13 +35,35 @@ bool iconvKnows(int codePage)
     return true;
 }
 
+// A descriptor for the conversion, in its initial state. Each conversion's descriptor is
+// opened once and kept for the thread's life: opening one costs more than converting a
+// field's text, and the windows convert hundreds of those while they start.
+iconv_t openedConverter(const std::string& from, const std::string& to)
+{
+    struct Closer
+    {
+        void operator()(void* cd) const { iconv_close(static_cast<iconv_t>(cd)); }
+    };
+    thread_local std::map<std::pair<std::string, std::string>, std::unique_ptr<void, Closer>> converters;
+    auto found = converters.find({from, to});
+    if (found == converters.end()) {
+        iconv_t cd = iconv_open(to.c_str(), from.c_str());
+        if (cd == reinterpret_cast<iconv_t>(-1))
+            return cd;
+        found = converters.emplace(std::make_pair(from, to), std::unique_ptr<void, Closer>(cd)).first;
+    }
+    iconv_t cd = static_cast<iconv_t>(found->second.get());
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    return cd;
+}
+
 // Runs iconv over the whole input; an unconvertible sequence is replaced and skipped.
 // iconv writes straight into the result, which has room for the whole text from the start:
 // a small output buffer makes it convert long texts over and over.
 std::string convert(std::string_view input, const std::string& from, const std::string& to,
                     std::string_view replacement, std::size_t skipOnError)
 {
-    iconv_t cd = iconv_open(to.c_str(), from.c_str());
+    iconv_t cd = openedConverter(from, to);
     if (cd == reinterpret_cast<iconv_t>(-1))
         return std::string(input);
 
@@ -83,7 +107,6 @@ std::string convert(std::string_view input, const std::string& from, const std::
     std::size_t dstLeft = out.size() - written;
     iconv(cd, nullptr, nullptr, &dst, &dstLeft);
     out.resize(static_cast<std::size_t>(dst - out.data()));
-    iconv_close(cd);
     return out;
 }
 
@@ -305,7 +328,7 @@ CodePage::ExactConversion CodePage::fromUtf8Exact(std::string_view utf8, int cod
         result.text.assign(utf8);
         return result;
     }
-    iconv_t cd = iconv_open(iconvName(codePage).c_str(), "UTF-8");
+    iconv_t cd = openedConverter("UTF-8", iconvName(codePage));
     if (cd == reinterpret_cast<iconv_t>(-1)) {
         result.failedAt = 0;
         return result;
@@ -332,7 +355,6 @@ CodePage::ExactConversion CodePage::fromUtf8Exact(std::string_view utf8, int cod
         result.failedAt = static_cast<std::size_t>(in - utf8.data());
     else
         run(nullptr, nullptr); // the end of a stateful encoding
-    iconv_close(cd);
     if (!result.failedAt) {
         out.resize(written);
         result.text = std::move(out);

@@ -7,16 +7,10 @@
 
 #include <QPainter>
 #include <QPainterPath>
-#include <QPixmap>
 #include <QRadialGradient>
 #include <array>
 
 namespace {
-
-// The sizes window managers take for title bars, task bars and switchers. Menus and docks
-// use the installed PNG icons, which go up to 256 px; drawing those here too would cost
-// every start a few milliseconds for nothing.
-constexpr std::array kWindowIconSizes{16, 24, 32, 48, 64};
 
 // Proportions of the icon's square.
 constexpr double kTileCorner = 0.22;
@@ -111,16 +105,4 @@ QImage AppIcon::render(int pixels)
     }
     painter.end();
     return image.convertToFormat(QImage::Format_ARGB32);
-}
-
-QIcon AppIcon::icon()
-{
-    // Drawn once: the application and its windows all ask for it while starting.
-    static const QIcon icon = [] {
-        QIcon drawn;
-        for (int pixels : kWindowIconSizes)
-            drawn.addPixmap(QPixmap::fromImage(render(pixels)));
-        return drawn;
-    }();
-    return icon;
 }

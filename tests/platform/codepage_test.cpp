@@ -141,6 +141,20 @@ TEST(CodePage, ConvertsUtf8ExactlyOrSaysWhereNot)
     EXPECT_EQ(CodePage::codePointAt("\xF0\x9F\x98\x80", 0), U'\U0001F600');
 }
 
+// The conversions keep their iconv descriptors: one that stopped at a fault or in the middle
+// of a character leaves nothing behind for the next text.
+TEST(CodePage, EachConversionStartsAfreshAfterAFault)
+{
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(CodePage::fromUtf8Exact("ab \xE6\x97\xA5 cd", 1252).failedAt, std::optional<std::size_t>(3));
+        EXPECT_EQ(CodePage::fromUtf8Exact("LW 24\xC2\xB0", 1252).text, "LW 24\xB0");
+        EXPECT_EQ(CodePage::toUtf8("ab\x81", 932), "ab\xEF\xBF\xBD");
+        EXPECT_EQ(CodePage::toUtf8("\x82\xA0", 932), "\xE3\x81\x82");
+        EXPECT_EQ(CodePage::fromUtf8("\xE6\x97\xA5\xC3", 932), "\x93\xFA?");
+        EXPECT_EQ(CodePage::fromUtf8("\xE3\x81\x82", 932), "\x82\xA0");
+    }
+}
+
 TEST(CodePage, NamesAnUnknownSettingReadably)
 {
     EXPECT_EQ(CodePage::unknownSettingMessage("utf8"),

@@ -3,6 +3,7 @@
 
 #include "resources/pictures/appicon.h"
 #include "resources/pictures/illustration.h"
+#include "resources/pictures/windowicon.h"
 #include "support/thermalimagebounds.h"
 
 #include <gtest/gtest.h>
@@ -114,7 +115,7 @@ TEST(Illustration, CataloguePicturesLieTheWayTheirSensorDoes)
 
 TEST(AppIcon, RendersSquareWithTransparentSurroundAtEverySize)
 {
-    const QList<QSize> available = AppIcon::icon().availableSizes();
+    const QList<QSize> available = WindowIcon::icon().availableSizes();
     for (int pixels : {16, 24, 32, 48, 64})
         EXPECT_TRUE(available.contains(QSize(pixels, pixels))) << pixels;
     for (int pixels : {16, 24, 32, 48, 64, 128, 256}) {
@@ -124,5 +125,21 @@ TEST(AppIcon, RendersSquareWithTransparentSurroundAtEverySize)
         EXPECT_EQ(image.format(), QImage::Format_ARGB32);
         EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0);
         EXPECT_EQ(qAlpha(image.pixel(pixels / 2, pixels / 2)), 255);
+    }
+}
+
+// The window icon's pixels were drawn when the program was built; they must be what
+// AppIcon draws now, at every size and without any other.
+TEST(WindowIcon, HoldsTheIconAsDrawnAtEachOfItsSizes)
+{
+    const QIcon icon = WindowIcon::icon();
+    QList<QSize> expected;
+    for (int pixels : WindowIcon::kSizes)
+        expected.append(QSize(pixels, pixels));
+    EXPECT_EQ(icon.availableSizes(), expected);
+    for (int pixels : WindowIcon::kSizes) {
+        SCOPED_TRACE(pixels);
+        const QImage held = icon.pixmap(QSize(pixels, pixels)).toImage().convertToFormat(QImage::Format_ARGB32);
+        EXPECT_EQ(held, AppIcon::render(pixels));
     }
 }

@@ -5,7 +5,7 @@
 
 #include "platform/desktop/desktop.h"
 #include "platform/desktop/templatedialog.h"
-#include "resources/pictures/appicon.h"
+#include "resources/pictures/windowicon.h"
 #include "ui/main/ccamerasdlg.h"
 #include "ui/main/codepagesetting.h"
 
@@ -13,7 +13,7 @@ CCamerasApp::CCamerasApp(int& argc, char** argv)
     : QApplication(argc, argv)
 {
     // Every window of the program carries the application icon.
-    setWindowIcon(AppIcon::icon());
+    setWindowIcon(WindowIcon::icon());
     // The dialogs draw the program's pictures and icon, each when it is first needed.
     TemplateDialog::setPictureProvider(&pictures_);
 }

@@ -13,7 +13,7 @@
 #include "resources/dialogs/dialog102ids.h"
 #include "resources/dialogs/dialogtemplates.h"
 #include "resources/dialogs/stringtable.h"
-#include "resources/pictures/appicon.h"
+#include "resources/pictures/windowicon.h"
 #include "ui/main/caboutdlg.h"
 #include "ui/main/camerascalculatehost.h"
 #include "ui/main/mainwindowtexts.h"
@@ -54,7 +54,7 @@ QString decoded(const std::string& ansiBytes)
 
 CCamerasDlg::CCamerasDlg(QWidget* parent)
     : TemplateDialog(DialogTemplates::get(kMainWindowDialogId), parent)
-    , icon(AppIcon::icon())
+    , icon(WindowIcon::icon())
     , results([this] {
         auto window = std::make_unique<CRezult>(this);
         window->setInterfaceLanguage([] { return CurrentUiLanguage(); });
@@ -438,7 +438,7 @@ void CCamerasDlg::buildHiddenWindows()
 {
     results.build();
     if (customSensorRequest_)
-        customSensorRequest_->buildCalculator();
+        customSensorRequest_->buildDialogs();
 }
 
 void CCamerasDlg::onSysCommand(int commandId)

@@ -13,23 +13,25 @@
 CustomSensorRequest::CustomSensorRequest(QWidget* mainWindow)
     : mainWindow_(mainWindow)
     , customSensorDialog([] { return std::make_unique<CCamera>(); })
-    , passwordDialog(mainWindow)
+    , passwordDialog([mainWindow] { return std::make_unique<Password>(mainWindow); })
 {
 }
 
-void CustomSensorRequest::buildCalculator()
+void CustomSensorRequest::buildDialogs()
 {
+    passwordDialog.build();
     customSensorDialog.build();
 }
 
 void CustomSensorRequest::run()
 {
-    passwordDialog.enteredPassword.clear();
-    passwordDialog.newPassword.clear();
-    passwordDialog.confirmPassword.clear();
-    passwordDialog.messageLine1.clear();
-    passwordDialog.messageLine2.clear();
-    if (Desktop::services().runModal(passwordDialog) != QDialog::Accepted)
+    Password& password = passwordDialog.get();
+    password.enteredPassword.clear();
+    password.newPassword.clear();
+    password.confirmPassword.clear();
+    password.messageLine1.clear();
+    password.messageLine2.clear();
+    if (Desktop::services().runModal(password) != QDialog::Accepted)
         return;
 
     // The calculator starts from the same values at every opening.

@@ -10,10 +10,9 @@
 class QWidget;
 
 // The way from the main window's custom-sensor entry to the calculator: the password
-// dialog, then the calculator from its starting values. Owns both dialogs; the calculator
-// is created here, without a parent, and its results window outlives each of its runs.
-// The calculator's widgets and its results window are built by buildCalculator() or when
-// first needed; the password dialog, a child of the main window, is built at once.
+// dialog, then the calculator from its starting values. Owns both dialogs: the password
+// dialog is a child of the main window, the calculator has no parent, and its results
+// window outlives each of its runs. Both are built by buildDialogs() or when first needed.
 class CustomSensorRequest
 {
 public:
@@ -26,13 +25,13 @@ public:
     // with the starting values. How the calculator ends is not looked at.
     void run();
 
-    // Builds the calculator now unless it exists.
-    void buildCalculator();
+    // Builds the password dialog and the calculator now unless they exist.
+    void buildDialogs();
 
     CCamera& calculator() { return customSensorDialog.get(); }
 
 private:
     QWidget* mainWindow_;
     DeferredWindow<CCamera> customSensorDialog;
-    Password passwordDialog;
+    DeferredWindow<Password> passwordDialog;
 };

@@ -162,6 +162,9 @@ protected:
         ASSERT_TRUE(window.OnInitDialog());
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        // The windows built after the first paint, the password dialog among them, are there
+        // before the main window's state is taken.
+        ASSERT_TRUE(QTest::qWaitFor([this] { return window.findChild<Password*>() != nullptr; }));
         // Some other camera and lens than the first, with a distance typed.
         choose(cameraList(), 2);
         choose(window.controlAs<QComboBox>(Main::LensList), 1);
@@ -222,6 +225,35 @@ TEST_F(PasswordRoad, CancelOpensNothingAndTheNextOpeningShowsEmptyFields)
     EXPECT_EQ(desktop.modalRuns, 2);
     EXPECT_TRUE(desktop.messages.empty());
     EXPECT_FALSE(std::filesystem::exists("password.txt"));
+}
+
+// The password dialog is built on the first request or by buildDialogs(), whichever comes
+// first; either way it is the one dialog, a child of the main window.
+TEST_F(PasswordRoad, PasswordDialogIsOneChildOfTheMainWindowHoweverItIsBuilt)
+{
+    for (const bool builtBefore : {false, true}) {
+        SCOPED_TRACE(builtBefore);
+        QWidget mainWindow;
+        CustomSensorRequest owned(&mainWindow);
+        EXPECT_TRUE(mainWindow.findChildren<Password*>().isEmpty());
+        if (builtBefore)
+            owned.buildDialogs();
+        QDialog* opened = nullptr;
+        for (int run = 0; run < 2; ++run)
+            desktop.modalScripts.push_back([&opened](QDialog& shown) {
+                EXPECT_TRUE(opened == nullptr || opened == &shown);
+                opened = &shown;
+            });
+        owned.run();
+        owned.buildDialogs();
+        owned.run();
+        ASSERT_NE(opened, nullptr);
+        EXPECT_EQ(opened->parentWidget(), &mainWindow);
+        EXPECT_TRUE(opened->isWindow());
+        EXPECT_FALSE(opened->isVisible());
+        EXPECT_EQ(mainWindow.findChildren<Password*>().size(), 1);
+    }
+    EXPECT_EQ(desktop.modalRuns, 4);
 }
 
 TEST_F(PasswordRoad, MasterPasswordOpensTheCalculatorWithTheStartingValues)
