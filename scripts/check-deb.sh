@@ -33,6 +33,7 @@ expected=(
     usr/share/man/man8/lumaro-master-password.8.gz
     usr/share/metainfo/invalid.lumaro.lumaro.metainfo.xml usr/share/applications/lumaro.desktop
     usr/share/doc/lumaro/copyright usr/share/doc/lumaro/changelog.gz
+    "usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/lumaro/lumaro-planner.so"
 )
 for file in "${expected[@]}"; do
     [ -e "$work/root/$file" ] || fail "the package lacks /$file"
@@ -62,7 +63,7 @@ while IFS= read -r -d '' file; do
     grep -v -E 'Stack clash|Control flow' "$work/hardening.txt"
 done < <(cd "$work/root" && find usr -type f -print0 | sort -z)
 [ "$programs" -gt 0 ] || fail "no program found in the package"
-echo "hardening-check: $programs programs with PIE, stack protector, fortify, RELRO and bind-now"
+echo "hardening-check: $programs programs and modules with stack protector, fortify, RELRO and bind-now (PIE for the programs)"
 
 echo "== appstreamcli validate --pedantic --no-net"
 appstreamcli validate --pedantic --no-net "$work/root"/usr/share/metainfo/*.metainfo.xml

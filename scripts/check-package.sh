@@ -4,8 +4,8 @@
 # Checks the Debian package on a fresh Debian 12: builds a minimal bookworm tree with
 # debootstrap, installs the package there with apt (its declared dependencies only), starts
 # the desktop entry's Exec line under Xvfb in a fresh home folder, and checks that the main
-# window appears on the sample catalogue, that the data folder got its data.txt, that
-# lumaro-calc and lumaro-master-password run, that the package removes cleanly and that a
+# window appears on the sample catalogue, that the data folder got its data.txt, that Ctrl+F
+# opens the planner from its module, that lumaro-calc and lumaro-master-password run, that the package removes cleanly and that a
 # purge, not a remove, takes the master password with it. A manual check, not run by CI.
 #   sudo scripts/check-package.sh [package.deb] [tree folder]
 # The tree is kept for the next run (remove it with rm -rf); the mirror is the one this
@@ -158,6 +158,15 @@ in_tree env DISPLAY="$display" xwd -root -silent >"$shot" && echo "screenshot: $
 if command -v convert >/dev/null 2>&1 && convert "xwd:$shot" "$work/screen.png" 2>/dev/null; then
     echo "screenshot: $work/screen.png"
 fi
+# Ctrl+F opens the planner from its module, with Qt Charts from the package's dependencies;
+# it stays open while the main window ends the program.
+in_tree env DISPLAY="$display" xdotool windowfocus --sync "$window" key ctrl+f
+if ! planner=$(in_tree env DISPLAY="$display" timeout 20 xdotool search --sync --name '^Planner$'); then
+    echo "check-package.sh: the planner did not open" >&2
+    cat "$work/lumaro.log" >&2
+    exit 1
+fi
+echo "planner window $planner opened from the module"
 # Escape closes the main window, which ends the program.
 in_tree env DISPLAY="$display" xdotool windowfocus --sync "$window" key Escape
 status=0
@@ -166,7 +175,7 @@ echo "lumaro ended with status $status"
 
 echo "== removing the package"
 in_tree apt-get remove -y -q lumaro >/dev/null
-if in_tree sh -c 'ls /usr/bin/lumaro* /usr/sbin/lumaro* /usr/share/applications/lumaro.desktop 2>/dev/null' | grep -q .; then
+if in_tree sh -c 'ls -d /usr/bin/lumaro* /usr/sbin/lumaro* /usr/lib/*/lumaro /usr/share/applications/lumaro.desktop 2>/dev/null' | grep -q .; then
     echo "check-package.sh: files are left after removal" >&2
     exit 1
 fi

@@ -17,8 +17,8 @@
 #include "ui/main/caboutdlg.h"
 #include "ui/main/camerascalculatehost.h"
 #include "ui/main/mainwindowtexts.h"
+#include "ui/main/plannermodule.h"
 #include "ui/main/uilanguage.h"
-#include "ui/planner/plannerwindow.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -60,6 +60,7 @@ CCamerasDlg::CCamerasDlg(QWidget* parent)
         window->setInterfaceLanguage([] { return CurrentUiLanguage(); });
         return window;
     })
+    , plannerOpener_(&PlannerModule::open)
 {
     lensList = controlAs<QComboBox>(Id::LensList);
     cameraList = controlAs<QComboBox>(Id::CameraList);
@@ -93,11 +94,18 @@ void CCamerasDlg::OnPlanner()
     // Before the catalogue is loaded there is nothing to plan with.
     if (!catalogue_)
         return;
-    if (!planner_)
-        planner_ = std::make_unique<PlannerWindow>(
+    if (!planner_) {
+        std::string why;
+        planner_ = plannerOpener_(
             *catalogue_, CurrentUiLanguage(),
-            [this](int camera, int lens, const std::string& distance) { usePlannerPair(camera, lens, distance); },
-            this);
+            [this](int camera, int lens, const std::string& distance) { usePlannerPair(camera, lens, distance); }, this,
+            &why);
+        if (!planner_) {
+            Desktop::services().messageBox(this, kPlannerUnavailableMessage.ansi(CurrentUiLanguage()) + "\n"
+                                                     + CodePage::fromUtf8(why));
+            return;
+        }
+    }
     planner_->present();
 }
 

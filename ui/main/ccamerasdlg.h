@@ -10,6 +10,7 @@
 #include "platform/desktop/templatedialog.h"
 #include "ui/grid/cmsflexgrid.h"
 #include "ui/main/customsensorrequest.h"
+#include "ui/planner/planner.h"
 #include "ui/results/crezult.h"
 
 #include <QIcon>
@@ -18,8 +19,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
-class PlannerWindow;
 class QComboBox;
 class QGroupBox;
 class QPushButton;
@@ -50,12 +51,15 @@ public:
     std::optional<MainWindowInputs> readInputs();
     void writeDistanceField(int index, const std::string& text);
 
-    // The planner (the Planner button, Ctrl+F): built when first opened, then shown again.
+    // The planner (the Planner button, Ctrl+F): opened when first asked for, then shown
+    // again. A planner that cannot be opened is a message, and the next request tries again.
     void OnPlanner();
+    // How the planner is made: from its module unless a test makes it at once.
+    void setPlannerOpener(PlannerOpener opener) { plannerOpener_ = std::move(opener); }
     // The planner's "Use in main window": the camera and catalogue lens chosen as the user
     // chooses them, the distance typed into S1.
     void usePlannerPair(int camera, int lens, const std::string& distanceText);
-    PlannerWindow* planner() const { return planner_.get(); }
+    Planner* planner() const { return planner_.get(); }
 
     const Selection& selection() const { return selection_; }
     // Built here if the first paint has not built it yet.
@@ -122,5 +126,6 @@ private:
 
     std::optional<Catalogue> catalogue_;
     Selection selection_;
-    std::unique_ptr<PlannerWindow> planner_;
+    PlannerOpener plannerOpener_;
+    std::unique_ptr<Planner> planner_;
 };

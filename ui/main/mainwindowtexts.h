@@ -61,3 +61,7 @@ inline constexpr auto kMainWindowTexts = std::to_array<MainWindowText>({
     {MainWindowText::Target::Item, MainWindowControl::MovingRadio, {"bewegtes Objekt", "Moving Target"}},
     {MainWindowText::Target::Item, MainWindowControl::PlannerButton, {"Planer...", "Planner..."}},
 });
+
+// The message when the planner's module cannot be opened; the reason follows on its own line.
+inline constexpr BilingualText kPlannerUnavailableMessage{"Die Planung kann nicht geöffnet werden:",
+                                                          "The planner cannot be opened:"};

@@ -6,6 +6,7 @@
 #include "calculation/language.h"
 #include "calculation/lensfinder.h"
 #include "calculation/plannertask.h"
+#include "ui/planner/planner.h"
 #include "ui/planner/plannertaskfile.h"
 
 #include <QString>
@@ -46,14 +47,11 @@ struct PlannerPair
 // cameras without a fit and why, the chart of the selected or compared pairs against the
 // distance and their planning figures. Our own window: Qt layouts, models and views, in the
 // desktop's font. Every figure and text comes from the core; the window formats nothing.
-class PlannerWindow : public QWidget
+class PlannerWindow : public QWidget, public Planner
 {
     Q_OBJECT
 
 public:
-    // The main window's side of "Use in main window": the camera, the catalogue lens and the
-    // distance field's text.
-    using UsePair = std::function<void(int camera, int lens, const std::string& distanceText)>;
     // A file chooser: title, suggested path, filter, whether to save; empty when cancelled.
     using ChooseFile =
         std::function<QString(const QString& title, const QString& path, const QString& filter, bool save)>;
@@ -61,9 +59,9 @@ public:
     PlannerWindow(const Catalogue& catalogue, Language language, UsePair usePair, QWidget* parent = nullptr);
     ~PlannerWindow() override;
 
-    void applyLanguage(Language language);
-    // Shows the window in front with the focus in the target width.
-    void present();
+    QWidget* widget() override { return this; }
+    void applyLanguage(Language language) override;
+    void present() override;
 
     // The task as the fields hold it, answered at once.
     void runTask();

@@ -375,6 +375,11 @@ protected:
         ASSERT_TRUE(QDir::setCurrent(QString::fromStdString(folder.path().string())));
         UiLanguage = 1;
         window = std::make_unique<CCamerasDlg>();
+        // The program opens the planner from its module; here it is made at once.
+        window->setPlannerOpener([](const Catalogue& catalogue, Language language, Planner::UsePair usePair,
+                                    QWidget* parent, std::string*) -> std::unique_ptr<Planner> {
+            return std::make_unique<PlannerWindow>(catalogue, language, std::move(usePair), parent);
+        });
         ASSERT_TRUE(window->OnInitDialog());
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
@@ -401,7 +406,7 @@ TEST_F(PlannerInMainWindowTest, CtrlFOpensThePlannerWhichUsesItsPairAndFollowsTh
     EXPECT_EQ(Utf8(button->text()), "Planner...");
 
     QTest::keyClick(window.get(), Qt::Key_F, Qt::ControlModifier);
-    PlannerWindow* planner = window->planner();
+    auto* planner = dynamic_cast<PlannerWindow*>(window->planner());
     ASSERT_NE(planner, nullptr);
     EXPECT_TRUE(planner->isVisible());
     EXPECT_EQ(Utf8(planner->windowTitle()), "Planner");
@@ -424,6 +429,29 @@ TEST_F(PlannerInMainWindowTest, CtrlFOpensThePlannerWhichUsesItsPairAndFollowsTh
     EXPECT_EQ(Utf8(button->text()), "Planer...");
     planner->hide();
     button->click();
-    EXPECT_EQ(window->planner(), planner);
+    EXPECT_EQ(window->planner(), static_cast<Planner*>(planner));
     EXPECT_TRUE(planner->isVisible());
+}
+
+// A planner that cannot be opened (its module missing or of another build) is a message
+// with the reason in the current language; nothing is left half open and the next request
+// tries again.
+TEST_F(PlannerInMainWindowTest, APlannerThatCannotBeOpenedIsAMessageAndTheNextRequestTriesAgain)
+{
+    int attempts = 0;
+    window->setPlannerOpener([&attempts](const Catalogue&, Language, Planner::UsePair, QWidget*,
+                                         std::string* error) -> std::unique_ptr<Planner> {
+        ++attempts;
+        *error = "lumaro-planner.so: cannot open shared object file";
+        return nullptr;
+    });
+    QTest::keyClick(window.get(), Qt::Key_F, Qt::ControlModifier);
+    EXPECT_EQ(window->planner(), nullptr);
+    UiLanguage = 0;
+    window->OnPlanner();
+    EXPECT_EQ(attempts, 2);
+    EXPECT_EQ(desktop.messagesUtf8(),
+              (std::vector<std::string>{
+                  "The planner cannot be opened:\nlumaro-planner.so: cannot open shared object file",
+                  "Die Planung kann nicht geöffnet werden:\nlumaro-planner.so: cannot open shared object file"}));
 }
