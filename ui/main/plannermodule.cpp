@@ -64,11 +64,20 @@ std::unique_ptr<Planner> PlannerModule::open(const Catalogue& catalogue, Languag
     const Entry entry = moduleEntry(&why);
     Planner* planner = nullptr;
     if (entry) {
-        const PlannerModuleContext context{kPlannerModuleVersion, &catalogue,      language, &usePair, parent,
-                                           &Desktop::services(),  CodePage::ansi()};
+        const PlannerModuleContext context{
+            .version = kPlannerModuleVersion,
+            .catalogue = &catalogue,
+            .language = language,
+            .usePair = &usePair,
+            .parent = parent,
+            .desktop = &Desktop::services(),
+            .codePage = CodePage::ansi(),
+        };
         planner = entry(&context);
         if (!planner)
-            why = std::string(kPlannerModuleFile) + " belongs to another build of the program";
+            why = std::string(kPlannerModuleFile)
+                  + " did not open the planner: it belongs to another version of Lumaro, or the planner "
+                    "could not be built";
     }
     if (!planner && error)
         *error = why;

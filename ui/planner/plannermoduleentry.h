@@ -15,7 +15,8 @@ class QWidget;
 // planner reads from them, the desktop services and the code page, is passed in here.
 struct PlannerModuleContext
 {
-    // The program's kPlannerModuleVersion; a module of another build refuses to open.
+    // The program's kPlannerModuleVersion, raised whenever this context or the records it
+    // points to change; a module of another version refuses to open.
     int version;
     const Catalogue* catalogue;
     Language language;
