@@ -3,10 +3,10 @@
 
 #include "ui/custom/ccamera.h"
 
-#include "calculation/customsensor.h"
-#include "calculation/customsensortexts.h"
-#include "calculation/inputvalidation.h"
-#include "calculation/resultgrids.h"
+#include "calculation/fov/customsensor.h"
+#include "calculation/fov/customsensortexts.h"
+#include "calculation/fov/inputvalidation.h"
+#include "calculation/fov/resultgrids.h"
 #include "platform/desktop/dataexchange.h"
 #include "platform/desktop/desktop.h"
 #include "resources/dialogs/dialog136ids.h"

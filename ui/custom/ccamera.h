@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "calculation/customsensorfieldvalues.h"
+#include "calculation/fov/customsensorfieldvalues.h"
 #include "platform/desktop/templatedialog.h"
 #include "ui/custom/crezultcamera.h"
 

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "calculation/calculatesequence.h"
+#include "calculation/fov/calculatesequence.h"
 
 class CCamerasDlg;
 class CRezult;

@@ -3,8 +3,8 @@
 
 #include "ui/main/ccamerasdlg.h"
 
-#include "calculation/lensgridtexts.h"
-#include "calculation/resultgrids.h"
+#include "calculation/fov/lensgridtexts.h"
+#include "calculation/fov/resultgrids.h"
 #include "catalogue/catalogueloader.h"
 #include "platform/desktop/dataexchange.h"
 #include "platform/desktop/desktop.h"

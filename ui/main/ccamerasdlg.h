@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "calculation/calculatesequence.h"
-#include "calculation/selection.h"
+#include "calculation/fov/calculatesequence.h"
+#include "calculation/fov/selection.h"
 #include "catalogue/catalogue.h"
 #include "platform/desktop/deferredwindow.h"
 #include "platform/desktop/templatedialog.h"

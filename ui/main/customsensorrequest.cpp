@@ -3,7 +3,7 @@
 
 #include "ui/main/customsensorrequest.h"
 
-#include "calculation/customsensorfieldvalues.h"
+#include "calculation/fov/customsensorfieldvalues.h"
 #include "platform/desktop/desktop.h"
 
 #include <QDialog>

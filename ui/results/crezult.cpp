@@ -3,7 +3,7 @@
 
 #include "ui/results/crezult.h"
 
-#include "calculation/clipboardtext.h"
+#include "calculation/fov/clipboardtext.h"
 #include "platform/desktop/desktop.h"
 #include "platform/desktop/deviceindependentbitmap.h"
 #include "platform/desktop/printdevice.h"

@@ -3,10 +3,10 @@
 
 #pragma once
 
-#include "calculation/camerashape.h"
-#include "calculation/language.h"
-#include "calculation/resultgrids.h"
-#include "calculation/sensororientation.h"
+#include "calculation/fov/camerashape.h"
+#include "calculation/fov/resultgrids.h"
+#include "calculation/fov/sensororientation.h"
+#include "calculation/language/language.h"
 #include "platform/desktop/templatedialog.h"
 #include "ui/grid/cmsflexgrid.h"
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Lumaro developers
 
-#include "calculation/customsensor.h"
-#include "calculation/customsensorfieldvalues.h"
-#include "calculation/customsensortexts.h"
+#include "calculation/fov/customsensor.h"
+#include "calculation/fov/customsensorfieldvalues.h"
+#include "calculation/fov/customsensortexts.h"
 #include "resources/dialogs/dialog136ids.h"
 #include "resources/dialogs/dialog137ids.h"
 #include "support/fakedesktop.h"

@@ -3,8 +3,8 @@
 
 #include "ui/main/ccamerasdlg.h"
 
-#include "calculation/cataloguefov.h"
-#include "calculation/resulttexts.h"
+#include "calculation/fov/cataloguefov.h"
+#include "calculation/fov/resulttexts.h"
 #include "catalogue/catalogueloader.h"
 #include "platform/runtime/codepage.h"
 #include "resources/dialogs/dialog100ids.h"

@@ -3,7 +3,7 @@
 
 #include "ui/planner/plannerwindow.h"
 
-#include "calculation/lensfinder.h"
+#include "calculation/finder/lensfinder.h"
 #include "catalogue/catalogueloader.h"
 #include "platform/runtime/codepage.h"
 #include "resources/dialogs/dialog102ids.h"

@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "calculation/calculatesequence.h"
-#include "calculation/resultgrids.h"
+#include "calculation/fov/calculatesequence.h"
+#include "calculation/fov/resultgrids.h"
 #include "support/camerabuilder.h"
 #include "support/lensbuilder.h"
 #include "ui/results/crezult.h"

@@ -4,8 +4,8 @@
 #include "fakedesktop.h"
 #include "resultsfill.h"
 
-#include "calculation/calculaterequest.h"
-#include "calculation/lenslist.h"
+#include "calculation/fov/calculaterequest.h"
+#include "calculation/fov/lenslist.h"
 #include "catalogue/catalogueloader.h"
 #include "resources/dialogs/dialog130ids.h"
 #include "resources/pictures/illustration.h"
