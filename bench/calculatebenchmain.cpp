@@ -9,7 +9,7 @@
 // open, as when the user changes an input and presses Calculate again.
 #include "platform/desktop/templatedialog.h"
 #include "resources/dialogs/dialog102ids.h"
-#include "ui/main/ccamerasdlg.h"
+#include "ui/main/mainwindow.h"
 #include "ui/main/programpictures.h"
 
 #include <QApplication>

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "platform/desktop/deferredwindow.h"
-#include "ui/custom/ccamera.h"
-#include "ui/password/password.h"
+#include "ui/custom/customsensorwindow.h"
+#include "ui/password/passworddialog.h"
 
 class QWidget;
 

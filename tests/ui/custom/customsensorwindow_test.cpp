@@ -7,8 +7,8 @@
 #include "resources/dialogs/dialog136ids.h"
 #include "resources/dialogs/dialog137ids.h"
 #include "support/fakedesktop.h"
-#include "ui/custom/ccamera.h"
-#include "ui/custom/crezultcamera.h"
+#include "ui/custom/customsensorresultswindow.h"
+#include "ui/custom/customsensorwindow.h"
 #include "ui/grid/cmsflexgrid.h"
 
 #include <QLineEdit>

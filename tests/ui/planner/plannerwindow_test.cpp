@@ -9,7 +9,7 @@
 #include "resources/dialogs/dialog102ids.h"
 #include "support/fakedesktop.h"
 #include "support/temporaryfolder.h"
-#include "ui/main/ccamerasdlg.h"
+#include "ui/main/mainwindow.h"
 #include "ui/main/uilanguage.h"
 #include "ui/planner/plannerchart.h"
 

@@ -7,7 +7,7 @@
 #include "calculation/resultgrids.h"
 #include "support/camerabuilder.h"
 #include "support/lensbuilder.h"
-#include "ui/results/crezult.h"
+#include "ui/results/resultswindow.h"
 
 // Fills a results window as the main window's Calculate does: the column widths it sets
 // at creation, then the core's Calculate sequence writing into the window.

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Lumaro developers
 
-#include "ui/results/crezult.h"
+#include "ui/results/resultswindow.h"
 
 #include "calculation/clipboardtext.h"
 #include "platform/desktop/desktop.h"

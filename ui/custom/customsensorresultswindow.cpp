@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Lumaro developers
 
-#include "ui/custom/crezultcamera.h"
+#include "ui/custom/customsensorresultswindow.h"
 
 #include "platform/desktop/dataexchange.h"
 #include "resources/dialogs/dialog137ids.h"

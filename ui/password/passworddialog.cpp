@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Lumaro developers
 
-#include "ui/password/password.h"
+#include "ui/password/passworddialog.h"
 
 #include "platform/desktop/dataexchange.h"
 #include "platform/desktop/desktop.h"

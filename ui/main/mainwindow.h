@@ -11,7 +11,7 @@
 #include "ui/grid/cmsflexgrid.h"
 #include "ui/main/customsensorrequest.h"
 #include "ui/planner/planner.h"
-#include "ui/results/crezult.h"
+#include "ui/results/resultswindow.h"
 
 #include <QIcon>
 

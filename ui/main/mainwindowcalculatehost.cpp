@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Lumaro developers
 
-#include "ui/main/camerascalculatehost.h"
+#include "ui/main/mainwindowcalculatehost.h"
 
 #include "platform/desktop/desktop.h"
-#include "ui/main/ccamerasdlg.h"
-#include "ui/results/crezult.h"
+#include "ui/main/mainwindow.h"
+#include "ui/results/resultswindow.h"
 
 CamerasCalculateHost::CamerasCalculateHost(CCamerasDlg& mainWindow, CRezult& results)
     : mainWindow_(mainWindow)

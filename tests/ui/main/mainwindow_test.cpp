@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Lumaro developers
 
-#include "ui/main/ccamerasdlg.h"
+#include "ui/main/mainwindow.h"
 
 #include "calculation/cataloguefov.h"
 #include "calculation/resulttexts.h"
@@ -14,13 +14,13 @@
 #include "support/fakedesktop.h"
 #include "support/lensbuilder.h"
 #include "support/temporaryfolder.h"
-#include "ui/custom/ccamera.h"
+#include "ui/custom/customsensorwindow.h"
 #include "ui/grid/flexgridcontrol.h"
-#include "ui/main/caboutdlg.h"
+#include "ui/main/aboutbox.h"
 #include "ui/main/codepagesetting.h"
 #include "ui/main/uilanguage.h"
-#include "ui/results/crezult.h"
 #include "ui/results/fakeprintdialog.h"
+#include "ui/results/resultswindow.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

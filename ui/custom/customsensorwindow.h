@@ -5,7 +5,7 @@
 
 #include "calculation/customsensorfieldvalues.h"
 #include "platform/desktop/templatedialog.h"
-#include "ui/custom/crezultcamera.h"
+#include "ui/custom/customsensorresultswindow.h"
 
 #include <QPointer>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Lumaro developers
 
-#include "ui/custom/ccamera.h"
+#include "ui/custom/customsensorwindow.h"
 
 #include "calculation/customsensor.h"
 #include "calculation/customsensortexts.h"

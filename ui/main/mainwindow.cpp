@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Lumaro developers
 
-#include "ui/main/ccamerasdlg.h"
+#include "ui/main/mainwindow.h"
 
 #include "calculation/lensgridtexts.h"
 #include "calculation/resultgrids.h"
@@ -14,8 +14,8 @@
 #include "resources/dialogs/dialogtemplates.h"
 #include "resources/dialogs/stringtable.h"
 #include "resources/pictures/windowicon.h"
-#include "ui/main/caboutdlg.h"
-#include "ui/main/camerascalculatehost.h"
+#include "ui/main/aboutbox.h"
+#include "ui/main/mainwindowcalculatehost.h"
 #include "ui/main/mainwindowtexts.h"
 #include "ui/main/plannermodule.h"
 #include "ui/main/uilanguage.h"

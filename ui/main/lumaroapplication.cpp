@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Lumaro developers
 
-#include "ui/main/ccamerasapp.h"
+#include "ui/main/lumaroapplication.h"
 
 #include "platform/desktop/desktop.h"
 #include "platform/desktop/templatedialog.h"
 #include "resources/pictures/windowicon.h"
-#include "ui/main/ccamerasdlg.h"
 #include "ui/main/codepagesetting.h"
+#include "ui/main/mainwindow.h"
 
 CCamerasApp::CCamerasApp(int& argc, char** argv)
     : QApplication(argc, argv)
