@@ -8,7 +8,7 @@
 
 #include <QPushButton>
 
-CAboutDlg::CAboutDlg(QWidget* parent)
+AboutBox::AboutBox(QWidget* parent)
     : TemplateDialog(DialogTemplates::get(kAboutBoxDialogId), parent)
 {
     if (auto* ok = controlAs<QPushButton>(AboutBoxControl::OkButton)) {

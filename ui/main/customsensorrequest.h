@@ -28,10 +28,10 @@ public:
     // Builds the password dialog and the calculator now unless they exist.
     void buildDialogs();
 
-    CCamera& calculator() { return customSensorDialog.get(); }
+    CustomSensorWindow& calculator() { return customSensorDialog.get(); }
 
 private:
     QWidget* mainWindow_;
-    DeferredWindow<CCamera> customSensorDialog;
-    DeferredWindow<Password> passwordDialog;
+    DeferredWindow<CustomSensorWindow> customSensorDialog;
+    DeferredWindow<PasswordDialog> passwordDialog;
 };

@@ -6,6 +6,6 @@
 // Lumaro takes no arguments: the catalogue is data.txt in the working directory.
 int main(int argc, char** argv)
 {
-    CCamerasApp app(argc, argv);
+    LumaroApplication app(argc, argv);
     return app.InitInstance();
 }

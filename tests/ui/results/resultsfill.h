@@ -14,14 +14,14 @@
 class ResultsFill : public CalculateHost
 {
 public:
-    explicit ResultsFill(CRezult& window, const MainWindowInputs& fields = {})
+    explicit ResultsFill(ResultsWindow& window, const MainWindowInputs& fields = {})
         : window_(window)
         , fields_(fields)
     {
     }
 
     // The widths the main window gives the grids right after creating the window.
-    static void setCreationWidths(CRezult& window)
+    static void setCreationWidths(ResultsWindow& window)
     {
         const std::pair<ResultGrid, const GridLayout*> layouts[] = {
             {ResultGrid::Setup, &kSetupGridLayout},
@@ -55,7 +55,7 @@ public:
     void showResults() override { window_.showResults(); }
 
 private:
-    CRezult& window_;
+    ResultsWindow& window_;
     MainWindowInputs fields_;
 };
 
