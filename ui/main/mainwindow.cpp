@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Lumaro developers
 
-#include "ui/main/ccamerasdlg.h"
+#include "ui/main/mainwindow.h"
 
 #include "calculation/fov/lensgridtexts.h"
 #include "calculation/fov/resultgrids.h"
@@ -14,8 +14,8 @@
 #include "resources/dialogs/dialogtemplates.h"
 #include "resources/dialogs/stringtable.h"
 #include "resources/pictures/windowicon.h"
-#include "ui/main/caboutdlg.h"
-#include "ui/main/camerascalculatehost.h"
+#include "ui/main/aboutbox.h"
+#include "ui/main/mainwindowcalculatehost.h"
 #include "ui/main/mainwindowtexts.h"
 #include "ui/main/plannermodule.h"
 #include "ui/main/uilanguage.h"
@@ -52,11 +52,11 @@ QString decoded(const std::string& ansiBytes)
 
 } // namespace
 
-CCamerasDlg::CCamerasDlg(QWidget* parent)
+MainWindow::MainWindow(QWidget* parent)
     : TemplateDialog(DialogTemplates::get(kMainWindowDialogId), parent)
     , icon(WindowIcon::icon())
     , results([this] {
-        auto window = std::make_unique<CRezult>(this);
+        auto window = std::make_unique<ResultsWindow>(this);
         window->setInterfaceLanguage([] { return CurrentUiLanguage(); });
         return window;
     })
@@ -73,7 +73,7 @@ CCamerasDlg::CCamerasDlg(QWidget* parent)
     connectHandlers();
 }
 
-void CCamerasDlg::connectHandlers()
+void MainWindow::connectHandlers()
 {
     connect(cameraList, &QComboBox::activated, this, [this] { OnSelchangeCamera(); });
     connect(lensList, &QComboBox::activated, this, [this] { OnSelchangeLens(); });
@@ -87,9 +87,9 @@ void CCamerasDlg::connectHandlers()
     connect(plannerShortcut, &QShortcut::activated, this, [this] { OnPlanner(); });
 }
 
-CCamerasDlg::~CCamerasDlg() = default;
+MainWindow::~MainWindow() = default;
 
-void CCamerasDlg::OnPlanner()
+void MainWindow::OnPlanner()
 {
     // Before the catalogue is loaded there is nothing to plan with.
     if (!catalogue_)
@@ -109,7 +109,7 @@ void CCamerasDlg::OnPlanner()
     planner_->present();
 }
 
-void CCamerasDlg::usePlannerPair(int camera, int lens, const std::string& distanceText)
+void MainWindow::usePlannerPair(int camera, int lens, const std::string& distanceText)
 {
     if (!catalogue_ || camera < 0 || camera >= catalogue_->cameraCount())
         return;
@@ -127,7 +127,7 @@ void CCamerasDlg::usePlannerPair(int camera, int lens, const std::string& distan
     activateWindow();
 }
 
-void CCamerasDlg::exchangeData(DataExchange& exchange)
+void MainWindow::exchangeData(DataExchange& exchange)
 {
     exchange.radioGroup(Id::StationaryRadio, targetMode);
     exchange.floatNumber(Id::DistanceS1Field, s1);
@@ -144,7 +144,7 @@ void CCamerasDlg::exchangeData(DataExchange& exchange)
     exchange.text(Id::LensLabel, labelLens);
 }
 
-bool CCamerasDlg::OnInitDialog()
+bool MainWindow::OnInitDialog()
 {
     updateData(false);
 
@@ -161,7 +161,7 @@ bool CCamerasDlg::OnInitDialog()
 
     // The results window exists from the start, hidden; its grids get their widths now, or
     // as soon as its widgets are built.
-    results.whenBuilt([](CRezult& window) {
+    results.whenBuilt([](ResultsWindow& window) {
         const std::pair<ResultGrid, const GridLayout*> resultGrids[] = {
             {ResultGrid::Setup, &kSetupGridLayout},
             {ResultGrid::Angle, &kAngleGridLayout},
@@ -204,7 +204,7 @@ bool CCamerasDlg::OnInitDialog()
     return true;
 }
 
-const CameraRecord* CCamerasDlg::currentCameraRecord() const
+const CameraRecord* MainWindow::currentCameraRecord() const
 {
     // An empty catalogue has no camera to show, only the custom-sensor entry.
     if (!catalogue_ || selection_.currentCamera < 0 || selection_.currentCamera >= catalogue_->cameraCount())
@@ -212,19 +212,19 @@ const CameraRecord* CCamerasDlg::currentCameraRecord() const
     return &catalogue_->camera(selection_.currentCamera);
 }
 
-bool CCamerasDlg::currentLensIsCloseUp() const
+bool MainWindow::currentLensIsCloseUp() const
 {
     const LensListEntry* entry = selection_.currentLens();
     return entry && entry->fit == LensFit::CloseUp;
 }
 
-void CCamerasDlg::setMovingInputsShown(bool shown)
+void MainWindow::setMovingInputsShown(bool shown)
 {
     for (int id : kMovingInputs)
         showItem(id, shown);
 }
 
-void CCamerasDlg::ShowCamera()
+void MainWindow::ShowCamera()
 {
     const CameraRecord* camera = currentCameraRecord();
     const std::array<std::string, 2> pixels = camera ? PixelGridTexts(*camera) : std::array<std::string, 2>{};
@@ -250,7 +250,7 @@ void CCamerasDlg::ShowCamera()
     }
 }
 
-void CCamerasDlg::BuildLensList()
+void MainWindow::BuildLensList()
 {
     if (catalogue_)
         selection_.entries = BuildLensListEntries(*catalogue_, selection_.currentCamera, CodePage::multibyte());
@@ -267,7 +267,7 @@ void CCamerasDlg::BuildLensList()
         lensList->setCurrentIndex(0);
 }
 
-void CCamerasDlg::ShowLens()
+void MainWindow::ShowLens()
 {
     const LensListEntry* entry = selection_.currentLens();
     std::array<std::string, 4> values{};
@@ -295,7 +295,7 @@ void CCamerasDlg::ShowLens()
     ApplyLanguage();
 }
 
-void CCamerasDlg::ApplyLanguage()
+void MainWindow::ApplyLanguage()
 {
     const Language language = CurrentUiLanguage();
     const bool closeUp = currentLensIsCloseUp();
@@ -324,7 +324,8 @@ void CCamerasDlg::ApplyLanguage()
                 0, 1, language == Language::German ? selection_.statusTextGerman : selection_.statusTextEnglish);
             break;
         case Target::ResultsCaption:
-            results.whenBuilt([caption = entry.text.ansi(language)](CRezult& window) { window.setCaption(caption); });
+            results.whenBuilt(
+                [caption = entry.text.ansi(language)](ResultsWindow& window) { window.setCaption(caption); });
             break;
         case Target::WindowCaption:
             setCaption(entry.text.ansi(language));
@@ -335,7 +336,7 @@ void CCamerasDlg::ApplyLanguage()
     updateData(true);
 }
 
-std::optional<MainWindowInputs> CCamerasDlg::readInputs()
+std::optional<MainWindowInputs> MainWindow::readInputs()
 {
     if (!updateData(true))
         return std::nullopt;
@@ -349,13 +350,13 @@ std::optional<MainWindowInputs> CCamerasDlg::readInputs()
     return inputs;
 }
 
-void CCamerasDlg::writeDistanceField(int index, const std::string& text)
+void MainWindow::writeDistanceField(int index, const std::string& text)
 {
     if (index >= 1 && index <= static_cast<int>(kDistanceFields.size()))
         setItemText(kDistanceFields[static_cast<std::size_t>(index - 1)], text);
 }
 
-CalculateRequest CCamerasDlg::calculateRequest() const
+CalculateRequest MainWindow::calculateRequest() const
 {
     // Before the catalogue is loaded there is no camera to calculate for.
     static const Catalogue noCatalogue;
@@ -363,7 +364,7 @@ CalculateRequest CCamerasDlg::calculateRequest() const
                                  selection_.currentLens(), CurrentUiLanguage(), CodePage::multibyte());
 }
 
-void CCamerasDlg::OnSelchangeCamera()
+void MainWindow::OnSelchangeCamera()
 {
     const int position = cameraList->currentIndex();
     const int cameraCount = catalogue_ ? catalogue_->cameraCount() : 0;
@@ -381,13 +382,13 @@ void CCamerasDlg::OnSelchangeCamera()
     ShowLens();
 }
 
-void CCamerasDlg::customSensorRequested()
+void MainWindow::customSensorRequested()
 {
     if (customSensorRequest_)
         customSensorRequest_->run();
 }
 
-void CCamerasDlg::OnSelchangeLens()
+void MainWindow::OnSelchangeLens()
 {
     const int position = lensList->currentIndex();
     if (position < 0)
@@ -396,13 +397,13 @@ void CCamerasDlg::OnSelchangeLens()
     ShowLens();
 }
 
-void CCamerasDlg::OnCalculate()
+void MainWindow::OnCalculate()
 {
-    CamerasCalculateHost host(*this, results.get());
+    MainWindowCalculateHost host(*this, results.get());
     RunCalculateSequence(calculateRequest(), host);
 }
 
-void CCamerasDlg::OnLanguage()
+void MainWindow::OnLanguage()
 {
     UiLanguage = UiLanguage == 0 ? 1 : 0;
     ApplyLanguage();
@@ -410,29 +411,29 @@ void CCamerasDlg::OnLanguage()
         planner_->applyLanguage(CurrentUiLanguage());
 }
 
-void CCamerasDlg::OnExit()
+void MainWindow::OnExit()
 {
     // Closes with OK only when every field reads.
     endWithOk();
 }
 
-void CCamerasDlg::OnStationary()
+void MainWindow::OnStationary()
 {
     setMovingInputsShown(false);
     repaint();
 }
 
-void CCamerasDlg::OnMoving()
+void MainWindow::OnMoving()
 {
     setMovingInputsShown(true);
     repaint();
 }
 
-void CCamerasDlg::okCommand()
+void MainWindow::okCommand()
 {
 }
 
-void CCamerasDlg::paintEvent(QPaintEvent* event)
+void MainWindow::paintEvent(QPaintEvent* event)
 {
     TemplateDialog::paintEvent(event);
     if (hiddenWindowsQueued_)
@@ -442,17 +443,17 @@ void CCamerasDlg::paintEvent(QPaintEvent* event)
     QTimer::singleShot(0, this, [this] { buildHiddenWindows(); });
 }
 
-void CCamerasDlg::buildHiddenWindows()
+void MainWindow::buildHiddenWindows()
 {
     results.build();
     if (customSensorRequest_)
         customSensorRequest_->buildDialogs();
 }
 
-void CCamerasDlg::onSysCommand(int commandId)
+void MainWindow::onSysCommand(int commandId)
 {
     if ((commandId & ~0xF) == kAboutCommand) {
-        CAboutDlg about(this);
+        AboutBox about(this);
         Desktop::services().runModal(about);
         return;
     }

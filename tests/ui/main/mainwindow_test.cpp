@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Lumaro developers
 
-#include "ui/main/ccamerasdlg.h"
+#include "ui/main/mainwindow.h"
 
 #include "calculation/fov/cataloguefov.h"
 #include "calculation/fov/resulttexts.h"
@@ -14,13 +14,13 @@
 #include "support/fakedesktop.h"
 #include "support/lensbuilder.h"
 #include "support/temporaryfolder.h"
-#include "ui/custom/ccamera.h"
+#include "ui/custom/customsensorwindow.h"
 #include "ui/grid/flexgridcontrol.h"
-#include "ui/main/caboutdlg.h"
+#include "ui/main/aboutbox.h"
 #include "ui/main/codepagesetting.h"
 #include "ui/main/uilanguage.h"
-#include "ui/results/crezult.h"
 #include "ui/results/fakeprintdialog.h"
+#include "ui/results/resultswindow.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -78,10 +78,10 @@ constexpr int kCameraWithoutLens = 3;
 constexpr int kCustomSensorEntry = 4;
 
 // Makes the About command and the custom-sensor hook reachable, and counts the hook.
-class TestWindow : public CCamerasDlg
+class TestWindow : public MainWindow
 {
 public:
-    using CCamerasDlg::onSysCommand;
+    using MainWindow::onSysCommand;
     int customSensorRequests = 0;
 
 protected:
@@ -497,7 +497,7 @@ TEST_F(MainWindowTest, F1OpensTheAboutBoxFromEveryControlAndChangesNothing)
     for (int id : {Main::CameraList, Main::LensList, Main::DistanceS2Field, Main::CalculateButton}) {
         SCOPED_TRACE(id);
         desktop.modalScripts.push_back([&](QDialog& dialog) {
-            aboutBoxes += dynamic_cast<CAboutDlg*>(&dialog) && dialog.parentWidget() == &w ? 1 : 0;
+            aboutBoxes += dynamic_cast<AboutBox*>(&dialog) && dialog.parentWidget() == &w ? 1 : 0;
             QTest::keyClick(&dialog, Qt::Key_Escape);
         });
         QWidget* control = w.control(id);
@@ -521,7 +521,7 @@ TEST_F(MainWindowTest, InfoCommandOpensTheAboutBoxAndChangesNothing)
     bool aboutShownOverMain = false;
     desktop.modalScripts.push_back([&](QDialog& dialog) {
         aboutCaption = utf8(static_cast<TemplateDialog&>(dialog).caption());
-        aboutShownOverMain = dynamic_cast<CAboutDlg*>(&dialog) && dialog.parentWidget() == &w;
+        aboutShownOverMain = dynamic_cast<AboutBox*>(&dialog) && dialog.parentWidget() == &w;
         QTest::mouseClick(static_cast<TemplateDialog&>(dialog).control(AboutBoxControl::OkButton), Qt::LeftButton);
     });
 
@@ -557,7 +557,7 @@ TEST_F(MainWindowTest, CalculateFillsTheResultsWindowFromTheChosenLensAndTheFiel
     type(Main::DistanceS1Field, QStringLiteral("4"));
     click(Main::CalculateButton);
 
-    CRezult& results = w.resultsWindow();
+    ResultsWindow& results = w.resultsWindow();
     EXPECT_TRUE(results.isVisible());
     EXPECT_TRUE(desktop.messages.empty());
     EXPECT_EQ(results.setupGrid().GetRows(), 3);
@@ -633,7 +633,7 @@ TEST_F(MainWindowTest, CalculateWithAFieldThatDoesNotReadShowsNoResult)
     };
     TestWindow& w = start();
     click(Main::MovingRadio);
-    CRezult& results = w.resultsWindow();
+    ResultsWindow& results = w.resultsWindow();
     for (bool shownBefore : {false, true}) {
         for (const Case& c : cases) {
             SCOPED_TRACE(c.typed);
@@ -719,7 +719,7 @@ const ResultGridWidths kResultGridWidths[] = {
     {ResultGrid::Distance, {3050, 1500, 1500, 1500}},
 };
 
-void expectInitialWidths(CRezult& results)
+void expectInitialWidths(ResultsWindow& results)
 {
     for (const ResultGridWidths& expected : kResultGridWidths)
         for (std::size_t column = 0; column < expected.twips.size(); ++column)
@@ -728,7 +728,7 @@ void expectInitialWidths(CRezult& results)
 }
 
 // What the results window shows: its captions, and each grid's rows, cells and widths.
-std::vector<std::string> resultsShown(CRezult& results)
+std::vector<std::string> resultsShown(ResultsWindow& results)
 {
     std::vector<std::string> shown{results.caption()};
     for (int id : {Results::CloseButton, Results::PrintButton, Results::ClipboardButton})
@@ -748,7 +748,7 @@ std::vector<std::string> resultsShown(CRezult& results)
 bool calculatorExists()
 {
     const QList<QWidget*> windows = QApplication::topLevelWidgets();
-    return std::any_of(windows.begin(), windows.end(), [](QWidget* w) { return qobject_cast<CCamera*>(w); });
+    return std::any_of(windows.begin(), windows.end(), [](QWidget* w) { return qobject_cast<CustomSensorWindow*>(w); });
 }
 
 // The hidden windows are built after the first paint; whatever reaches the results window
@@ -759,22 +759,22 @@ TEST_F(MainWindowTest, ResultsWindowReachedBeforeTheFirstPaintIsBuiltWithItsWidt
     writeCatalogue(kCatalogue);
     window = std::make_unique<TestWindow>();
     ASSERT_TRUE(window->OnInitDialog());
-    EXPECT_TRUE(window->findChildren<CRezult*>().isEmpty());
+    EXPECT_TRUE(window->findChildren<ResultsWindow*>().isEmpty());
     UiLanguage = 0;
     window->ApplyLanguage();
 
-    CRezult& results = window->resultsWindow();
+    ResultsWindow& results = window->resultsWindow();
     EXPECT_EQ(utf8(results.caption()), "Ergebnisse");
     EXPECT_FALSE(results.isVisible());
     expectInitialWidths(results);
-    EXPECT_EQ(window->findChildren<CRezult*>().size(), 1);
+    EXPECT_EQ(window->findChildren<ResultsWindow*>().size(), 1);
 }
 
 TEST_F(MainWindowTest, HiddenWindowsAreBuiltRightAfterTheFirstPaint)
 {
     TestWindow& w = start();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return w.findChild<CRezult*>() && calculatorExists(); }));
-    auto* results = w.findChild<CRezult*>();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w.findChild<ResultsWindow*>() && calculatorExists(); }));
+    auto* results = w.findChild<ResultsWindow*>();
     ASSERT_NE(results, nullptr);
     EXPECT_EQ(results, &w.resultsWindow());
     EXPECT_EQ(utf8(results->caption()), "Results");
@@ -794,14 +794,14 @@ TEST_F(MainWindowTest, FirstCalculationShowsTheSameResultsHoweverTheWindowWasBui
     for (const bool waitForTheBuild : {false, true}) {
         TestWindow& w = start();
         if (waitForTheBuild) {
-            EXPECT_TRUE(QTest::qWaitFor([&] { return w.findChild<CRezult*>() != nullptr; }));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return w.findChild<ResultsWindow*>() != nullptr; }));
         }
         click(Main::CalculateButton);
-        CRezult& results = w.resultsWindow();
+        ResultsWindow& results = w.resultsWindow();
         EXPECT_TRUE(results.isVisible()) << waitForTheBuild;
         shown.push_back(resultsShown(results));
         EXPECT_TRUE(QTest::qWaitFor(calculatorExists)) << waitForTheBuild;
-        EXPECT_EQ(w.findChildren<CRezult*>().size(), 1) << waitForTheBuild;
+        EXPECT_EQ(w.findChildren<ResultsWindow*>().size(), 1) << waitForTheBuild;
         EXPECT_EQ(&w.resultsWindow(), &results) << waitForTheBuild;
         window.reset();
     }

@@ -6,10 +6,10 @@
 #include "platform/desktop/templatedialog.h"
 
 // The About box (dialog 100): the program's name and version. It changes nothing.
-class CAboutDlg : public TemplateDialog
+class AboutBox : public TemplateDialog
 {
     Q_OBJECT
 
 public:
-    explicit CAboutDlg(QWidget* parent = nullptr);
+    explicit AboutBox(QWidget* parent = nullptr);
 };

@@ -5,15 +5,15 @@
 
 #include "calculation/fov/calculatesequence.h"
 
-class CCamerasDlg;
-class CRezult;
+class MainWindow;
+class ResultsWindow;
 
 // The windows that one press of Calculate works on: the results window's grids, captions
 // and picture, and the main window's fields and message boxes.
-class CamerasCalculateHost : public CalculateHost
+class MainWindowCalculateHost : public CalculateHost
 {
 public:
-    CamerasCalculateHost(CCamerasDlg& mainWindow, CRezult& results);
+    MainWindowCalculateHost(MainWindow& mainWindow, ResultsWindow& results);
 
     void setCellText(ResultGrid grid, int row, int column, const std::string& text) override;
     void setRowCount(ResultGrid grid, int rows) override;
@@ -26,6 +26,6 @@ public:
     void showResults() override;
 
 private:
-    CCamerasDlg& mainWindow_;
-    CRezult& results_;
+    MainWindow& mainWindow_;
+    ResultsWindow& results_;
 };

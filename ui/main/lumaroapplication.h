@@ -8,13 +8,13 @@
 #include <QApplication>
 
 // The application: runs the main window modally; the program ends when it closes.
-class CCamerasApp : public QApplication
+class LumaroApplication : public QApplication
 {
     Q_OBJECT
 
 public:
-    CCamerasApp(int& argc, char** argv);
-    ~CCamerasApp() override;
+    LumaroApplication(int& argc, char** argv);
+    ~LumaroApplication() override;
 
     // The program's whole run; returns its exit code.
     int InitInstance();

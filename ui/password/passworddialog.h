@@ -16,12 +16,12 @@ class QShowEvent;
 //
 // No password is kept here beyond the dialog's run: both passwords that open it are checked
 // against their stored hashes, read afresh at every check (see PasswordCheck).
-class Password : public TemplateDialog
+class PasswordDialog : public TemplateDialog
 {
     Q_OBJECT
 
 public:
-    explicit Password(QWidget* parent = nullptr);
+    explicit PasswordDialog(QWidget* parent = nullptr);
 
     // True for the installation's master password and for the password last stored with
     // "New Password"; exact, every byte counts, never for an empty one.

@@ -11,7 +11,7 @@
 #include "ui/grid/cmsflexgrid.h"
 #include "ui/main/customsensorrequest.h"
 #include "ui/planner/planner.h"
-#include "ui/results/crezult.h"
+#include "ui/results/resultswindow.h"
 
 #include <QIcon>
 
@@ -28,13 +28,13 @@ class QPushButton;
 // The main window (dialog 102): camera and lens choice, the distances and the moving-target
 // inputs, and the Calculate button whose results go to the results window it owns. Its
 // modal run is the program's working life.
-class CCamerasDlg : public TemplateDialog
+class MainWindow : public TemplateDialog
 {
     Q_OBJECT
 
 public:
-    explicit CCamerasDlg(QWidget* parent = nullptr);
-    ~CCamerasDlg() override;
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     // Fields, system menu, icon, grids, the results window, the catalogue, the camera and
     // lens lists and the texts. False when the catalogue could not be loaded: the message
@@ -63,7 +63,7 @@ public:
 
     const Selection& selection() const { return selection_; }
     // Built here if the first paint has not built it yet.
-    CRezult& resultsWindow() { return results.get(); }
+    ResultsWindow& resultsWindow() { return results.get(); }
 
 protected:
     void exchangeData(DataExchange& exchange) override;
@@ -121,7 +121,7 @@ private:
     // The password dialog and the custom-sensor calculator behind the last camera entry.
     std::unique_ptr<CustomSensorRequest> customSensorRequest_;
     // Exists from the start, hidden; its widgets are built after the first paint.
-    DeferredWindow<CRezult> results;
+    DeferredWindow<ResultsWindow> results;
     bool hiddenWindowsQueued_ = false;
 
     std::optional<Catalogue> catalogue_;

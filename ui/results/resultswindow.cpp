@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Lumaro developers
 
-#include "ui/results/crezult.h"
+#include "ui/results/resultswindow.h"
 
 #include "calculation/fov/clipboardtext.h"
 #include "platform/desktop/desktop.h"
@@ -51,7 +51,7 @@ TextMatrix cellsOf(const CMSFlexGrid& grid)
 
 } // namespace
 
-CRezult::CRezult(QWidget* parent)
+ResultsWindow::ResultsWindow(QWidget* parent)
     : TemplateDialog(DialogTemplates::get(kResultsWindowDialogId), parent)
 {
     clipboardButton = controlAs<QPushButton>(Id::ClipboardButton);
@@ -67,21 +67,21 @@ CRezult::CRezult(QWidget* parent)
     vScrollBar_ = new WindowScrollBar(Qt::Vertical, this);
     hScrollBar_->hide();
     vScrollBar_->hide();
-    connect(hScrollBar_, &WindowScrollBar::scrollNotified, this, &CRezult::OnHScroll);
-    connect(vScrollBar_, &WindowScrollBar::scrollNotified, this, &CRezult::OnVScroll);
+    connect(hScrollBar_, &WindowScrollBar::scrollNotified, this, &ResultsWindow::OnHScroll);
+    connect(vScrollBar_, &WindowScrollBar::scrollNotified, this, &ResultsWindow::OnVScroll);
     placeScrollBars();
 
     if (closeButton)
         connect(closeButton, &QPushButton::clicked, this, [this] { okCommand(); });
     if (printButton)
-        connect(printButton, &QPushButton::clicked, this, &CRezult::OnPrint);
+        connect(printButton, &QPushButton::clicked, this, &ResultsWindow::OnPrint);
     if (clipboardButton)
-        connect(clipboardButton, &QPushButton::clicked, this, &CRezult::OnClipboard);
+        connect(clipboardButton, &QPushButton::clicked, this, &ResultsWindow::OnClipboard);
 }
 
-CRezult::~CRezult() = default;
+ResultsWindow::~ResultsWindow() = default;
 
-CMSFlexGrid& CRezult::grid(ResultGrid which)
+CMSFlexGrid& ResultsWindow::grid(ResultGrid which)
 {
     switch (which) {
     case ResultGrid::Setup:
@@ -94,7 +94,7 @@ CMSFlexGrid& CRezult::grid(ResultGrid which)
     return distanceGrid_;
 }
 
-int CRezult::illustrationId(CameraShape shape)
+int ResultsWindow::illustrationId(CameraShape shape)
 {
     switch (shape) {
     case CameraShape::Rectangular:
@@ -107,19 +107,19 @@ int CRezult::illustrationId(CameraShape shape)
     return Illustration::LineCamera;
 }
 
-void CRezult::setButtonCaption(int buttonId, const std::string& text)
+void ResultsWindow::setButtonCaption(int buttonId, const std::string& text)
 {
     setItemText(buttonId, text);
 }
 
-QImage CRezult::illustration() const
+QImage ResultsWindow::illustration() const
 {
     const PictureOrientation turned =
         orientation_ == SensorOrientation::Portrait ? PictureOrientation::Portrait : PictureOrientation::Landscape;
     return Illustration::load(illustrationId(shape), turned);
 }
 
-void CRezult::preparePicture(CameraShape calculated, SensorOrientation orientation)
+void ResultsWindow::preparePicture(CameraShape calculated, SensorOrientation orientation)
 {
     // The three illustrations share one size; the line camera's stands for all.
     const QSize bitmap = Illustration::size(Illustration::LineCamera);
@@ -131,7 +131,7 @@ void CRezult::preparePicture(CameraShape calculated, SensorOrientation orientati
     orientation_ = orientation;
 }
 
-void CRezult::showResults()
+void ResultsWindow::showResults()
 {
     updateData(false);
     // A hidden window goes to the corner before it is shown, so that it appears there and
@@ -143,12 +143,12 @@ void CRezult::showResults()
     SetupScrolling();
 }
 
-void CRezult::paintEvent(QPaintEvent*)
+void ResultsWindow::paintEvent(QPaintEvent*)
 {
     OnPaint();
 }
 
-void CRezult::OnPaint()
+void ResultsWindow::OnPaint()
 {
     const QImage bitmap = illustration();
     if (pictureFrame) {
@@ -166,13 +166,13 @@ void CRezult::OnPaint()
     }
 }
 
-void CRezult::resizeEvent(QResizeEvent* event)
+void ResultsWindow::resizeEvent(QResizeEvent* event)
 {
     TemplateDialog::resizeEvent(event);
     placeScrollBars();
 }
 
-void CRezult::placeScrollBars()
+void ResultsWindow::placeScrollBars()
 {
     // Along the right and bottom edges, above every control, as the window's frame would
     // hold them.
@@ -185,7 +185,7 @@ void CRezult::placeScrollBars()
     vScrollBar_->raise();
 }
 
-void CRezult::SetupScrolling()
+void ResultsWindow::SetupScrolling()
 {
     const QRect outer = frameGeometry();
     // Until the window manager has reported the frame, the outer size is the client area's.
@@ -195,12 +195,12 @@ void CRezult::SetupScrolling()
     refitWithFrame();
 }
 
-void CRezult::onFrameReported()
+void ResultsWindow::onFrameReported()
 {
     refitWithFrame();
 }
 
-void CRezult::refitWithFrame()
+void ResultsWindow::refitWithFrame()
 {
     if (!fittedWithoutFrame_ || !isFrameKnown())
         return;
@@ -210,7 +210,7 @@ void CRezult::refitWithFrame()
     fitToScreen(QRect(frameGeometry().topLeft(), windowRect.size() + frame));
 }
 
-void CRezult::fitToScreen(const QRect& outer)
+void ResultsWindow::fitToScreen(const QRect& outer)
 {
     const QSize screen = Desktop::services().screenSize();
     windowRect = outer;
@@ -248,17 +248,17 @@ void CRezult::fitToScreen(const QRect& outer)
     repaint();
 }
 
-void CRezult::OnHScroll(int code, int thumbPosition)
+void ResultsWindow::OnHScroll(int code, int thumbPosition)
 {
     scrollBy(Qt::Horizontal, code, thumbPosition);
 }
 
-void CRezult::OnVScroll(int code, int thumbPosition)
+void ResultsWindow::OnVScroll(int code, int thumbPosition)
 {
     scrollBy(Qt::Vertical, code, thumbPosition);
 }
 
-void CRezult::scrollBy(Qt::Orientation orientation, int code, int thumbPosition)
+void ResultsWindow::scrollBy(Qt::Orientation orientation, int code, int thumbPosition)
 {
     const bool horizontal = orientation == Qt::Horizontal;
     WindowScrollBar& bar = horizontal ? *hScrollBar_ : *vScrollBar_;
@@ -306,7 +306,7 @@ void CRezult::scrollBy(Qt::Orientation orientation, int code, int thumbPosition)
     update();
 }
 
-void CRezult::moveControls(int dx, int dy)
+void ResultsWindow::moveControls(int dx, int dy)
 {
     if (dx == 0 && dy == 0)
         return;
@@ -318,7 +318,7 @@ void CRezult::moveControls(int dx, int dy)
     }
 }
 
-void CRezult::OnPrint()
+void ResultsWindow::OnPrint()
 {
     PrintRequest request;
     const bool german = interfaceLanguage_ && interfaceLanguage_() == Language::German;
@@ -346,7 +346,7 @@ void CRezult::OnPrint()
     device.reset();
 }
 
-QPoint CRezult::PrintIllustration()
+QPoint ResultsWindow::PrintIllustration()
 {
     const int width = illustrationRect.width();
     const int height = illustrationRect.height();
@@ -366,7 +366,7 @@ QPoint CRezult::PrintIllustration()
     return QPoint(0, printedHeight);
 }
 
-QPoint CRezult::PrintGrid(PrintDevice& dc, int x, int y, const CMSFlexGrid& grid)
+QPoint ResultsWindow::PrintGrid(PrintDevice& dc, int x, int y, const CMSFlexGrid& grid)
 {
     const int rows = grid.GetRows();
     const int columns = grid.GetCols();
@@ -405,12 +405,12 @@ QPoint CRezult::PrintGrid(PrintDevice& dc, int x, int y, const CMSFlexGrid& grid
     return QPoint(0, y + 2 * rowStep);
 }
 
-void CRezult::OnClipboard()
+void ResultsWindow::OnClipboard()
 {
     CopyTextToClipboard(BuildClipboardText(cellsOf(setupGrid_), cellsOf(angleGrid_), cellsOf(distanceGrid_)));
 }
 
-void CRezult::CopyTextToClipboard(const std::string& text)
+void ResultsWindow::CopyTextToClipboard(const std::string& text)
 {
     // A clipboard that another program holds takes nothing; that stays silent.
     Desktop::services().setClipboardText(text);

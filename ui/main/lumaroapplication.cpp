@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Lumaro developers
 
-#include "ui/main/ccamerasapp.h"
+#include "ui/main/lumaroapplication.h"
 
 #include "platform/desktop/desktop.h"
 #include "platform/desktop/templatedialog.h"
 #include "resources/pictures/windowicon.h"
-#include "ui/main/ccamerasdlg.h"
 #include "ui/main/codepagesetting.h"
+#include "ui/main/mainwindow.h"
 
-CCamerasApp::CCamerasApp(int& argc, char** argv)
+LumaroApplication::LumaroApplication(int& argc, char** argv)
     : QApplication(argc, argv)
 {
     // Every window of the program carries the application icon.
@@ -18,15 +18,15 @@ CCamerasApp::CCamerasApp(int& argc, char** argv)
     TemplateDialog::setPictureProvider(&pictures_);
 }
 
-CCamerasApp::~CCamerasApp()
+LumaroApplication::~LumaroApplication()
 {
     TemplateDialog::setPictureProvider(nullptr);
 }
 
-int CCamerasApp::InitInstance()
+int LumaroApplication::InitInstance()
 {
     ReportUnknownCodePageSetting();
-    CCamerasDlg mainWindow;
+    MainWindow mainWindow;
     // A catalogue that cannot be loaded ends the process inside the initialisation; the
     // exit code here only covers a desktop that did not end it.
     if (!mainWindow.OnInitDialog())

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Lumaro developers
 
-#include "ui/password/password.h"
+#include "ui/password/passworddialog.h"
 
 #include "platform/desktop/dataexchange.h"
 #include "platform/desktop/desktop.h"
@@ -43,24 +43,24 @@ void wipe(std::string& secret)
 
 } // namespace
 
-Password::Password(QWidget* parent)
+PasswordDialog::PasswordDialog(QWidget* parent)
     : TemplateDialog(DialogTemplates::get(kPasswordDialogId), parent)
 {
     if (auto* ok = controlAs<QPushButton>(Id::OkButton))
-        connect(ok, &QPushButton::clicked, this, &Password::OnOK);
+        connect(ok, &QPushButton::clicked, this, &PasswordDialog::OnOK);
     if (auto* cancel = controlAs<QPushButton>(Id::CancelButton))
         connect(cancel, &QPushButton::clicked, this, [this] { cancelCommand(); });
     if (auto* newPassword = controlAs<QPushButton>(Id::NewPasswordButton))
-        connect(newPassword, &QPushButton::clicked, this, &Password::OnNewPassword);
+        connect(newPassword, &QPushButton::clicked, this, &PasswordDialog::OnNewPassword);
 }
 
-bool Password::IsAccepted(std::string_view password)
+bool PasswordDialog::IsAccepted(std::string_view password)
 {
     // Built at each check, so the setting and the file are those of this moment.
     return PasswordCheck().isAccepted(password);
 }
 
-void Password::exchangeData(DataExchange& exchange)
+void PasswordDialog::exchangeData(DataExchange& exchange)
 {
     exchange.text(Id::ConfirmPasswordField, confirmPassword);
     exchange.text(Id::NewPasswordField, newPassword);
@@ -69,7 +69,7 @@ void Password::exchangeData(DataExchange& exchange)
     exchange.text(Id::EnteredPasswordField, enteredPassword);
 }
 
-void Password::showEvent(QShowEvent* event)
+void PasswordDialog::showEvent(QShowEvent* event)
 {
     if (!event->spontaneous()) {
         writeTexts();
@@ -81,12 +81,12 @@ void Password::showEvent(QShowEvent* event)
     TemplateDialog::showEvent(event);
 }
 
-void Password::okCommand()
+void PasswordDialog::okCommand()
 {
     OnOK();
 }
 
-void Password::OnOK()
+void PasswordDialog::OnOK()
 {
     updateData(true);
     if (IsAccepted(enteredPassword)) {
@@ -96,7 +96,7 @@ void Password::OnOK()
     showWrongPassword(false);
 }
 
-void Password::showWrongPassword(bool clearLine2)
+void PasswordDialog::showWrongPassword(bool clearLine2)
 {
     messageLine1 = kWrongPassword;
     if (!PasswordCheck().anyPasswordSet())
@@ -106,7 +106,7 @@ void Password::showWrongPassword(bool clearLine2)
     writeTexts();
 }
 
-void Password::OnNewPassword()
+void PasswordDialog::OnNewPassword()
 {
     updateData(true);
     if (!IsAccepted(enteredPassword)) {
@@ -130,14 +130,14 @@ void Password::OnNewPassword()
     endWithOk();
 }
 
-bool Password::confirmationTypedAlike() const
+bool PasswordDialog::confirmationTypedAlike() const
 {
     auto* typed = controlAs<QLineEdit>(Id::NewPasswordField);
     auto* confirmation = controlAs<QLineEdit>(Id::ConfirmPasswordField);
     return typed && confirmation && typed->text() == confirmation->text() && newPassword == confirmPassword;
 }
 
-bool Password::newPasswordStorable() const
+bool PasswordDialog::newPasswordStorable() const
 {
     auto* typed = controlAs<QLineEdit>(Id::NewPasswordField);
     if (!typed)
@@ -148,13 +148,13 @@ bool Password::newPasswordStorable() const
     return whole;
 }
 
-void Password::writeTexts()
+void PasswordDialog::writeTexts()
 {
     updateData(false);
     fitMessageLine2();
 }
 
-void Password::fitMessageLine2()
+void PasswordDialog::fitMessageLine2()
 {
     auto* label = controlAs<QLabel>(Id::MessageLine2);
     const ControlTemplate* line = controlTemplate(Id::MessageLine2);
@@ -178,13 +178,13 @@ void Password::fitMessageLine2()
     setFixedSize(templateSize.width(), height);
 }
 
-void Password::done(int result)
+void PasswordDialog::done(int result)
 {
     TemplateDialog::done(result);
     forgetPasswords();
 }
 
-void Password::forgetPasswords()
+void PasswordDialog::forgetPasswords()
 {
     wipe(enteredPassword);
     wipe(newPassword);

@@ -28,13 +28,13 @@ class WindowScrollBar;
 // Print, Clipboard and Close. Modeless and created hidden; each calculation fills it and
 // shows it at the screen's top left corner, shrunk to the screen with its own scroll bars
 // where it does not fit. Close, Escape and the close box only hide it.
-class CRezult : public TemplateDialog
+class ResultsWindow : public TemplateDialog
 {
     Q_OBJECT
 
 public:
-    explicit CRezult(QWidget* parent);
-    ~CRezult() override;
+    explicit ResultsWindow(QWidget* parent);
+    ~ResultsWindow() override;
 
     CMSFlexGrid& setupGrid() { return setupGrid_; }
     CMSFlexGrid& angleGrid() { return angleGrid_; }

@@ -5,7 +5,7 @@
 
 #include "calculation/fov/customsensorfieldvalues.h"
 #include "platform/desktop/templatedialog.h"
-#include "ui/custom/crezultcamera.h"
+#include "ui/custom/customsensorresultswindow.h"
 
 #include <QPointer>
 
@@ -18,12 +18,12 @@ class QShowEvent;
 // or by the field of view it must give, and five distances. Calculate shows the results in
 // the window it owns; Exit reads the fields and closes, Escape closes without reading, Enter
 // does nothing. The caller writes the members before each opening; the opening shows them.
-class CCamera : public TemplateDialog
+class CustomSensorWindow : public TemplateDialog
 {
     Q_OBJECT
 
 public:
-    CCamera();
+    CustomSensorWindow();
 
     // The window that stays disabled while the dialog runs modally. It does not become the
     // dialog's parent: the dialog keeps a window of its own, and the results window stays
@@ -49,7 +49,7 @@ public:
     std::array<double, 5> distances{}; // m
     double longerDimension = 0;        // m
     double targetDistance = 0;         // m
-    CRezultCamera resultsWindow;
+    CustomSensorResultsWindow resultsWindow;
 
 protected:
     void exchangeData(DataExchange& exchange) override;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Lumaro developers
 
-#include "ui/custom/ccamera.h"
+#include "ui/custom/customsensorwindow.h"
 
 #include "calculation/fov/customsensor.h"
 #include "calculation/fov/customsensortexts.h"
@@ -41,7 +41,7 @@ QPoint besideCalculator(const QRect& calculator, const QSize& window, const QSiz
 
 } // namespace
 
-CCamera::CCamera()
+CustomSensorWindow::CustomSensorWindow()
     : TemplateDialog(DialogTemplates::get(kCustomSensorDialogId), nullptr)
 {
     // Modal runs block every window that is not a descendant of the modal one, the owner's
@@ -54,12 +54,12 @@ CCamera::CCamera()
     resultsWindow.winId();
     resultsWindow.windowHandle()->setTransientParent(windowHandle());
     if (auto* calculate = controlAs<QPushButton>(Id::CalculateButton))
-        connect(calculate, &QPushButton::clicked, this, &CCamera::OnCalculate);
+        connect(calculate, &QPushButton::clicked, this, &CustomSensorWindow::OnCalculate);
     if (auto* exit = controlAs<QPushButton>(Id::ExitButton))
-        connect(exit, &QPushButton::clicked, this, &CCamera::OnExit);
+        connect(exit, &QPushButton::clicked, this, &CustomSensorWindow::OnExit);
 }
 
-void CCamera::setOwnerWindow(QWidget* ownerWidget)
+void CustomSensorWindow::setOwnerWindow(QWidget* ownerWidget)
 {
     owner_ = ownerWidget;
     QWindow* ownerWindow = nullptr;
@@ -70,7 +70,7 @@ void CCamera::setOwnerWindow(QWidget* ownerWidget)
     windowHandle()->setTransientParent(ownerWindow);
 }
 
-CustomSensorFieldValues CCamera::fieldValues() const
+CustomSensorFieldValues CustomSensorWindow::fieldValues() const
 {
     CustomSensorFieldValues values;
     CustomSensorInputs& inputs = values.inputs;
@@ -92,7 +92,7 @@ CustomSensorFieldValues CCamera::fieldValues() const
     return values;
 }
 
-void CCamera::setFieldValues(const CustomSensorFieldValues& values)
+void CustomSensorWindow::setFieldValues(const CustomSensorFieldValues& values)
 {
     const CustomSensorInputs& inputs = values.inputs;
     pixelsH = inputs.pixelsH;
@@ -112,7 +112,7 @@ void CCamera::setFieldValues(const CustomSensorFieldValues& values)
     dfovDeg = inputs.dfovDeg;
 }
 
-void CCamera::exchangeData(DataExchange& exchange)
+void CustomSensorWindow::exchangeData(DataExchange& exchange)
 {
     exchange.integer(Id::PixelsHField, pixelsH);
     exchange.integer(Id::PixelsVField, pixelsV);
@@ -133,7 +133,7 @@ void CCamera::exchangeData(DataExchange& exchange)
     exchange.doubleNumber(Id::TargetDistanceField, targetDistance);
 }
 
-void CCamera::showEvent(QShowEvent* event)
+void CustomSensorWindow::showEvent(QShowEvent* event)
 {
     // Each opening starts from the members, not from what was typed at the last one.
     if (!event->spontaneous()) {
@@ -143,7 +143,7 @@ void CCamera::showEvent(QShowEvent* event)
     TemplateDialog::showEvent(event);
 }
 
-void CCamera::placeOnOpening()
+void CustomSensorWindow::placeOnOpening()
 {
     // Centred over the owner; where the screen is wide enough for both windows side by
     // side, the pair is centred there instead, so that the results window, shown on the
@@ -160,30 +160,30 @@ void CCamera::placeOnOpening()
     moveFrameTo(frame.topLeft());
 }
 
-void CCamera::onFrameReported()
+void CustomSensorWindow::onFrameReported()
 {
     // The first opening was placed by the client area's size.
     if (isVisible())
         placeOnOpening();
 }
 
-void CCamera::okCommand()
+void CustomSensorWindow::okCommand()
 {
     OnOK();
 }
 
-void CCamera::OnOK()
+void CustomSensorWindow::OnOK()
 {
     // Enter in a field must not close the calculator.
 }
 
-void CCamera::OnExit()
+void CustomSensorWindow::OnExit()
 {
     // Reads all fields; a field that does not read keeps the dialog open with its prompt.
     endWithOk();
 }
 
-void CCamera::OnCalculate()
+void CustomSensorWindow::OnCalculate()
 {
     // A field that does not read has shown its prompt, and an input no calculation can use
     // gets its message: Calculate stops there and the results window keeps what it shows.
@@ -220,11 +220,11 @@ void CCamera::OnCalculate()
     showResultsWindow();
 }
 
-void CCamera::showResultsWindow()
+void CustomSensorWindow::showResultsWindow()
 {
     if (!resultsWindow.isVisible()) {
         // Placed again by its real outer size once the window manager has framed it.
-        connect(&resultsWindow, &TemplateDialog::frameReported, this, &CCamera::placeResultsWindow,
+        connect(&resultsWindow, &TemplateDialog::frameReported, this, &CustomSensorWindow::placeResultsWindow,
                 Qt::UniqueConnection);
         placeResultsWindow();
         resultsWindow.show();
@@ -233,7 +233,7 @@ void CCamera::showResultsWindow()
     resultsWindow.repaint();
 }
 
-void CCamera::placeResultsWindow()
+void CustomSensorWindow::placeResultsWindow()
 {
     resultsWindow.moveFrameTo(
         besideCalculator(frameGeometry(), resultsWindow.frameGeometry().size(), Desktop::services().screenSize()));

@@ -12,12 +12,12 @@
 // result fields and the distance table. A modeless top-level window with no parent widget,
 // so it stays usable beside the calculator and on the screen after it closed; Close, Escape
 // and the close box only hide it. The calculator writes its members and shows it.
-class CRezultCamera : public TemplateDialog
+class CustomSensorResultsWindow : public TemplateDialog
 {
     Q_OBJECT
 
 public:
-    CRezultCamera();
+    CustomSensorResultsWindow();
 
     // The member behind one of the five result fields; nullptr for any other id.
     std::string* resultText(int controlId);

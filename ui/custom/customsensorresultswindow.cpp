@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Lumaro developers
 
-#include "ui/custom/crezultcamera.h"
+#include "ui/custom/customsensorresultswindow.h"
 
 #include "platform/desktop/dataexchange.h"
 #include "resources/dialogs/dialog137ids.h"
@@ -13,7 +13,7 @@ namespace {
 namespace Id = CustomSensorResultsControl;
 } // namespace
 
-CRezultCamera::CRezultCamera()
+CustomSensorResultsWindow::CustomSensorResultsWindow()
     : TemplateDialog(DialogTemplates::get(kCustomSensorResultsDialogId), nullptr)
 {
     if (auto* close = controlAs<QPushButton>(Id::CloseButton))
@@ -22,7 +22,7 @@ CRezultCamera::CRezultCamera()
     updateData(false);
 }
 
-std::string* CRezultCamera::resultText(int controlId)
+std::string* CustomSensorResultsWindow::resultText(int controlId)
 {
     switch (controlId) {
     case Id::HfovField:
@@ -40,7 +40,7 @@ std::string* CRezultCamera::resultText(int controlId)
     }
 }
 
-void CRezultCamera::exchangeData(DataExchange& exchange)
+void CustomSensorResultsWindow::exchangeData(DataExchange& exchange)
 {
     exchange.text(Id::DfovField, dfovText);
     exchange.text(Id::HfovField, hfovText);
@@ -50,7 +50,7 @@ void CRezultCamera::exchangeData(DataExchange& exchange)
     resultGrid.bind(*this, Id::ResultGrid);
 }
 
-void CRezultCamera::okCommand()
+void CustomSensorResultsWindow::okCommand()
 {
     cancelCommand();
 }
