@@ -121,11 +121,25 @@ const BilingualText& ReasonText(TaskFieldFault fault)
     return kNotANumber;
 }
 
-// The decimals a converted field keeps: a tenth of a millimetre, a thousandth of the rest.
+// The decimals a converted field keeps: a hundredth of a millimetre, a ten-thousandth of an
+// inch, foot or metre, a thousandth of a speed; finer than any catalogue figure reads.
 int ConvertedDecimals(TaskField field, UnitSystem units)
 {
-    const bool lengthField = field == TaskField::Width || field == TaskField::Height || field == TaskField::Detail;
-    return lengthField && units == UnitSystem::Metric ? 1 : 3;
+    switch (field) {
+    case TaskField::Width:
+    case TaskField::Height:
+    case TaskField::Detail:
+        return units == UnitSystem::Metric ? 2 : 4;
+    case TaskField::Distance:
+    case TaskField::TargetSize:
+        return 4;
+    case TaskField::Speed:
+    case TaskField::Mfov:
+    case TaskField::Tilt:
+    case TaskField::Averaging:
+        return 3;
+    }
+    return 3;
 }
 
 std::string WithoutTrailingZeros(std::string text)
@@ -275,13 +289,50 @@ std::string TaskFieldProblemReason(const TaskFieldProblem& problem, Language lan
     return FillTemplate(ReasonText(problem.fault).ansi(language), {problem.text});
 }
 
+std::string TaskFieldText(TaskField field, double base, UnitSystem units)
+{
+    const QuantityKind kind = TaskFieldKind(field);
+    return WithoutTrailingZeros(FixedText(ShownValue(kind, base, units), ConvertedDecimals(field, units)));
+}
+
 std::string ConvertedTaskFieldText(TaskField field, const std::string& text, UnitSystem from, UnitSystem to)
 {
     const QuantityKind kind = TaskFieldKind(field);
     if (from == to || kind == QuantityKind::Count || kind == QuantityKind::Angle)
         return text;
     const TaskNumber number = ReadTaskNumber(field, text, from);
-    if (!number.value)
-        return text;
-    return WithoutTrailingZeros(FixedText(ShownValue(kind, *number.value, to), ConvertedDecimals(field, to)));
+    return number.value ? TaskFieldText(field, *number.value, to) : text;
+}
+
+void SetTaskField(MeasuringTask& task, TaskField field, double base)
+{
+    switch (field) {
+    case TaskField::Width:
+        task.targetWidth = base;
+        return;
+    case TaskField::Height:
+        task.targetHeight = base;
+        return;
+    case TaskField::Distance:
+        task.distance = static_cast<float>(base);
+        return;
+    case TaskField::Detail:
+        task.detail = base;
+        return;
+    case TaskField::Mfov:
+        task.mfov = static_cast<int>(base);
+        return;
+    case TaskField::Tilt:
+        task.tiltDeg = base;
+        return;
+    case TaskField::Speed:
+        task.speed = static_cast<float>(base);
+        return;
+    case TaskField::Averaging:
+        task.averaging = static_cast<std::int32_t>(base);
+        return;
+    case TaskField::TargetSize:
+        task.targetSizeM = base;
+        return;
+    }
 }

@@ -89,6 +89,12 @@ TaskReading ReadTaskFields(const TaskFieldTexts& texts, UnitSystem units);
 // What is wrong, without the field's name: "\"0\" is not above 0".
 std::string TaskFieldProblemReason(const TaskFieldProblem& problem, Language language);
 
-// The typed value of a field converted to the other unit system, rounded to the field's
-// decimals there and written without trailing zeros; a text that does not read stays as it is.
+// A field's value (base unit) as its field shows it in a unit system: rounded to the field's
+// decimals there and written without trailing zeros.
+std::string TaskFieldText(TaskField field, double base, UnitSystem units);
+// The typed value of a field converted to the other unit system; a text that does not read,
+// and a count or angle, stays as it is.
 std::string ConvertedTaskFieldText(TaskField field, const std::string& text, UnitSystem from, UnitSystem to);
+// Puts a field's value (base unit) into the task, so that a value converted for display is
+// answered as it was before it was rounded.
+void SetTaskField(MeasuringTask& task, TaskField field, double base);

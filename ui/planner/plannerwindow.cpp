@@ -409,9 +409,24 @@ void PlannerWindow::setUnits(UnitSystem units)
 {
     if (units == units_)
         return;
-    // The typed values follow, rounded to their field's precision, so the task stays the same.
-    for (const Field& field : fields_)
-        field.edit->setText(Decoded(ConvertedTaskFieldText(field.id, Encoded(field.edit->text()), units_, units)));
+    // The typed values follow, rounded to their field's precision; the task keeps them exact.
+    for (const Field& field : fields_) {
+        const QuantityKind kind = TaskFieldKind(field.id);
+        if (kind == QuantityKind::Count || kind == QuantityKind::Angle)
+            continue;
+        const auto exact = exactValues_.find(field.id);
+        std::optional<double> value;
+        if (exact != exactValues_.end() && exact->second.first == field.edit->text())
+            value = exact->second.second;
+        else
+            value = ReadTaskNumber(field.id, Encoded(field.edit->text()), units_).value;
+        exactValues_.erase(field.id);
+        if (!value)
+            continue;
+        const QString text = Decoded(TaskFieldText(field.id, *value, units));
+        field.edit->setText(text);
+        exactValues_[field.id] = {text, *value};
+    }
     units_ = units;
     {
         const QSignalBlocker blocker(imperialChoice_);
@@ -447,6 +462,16 @@ void PlannerWindow::present()
     raise();
     activateWindow();
     field(TaskField::Width)->setFocus(Qt::OtherFocusReason);
+}
+
+TaskReading PlannerWindow::readTask() const
+{
+    TaskReading reading = ReadTaskFields(fieldTexts(), units_);
+    if (reading.task)
+        for (const auto& [id, exact] : exactValues_)
+            if (field(id)->text() == exact.first)
+                SetTaskField(*reading.task, id, exact.second);
+    return reading;
 }
 
 TaskFieldTexts PlannerWindow::fieldTexts() const
@@ -487,7 +512,7 @@ void PlannerWindow::setFieldTexts(const TaskFieldTexts& texts)
 void PlannerWindow::taskEdited()
 {
     const TaskFieldTexts texts = fieldTexts();
-    const TaskReading reading = ReadTaskFields(texts, units_);
+    const TaskReading reading = readTask();
     if (!reading.task || IsPristine(texts)) {
         // Bad input is answered at once: the field marked, the reason said, no rows.
         runTask();
@@ -543,7 +568,7 @@ void PlannerWindow::runTask()
     const TaskFieldTexts texts = fieldTexts();
     field(TaskField::Speed)->setEnabled(texts.moving);
     field(TaskField::Averaging)->setEnabled(texts.moving);
-    const TaskReading reading = ReadTaskFields(texts, units_);
+    const TaskReading reading = readTask();
     if (IsPristine(texts)) {
         markFields({});
         clearResults();
@@ -957,6 +982,7 @@ bool PlannerWindow::openTask(const QString& path)
     }
     pairsModel_->setUnits(units_);
     retitle();
+    exactValues_.clear();
     setFieldTexts(reading.file->texts);
     compared_ = compared;
     selected_.reset();

@@ -16,6 +16,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -113,6 +114,8 @@ private:
     void connectWidgets();
     void retitle();
     TaskFieldTexts fieldTexts() const;
+    // The fields read by the core's rule, with the values behind converted texts.
+    TaskReading readTask() const;
     void setFieldTexts(const TaskFieldTexts& texts);
     void taskEdited();
     void markFields(const std::vector<TaskFieldProblem>& problems);
@@ -135,6 +138,9 @@ private:
     ChooseFile chooseFile_;
 
     UnitSystem units_ = UnitSystem::Metric;
+    // A field converted to the other unit system shows its value rounded; until it is edited,
+    // the task keeps the value it had (base unit), so switching units never changes the answer.
+    std::map<TaskField, std::pair<QString, double>> exactValues_;
     std::optional<MeasuringTask> task_;
     std::shared_ptr<const LensFinderResult> result_;
     std::optional<PlannerPair> selected_;

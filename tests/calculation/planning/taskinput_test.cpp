@@ -134,11 +134,12 @@ TEST(TaskInput, ConvertsTypedValuesBetweenUnitSystems)
     const Case cases[] = {
         {TaskField::Width, "400", UnitSystem::Metric, "15.748"},
         {TaskField::Width, "15.748", UnitSystem::Imperial, "400"},
-        {TaskField::Detail, "0.5", UnitSystem::Metric, "0.02"},
-        {TaskField::Distance, "1", UnitSystem::Metric, "3.281"},
-        {TaskField::Distance, "3.281", UnitSystem::Imperial, "1"},
+        {TaskField::Detail, "0.5", UnitSystem::Metric, "0.0197"},
+        {TaskField::Detail, "0.0197", UnitSystem::Imperial, "0.5"},
+        {TaskField::Distance, "1", UnitSystem::Metric, "3.2808"},
+        {TaskField::Distance, "3.2808", UnitSystem::Imperial, "1"},
         {TaskField::Speed, "2", UnitSystem::Metric, "6.562"},
-        {TaskField::TargetSize, "1.8", UnitSystem::Metric, "5.906"},
+        {TaskField::TargetSize, "1.8", UnitSystem::Metric, "5.9055"},
         // Counts and angles have no units to change; a text that does not read stays as typed.
         {TaskField::Mfov, "3", UnitSystem::Metric, "3"},
         {TaskField::Tilt, "30", UnitSystem::Metric, "30"},

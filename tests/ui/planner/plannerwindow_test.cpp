@@ -4,6 +4,7 @@
 #include "ui/planner/plannerwindow.h"
 
 #include "calculation/finder/lensfinder.h"
+#include "calculation/fov/lenslist.h"
 #include "catalogue/catalogueloader.h"
 #include "platform/runtime/codepage.h"
 #include "resources/dialogs/dialog102ids.h"
@@ -21,12 +22,14 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -454,4 +457,125 @@ TEST_F(PlannerInMainWindowTest, APlannerThatCannotBeOpenedIsAMessageAndTheNextRe
               (std::vector<std::string>{
                   "The planner cannot be opened:\nlumaro-planner.so: cannot open shared object file",
                   "Die Planung kann nicht geöffnet werden:\nlumaro-planner.so: cannot open shared object file"}));
+}
+
+// The planner's figures are plan's rows, in plan's order, for a task of every kind: the one
+// figure list behind both.
+TEST_F(PlannerTest, FiguresShowThePlansRowsInItsOrder)
+{
+    struct Case
+    {
+        const char* name;
+        const char *width, *height, *distance, *detail, *tilt, *speed, *targetSize;
+        int camera;
+        const char* lens; // the lens list's text, UTF-8
+    };
+    const Case cases[] = {
+        {"area camera", "400", "300", "1", "5", "0", "", "", 1, "* LW 24\u00B0"},
+        {"line camera", "600", "20", "1", "30", "0", "2", "", 6, "LW line 45\u00B0"},
+        {"close-up lens", "10", "8", "0.2", "", "0", "", "", 0, "LW close-up 0.5x"},
+        {"moving target", "400", "300", "2", "", "0", "1", "", 1, "* LW 24\u00B0"},
+        {"tilted target", "400", "300", "1", "", "30", "", "0.5", 1, "* LW 24\u00B0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const bool moving = *c.speed != '\0';
+        type(TaskField::Tilt, QString::fromUtf8(c.tilt));
+        type(TaskField::TargetSize, QString::fromUtf8(c.targetSize));
+        if (moving)
+            window->movingChoice()->click();
+        for (QRadioButton* choice : window->findChildren<QRadioButton*>())
+            if (!moving && choice->text() == QLatin1String("stationary"))
+                choice->click();
+        if (moving)
+            type(TaskField::Speed, QString::fromUtf8(c.speed));
+        enter(c.width, c.height, c.distance, QString::fromUtf8(c.detail));
+
+        const std::vector<std::string> pairs = Shown(window->pairsView());
+        const std::string wanted = CodePage::toUtf8(Sample().camera(c.camera).name) + " | " + c.lens;
+        const auto row = std::find(pairs.begin(), pairs.end(), wanted);
+        ASSERT_NE(row, pairs.end()) << wanted;
+        selectRow(static_cast<int>(row - pairs.begin()));
+        std::vector<std::string> planner;
+        const QAbstractItemModel* figures = window->figuresView()->model();
+        for (int figure = 1; figure < figures->rowCount(); ++figure)
+            planner.push_back(Utf8(figures->index(figure, 0).data().toString()));
+
+        int entry = 0;
+        for (const LensListEntry& listed : BuildLensListEntries(Sample(), c.camera, CodePage::multibyte())) {
+            if (CodePage::toUtf8(listed.text) == c.lens)
+                break;
+            ++entry;
+        }
+        QStringList arguments{"plan",
+                              "--catalogue",
+                              LUMARO_SOURCE_DIR "/sample/data.txt",
+                              "--camera",
+                              QString::number(c.camera),
+                              "--lens",
+                              QString::number(entry),
+                              "--distances",
+                              c.distance,
+                              "--tilt",
+                              c.tilt};
+        if (moving)
+            arguments << "--moving"
+                      << "--speed" << c.speed;
+        if (*c.targetSize)
+            arguments << "--target-size" << c.targetSize;
+        QProcess calc;
+        calc.start(QStringLiteral(LUMARO_BINARY_DIR "/lumaro-calc"), arguments);
+        ASSERT_TRUE(calc.waitForFinished(10000));
+        ASSERT_EQ(calc.exitCode(), 0) << calc.readAllStandardError().toStdString();
+        // Each line is its label, two blanks or more, its values; the request's lines lead.
+        const std::set<std::string> request{"Camera", "Lens", "Measurement spot", "Tilt", "Target", "Target size"};
+        std::vector<std::string> plan;
+        for (const QString& line : QString::fromUtf8(calc.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+            if (line == QLatin1String("Notes"))
+                break;
+            const std::string label = Utf8(line.left(line.indexOf(QLatin1String("  "))));
+            if (!label.empty() && !request.count(label))
+                plan.push_back(label);
+        }
+        EXPECT_EQ(planner, plan);
+    }
+}
+
+// Inches and feet: the typed values follow the switch so the task stays the same, labels and
+// headers name the units, a task file keeps its system and an older file opens as metric.
+TEST_F(PlannerTest, UnitsChoiceConvertsTheTaskAndTravelsWithTheFile)
+{
+    enter("400", "300", "1", "5");
+    const std::vector<std::string> metric = Shown(window->pairsView());
+    window->imperialChoice()->click();
+    EXPECT_EQ(window->units(), UnitSystem::Imperial);
+    EXPECT_EQ(window->field(TaskField::Width)->text(), QStringLiteral("15.748"));
+    EXPECT_EQ(window->field(TaskField::Distance)->text(), QStringLiteral("3.2808"));
+    EXPECT_EQ(window->field(TaskField::Detail)->text(), QStringLiteral("0.1969"));
+    EXPECT_EQ(Utf8(window->pairsView()->model()->headerData(3, Qt::Horizontal).toString()), "Area (in)");
+    // 0.1969 in is 5.0013 mm, which TS-256's 5.0003 mm spot would meet: the task keeps 5 mm.
+    EXPECT_EQ(Shown(window->pairsView()), metric);
+    EXPECT_EQ(Utf8(window->pairsView()->model()->index(0, 3).data().toString()), "20.16 x 15.12");
+
+    const QString path = QString::fromStdString(folder.filePath("inches.json").string());
+    ASSERT_TRUE(window->saveTask(path));
+    PlannerWindow other(Sample(), Language::English, nullptr);
+    other.show();
+    ASSERT_TRUE(other.openTask(path));
+    EXPECT_EQ(other.units(), UnitSystem::Imperial);
+    EXPECT_EQ(other.field(TaskField::Width)->text(), QStringLiteral("15.748"));
+
+    for (QRadioButton* choice : window->findChildren<QRadioButton*>())
+        if (choice->text() == QLatin1String("Metric"))
+            choice->click();
+    EXPECT_EQ(window->field(TaskField::Width)->text(), QStringLiteral("400"));
+    EXPECT_EQ(window->field(TaskField::Detail)->text(), QStringLiteral("5"));
+    EXPECT_EQ(Shown(window->pairsView()), metric);
+
+    const std::filesystem::path old =
+        folder.write("old.json", "{\"format\": \"lumaro-planner-task\", \"version\": 1, \"task\": {\"width\": \"400\", "
+                                 "\"height\": \"300\", \"distance\": \"1\"}}");
+    ASSERT_TRUE(other.openTask(QString::fromStdString(old.string())));
+    EXPECT_EQ(other.units(), UnitSystem::Metric);
+    EXPECT_EQ(Utf8(other.field(TaskField::Width)->text()), "400");
 }
