@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Lumaro developers
 
-#include "filesizelimit.h"
 #include "resources/dialogs/dialog102ids.h"
 #include "resources/dialogs/dialog135ids.h"
 #include "resources/dialogs/dialog136ids.h"
 #include "resources/dialogs/dialog137ids.h"
 #include "support/fakedesktop.h"
+#include "support/filesizelimit.h"
 #include "support/temporaryfolder.h"
+#include "support/unprivileged.h"
 #include "ui/custom/ccamera.h"
 #include "ui/main/ccamerasdlg.h"
 #include "ui/main/customsensorrequest.h"
@@ -15,7 +16,6 @@
 #include "ui/password/password.h"
 #include "ui/password/passwordhash.h"
 #include "ui/password/passwordstore.h"
-#include "unprivileged.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
