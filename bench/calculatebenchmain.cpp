@@ -9,7 +9,7 @@
 // open, as when the user changes an input and presses Calculate again.
 #include "platform/desktop/templatedialog.h"
 #include "resources/dialogs/dialog102ids.h"
-#include "ui/main/ccamerasdlg.h"
+#include "ui/main/mainwindow.h"
 #include "ui/main/programpictures.h"
 
 #include <QApplication>
@@ -150,7 +150,7 @@ int main(int argc, char** argv)
     std::vector<Press> hidden;
     std::vector<Press> shown;
     {
-        CCamerasDlg mainWindow;
+        MainWindow mainWindow;
         if (!mainWindow.OnInitDialog())
             return 1;
         mainWindow.show();
@@ -159,7 +159,7 @@ int main(int argc, char** argv)
             return 1;
         }
         auto* calculate = mainWindow.controlAs<QPushButton>(MainWindowControl::CalculateButton);
-        CRezult& results = mainWindow.resultsWindow();
+        ResultsWindow& results = mainWindow.resultsWindow();
         PaintWatch watch;
         results.installEventFilter(&watch);
 

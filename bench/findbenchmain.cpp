@@ -8,7 +8,7 @@
 //   lumaro-bench-find [--cameras N] [--lenses N] [--seconds S]
 #include "bench/benchstatistics.h"
 #include "bench/generatedcatalogue.h"
-#include "calculation/lensfinder.h"
+#include "calculation/finder/lensfinder.h"
 #include "catalogue/catalogueloader.h"
 #include "platform/runtime/codepage.h"
 

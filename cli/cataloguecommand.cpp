@@ -3,10 +3,10 @@
 
 #include "cli/cataloguecommand.h"
 
-#include "calculation/calculatesequence.h"
-#include "calculation/cataloguefov.h"
-#include "calculation/clipboardtext.h"
-#include "calculation/lenslist.h"
+#include "calculation/fov/calculatesequence.h"
+#include "calculation/fov/cataloguefov.h"
+#include "calculation/fov/clipboardtext.h"
+#include "calculation/fov/lenslist.h"
 #include "catalogue/catalogueloader.h"
 #include "cli/commandline.h"
 #include "cli/jsonwriter.h"

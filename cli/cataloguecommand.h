@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "calculation/lenslist.h"
+#include "calculation/fov/lenslist.h"
 #include "catalogue/catalogue.h"
 
 #include <iosfwd>

@@ -3,11 +3,11 @@
 
 #include "cli/customcommand.h"
 
-#include "calculation/clipboardtext.h"
-#include "calculation/customsensor.h"
-#include "calculation/customsensorfieldvalues.h"
-#include "calculation/customsensortexts.h"
-#include "calculation/inputvalidation.h"
+#include "calculation/fov/clipboardtext.h"
+#include "calculation/fov/customsensor.h"
+#include "calculation/fov/customsensorfieldvalues.h"
+#include "calculation/fov/customsensortexts.h"
+#include "calculation/fov/inputvalidation.h"
 #include "cli/commandline.h"
 #include "cli/jsonwriter.h"
 

@@ -3,8 +3,8 @@
 
 #include "cli/findcommand.h"
 
-#include "calculation/lensfinder.h"
-#include "calculation/plannertask.h"
+#include "calculation/finder/lensfinder.h"
+#include "calculation/plannerview/plannertask.h"
 #include "cli/cataloguecommand.h"
 #include "cli/commandline.h"
 #include "cli/jsonwriter.h"

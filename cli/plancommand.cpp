@@ -3,9 +3,9 @@
 
 #include "cli/plancommand.h"
 
-#include "calculation/lenslist.h"
-#include "calculation/planning.h"
-#include "calculation/plantexts.h"
+#include "calculation/fov/lenslist.h"
+#include "calculation/planning/planning.h"
+#include "calculation/planning/plantexts.h"
 #include "cli/cataloguecommand.h"
 #include "cli/commandline.h"
 #include "cli/jsonwriter.h"

@@ -3,7 +3,7 @@
 
 #include "cli/tablehost.h"
 
-#include "calculation/resultgrids.h"
+#include "calculation/fov/resultgrids.h"
 #include "platform/runtime/fieldreading.h"
 
 TableHost::TableHost(const MainWindowInputs& fields)

@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "calculation/calculatesequence.h"
-#include "calculation/texttable.h"
+#include "calculation/fov/calculatesequence.h"
+#include "calculation/fov/texttable.h"
 
 #include <array>
 #include <string>

@@ -8,6 +8,8 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
+  # The layer check of the test command (scripts/check-layers.py).
+  python3
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev qt6-translations-l10n
   # The planner's chart; Debian 12's Qt Charts package lacks its own need of the OpenGL one.
   qt6-charts-dev libqt6opengl6-dev

@@ -17,6 +17,9 @@ trap 'rm -rf -- "$logs"' EXIT
 echo "== format"
 bash scripts/check-format.sh
 
+echo "== layers"
+/usr/bin/python3 scripts/check-layers.py
+
 echo "== release build"
 bash scripts/build.sh release -DLUMARO_REQUIRE_E2E=ON
 (cd build && ctest --output-on-failure -j "$jobs") | tee "$logs/release.txt"

@@ -3,7 +3,7 @@
 
 #include "ui/main/customsensorrequest.h"
 
-#include "calculation/customsensorfieldvalues.h"
+#include "calculation/fov/customsensorfieldvalues.h"
 #include "platform/desktop/desktop.h"
 
 #include <QDialog>
@@ -12,8 +12,8 @@
 
 CustomSensorRequest::CustomSensorRequest(QWidget* mainWindow)
     : mainWindow_(mainWindow)
-    , customSensorDialog([] { return std::make_unique<CCamera>(); })
-    , passwordDialog([mainWindow] { return std::make_unique<Password>(mainWindow); })
+    , customSensorDialog([] { return std::make_unique<CustomSensorWindow>(); })
+    , passwordDialog([mainWindow] { return std::make_unique<PasswordDialog>(mainWindow); })
 {
 }
 
@@ -25,7 +25,7 @@ void CustomSensorRequest::buildDialogs()
 
 void CustomSensorRequest::run()
 {
-    Password& password = passwordDialog.get();
+    PasswordDialog& password = passwordDialog.get();
     password.enteredPassword.clear();
     password.newPassword.clear();
     password.confirmPassword.clear();
@@ -35,7 +35,7 @@ void CustomSensorRequest::run()
         return;
 
     // The calculator starts from the same values at every opening.
-    CCamera& calculator = customSensorDialog.get();
+    CustomSensorWindow& calculator = customSensorDialog.get();
     calculator.setFieldValues(kCustomSensorStartingValues);
     calculator.setOwnerWindow(mainWindow_);
     Desktop::services().runModal(calculator);

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "platform/desktop/deferredwindow.h"
-#include "ui/custom/ccamera.h"
-#include "ui/password/password.h"
+#include "ui/custom/customsensorwindow.h"
+#include "ui/password/passworddialog.h"
 
 class QWidget;
 
@@ -28,10 +28,10 @@ public:
     // Builds the password dialog and the calculator now unless they exist.
     void buildDialogs();
 
-    CCamera& calculator() { return customSensorDialog.get(); }
+    CustomSensorWindow& calculator() { return customSensorDialog.get(); }
 
 private:
     QWidget* mainWindow_;
-    DeferredWindow<CCamera> customSensorDialog;
-    DeferredWindow<Password> passwordDialog;
+    DeferredWindow<CustomSensorWindow> customSensorDialog;
+    DeferredWindow<PasswordDialog> passwordDialog;
 };

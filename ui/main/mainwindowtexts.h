@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "calculation/bilingualtext.h"
-#include "calculation/resultlabels.h"
+#include "calculation/fov/resultlabels.h"
+#include "calculation/language/bilingualtext.h"
 #include "resources/dialogs/dialog102ids.h"
 
 #include <array>

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "calculation/plannerfigures.h"
+#include "calculation/plannerview/plannerfigures.h"
 
 #include <QAbstractTableModel>
 

@@ -3,7 +3,7 @@
 
 #include "ui/planner/missesmodel.h"
 
-#include "calculation/plannertable.h"
+#include "calculation/plannerview/plannertable.h"
 #include "ui/planner/plannerdecoding.h"
 
 MissesModel::MissesModel(QObject* parent)

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "calculation/plannercurve.h"
+#include "calculation/plannerview/plannercurve.h"
 
 #include <QChartView>
 #include <QString>

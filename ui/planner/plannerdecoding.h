@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "calculation/language.h"
-#include "calculation/plannertexts.h"
+#include "calculation/language/language.h"
+#include "calculation/plannerview/plannertexts.h"
 #include "platform/runtime/codepage.h"
 
 #include <QString>

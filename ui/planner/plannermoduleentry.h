@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "calculation/language.h"
+#include "calculation/language/language.h"
 #include "ui/planner/planner.h"
 
 class Catalogue;

@@ -3,8 +3,8 @@
 
 #include "ui/planner/plannertaskfile.h"
 
-#include "calculation/finderformat.h"
-#include "calculation/plannertexts.h"
+#include "calculation/finder/finderformat.h"
+#include "calculation/plannerview/plannertexts.h"
 #include "ui/planner/plannerdecoding.h"
 
 #include <QFile>

@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "calculation/language.h"
-#include "calculation/plannertask.h"
+#include "calculation/language/language.h"
+#include "calculation/plannerview/plannertask.h"
 
 #include <QString>
 

@@ -3,9 +3,9 @@
 
 #pragma once
 
-#include "calculation/language.h"
-#include "calculation/lensfinder.h"
-#include "calculation/plannertask.h"
+#include "calculation/finder/lensfinder.h"
+#include "calculation/language/language.h"
+#include "calculation/plannerview/plannertask.h"
 #include "ui/planner/planner.h"
 #include "ui/planner/plannertaskfile.h"
 

@@ -3,7 +3,7 @@
 
 #include "ui/planner/rankedpairsmodel.h"
 
-#include "calculation/plannertable.h"
+#include "calculation/plannerview/plannertable.h"
 #include "ui/planner/plannerdecoding.h"
 
 RankedPairsModel::RankedPairsModel(QObject* parent)

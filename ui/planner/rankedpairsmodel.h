@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "calculation/language.h"
-#include "calculation/lensfinder.h"
+#include "calculation/finder/lensfinder.h"
+#include "calculation/language/language.h"
 
 #include <QAbstractTableModel>
 

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Lumaro developers
 
-#include "calculation/customsensor.h"
-#include "calculation/customsensorfieldvalues.h"
-#include "calculation/customsensortexts.h"
+#include "calculation/fov/customsensor.h"
+#include "calculation/fov/customsensorfieldvalues.h"
+#include "calculation/fov/customsensortexts.h"
 #include "resources/dialogs/dialog136ids.h"
 #include "resources/dialogs/dialog137ids.h"
 #include "support/fakedesktop.h"
-#include "ui/custom/ccamera.h"
-#include "ui/custom/crezultcamera.h"
+#include "ui/custom/customsensorresultswindow.h"
+#include "ui/custom/customsensorwindow.h"
 #include "ui/grid/cmsflexgrid.h"
 
 #include <QLineEdit>
@@ -31,7 +31,7 @@ constexpr std::array<int, 5> kResultFields{Results::HfovField, Results::VfovFiel
                                            Results::IfovHField, Results::IfovVField};
 
 // What the main window writes before every opening.
-void writeStartingValues(CCamera& calculator)
+void writeStartingValues(CustomSensorWindow& calculator)
 {
     calculator.setFieldValues(kCustomSensorStartingValues);
 }
@@ -58,7 +58,7 @@ void clickThroughWindow(QWidget* widget)
     QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, widget->mapTo(top, widget->rect().center()));
 }
 
-std::vector<std::string> resultFieldTexts(CRezultCamera& results)
+std::vector<std::string> resultFieldTexts(CustomSensorResultsWindow& results)
 {
     std::vector<std::string> texts;
     for (int id : kResultFields)
@@ -83,7 +83,7 @@ std::vector<std::string> row(const CMSFlexGrid& grid, int rowIndex)
     return cells;
 }
 
-class CustomSensorWindow : public ::testing::Test
+class CustomSensorWindowTest : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -93,16 +93,16 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&calculator));
     }
 
-    CRezultCamera& results() { return calculator.resultsWindow; }
+    CustomSensorResultsWindow& results() { return calculator.resultsWindow; }
     const CMSFlexGrid& grid() { return calculator.resultsWindow.resultGrid; }
 
     FakeDesktop desktop;
-    CCamera calculator;
+    CustomSensorWindow calculator;
 };
 
 } // namespace
 
-TEST_F(CustomSensorWindow, OpeningShowsTheMembersAndResetsWhatWasTyped)
+TEST_F(CustomSensorWindowTest, OpeningShowsTheMembersAndResetsWhatWasTyped)
 {
     const std::vector<std::pair<int, const char*>> shown = {
         {Calc::PixelsHField, "384"},       {Calc::PixelsVField, "288"},       {Calc::PixelWidthField, "25"},
@@ -135,7 +135,7 @@ TEST_F(CustomSensorWindow, OpeningShowsTheMembersAndResetsWhatWasTyped)
     EXPECT_TRUE(desktop.messages.empty());
 }
 
-TEST_F(CustomSensorWindow, CalculateShowsTheStartingValuesResults)
+TEST_F(CustomSensorWindowTest, CalculateShowsTheStartingValuesResults)
 {
     click(calculator, Calc::CalculateButton);
 
@@ -164,7 +164,7 @@ TEST_F(CustomSensorWindow, CalculateShowsTheStartingValuesResults)
     EXPECT_TRUE(desktop.messages.empty());
 }
 
-TEST_F(CustomSensorWindow, CustomizedLensModesChosenByTheirButtons)
+TEST_F(CustomSensorWindowTest, CustomizedLensModesChosenByTheirButtons)
 {
     struct Case
     {
@@ -204,7 +204,7 @@ TEST_F(CustomSensorWindow, CustomizedLensModesChosenByTheirButtons)
     EXPECT_TRUE(desktop.messages.empty());
 }
 
-TEST_F(CustomSensorWindow, SixColumnsAfterTwoShowAllDistancesAgain)
+TEST_F(CustomSensorWindowTest, SixColumnsAfterTwoShowAllDistancesAgain)
 {
     click(calculator, Calc::CustomizedLensRadio);
     click(calculator, Calc::CalculateButton);
@@ -222,7 +222,7 @@ TEST_F(CustomSensorWindow, SixColumnsAfterTwoShowAllDistancesAgain)
 // A field that does not read gets its prompt and the focus, and Calculate stops there: the
 // results window is neither shown nor changed, so no result stands beside a field it was not
 // computed from.
-TEST_F(CustomSensorWindow, FieldThatDoesNotReadIsPromptedAndCalculateStops)
+TEST_F(CustomSensorWindowTest, FieldThatDoesNotReadIsPromptedAndCalculateStops)
 {
     struct Case
     {
@@ -269,7 +269,7 @@ TEST_F(CustomSensorWindow, FieldThatDoesNotReadIsPromptedAndCalculateStops)
 
 // Values no calculation can use get a message naming the field, which gets the focus, and
 // stop Calculate as a field that does not read does.
-TEST_F(CustomSensorWindow, UnusableValueIsNamedAndCalculateStops)
+TEST_F(CustomSensorWindowTest, UnusableValueIsNamedAndCalculateStops)
 {
     click(calculator, Calc::CalculateButton);
     const std::vector<std::string> fieldsBefore = resultFieldTexts(results());
@@ -301,7 +301,7 @@ TEST_F(CustomSensorWindow, UnusableValueIsNamedAndCalculateStops)
     EXPECT_EQ(results().itemText(Results::HfovField), " 40.0 deg");
 }
 
-TEST_F(CustomSensorWindow, TypedResultTextStaysUntilTheNextCalculate)
+TEST_F(CustomSensorWindowTest, TypedResultTextStaysUntilTheNextCalculate)
 {
     click(calculator, Calc::CalculateButton);
     type(results(), Results::HfovField, "my note");
@@ -323,7 +323,7 @@ TEST_F(CustomSensorWindow, TypedResultTextStaysUntilTheNextCalculate)
     EXPECT_EQ(results().itemText(Results::HfovField), " 29.9 deg");
 }
 
-TEST_F(CustomSensorWindow, EnterDoesNothingEscapeClosesWithoutReadingExitReadsFirst)
+TEST_F(CustomSensorWindowTest, EnterDoesNothingEscapeClosesWithoutReadingExitReadsFirst)
 {
     type(calculator, Calc::PixelsVField, "oops");
     calculator.control(Calc::PixelsVField)->setFocus();
@@ -345,7 +345,7 @@ TEST_F(CustomSensorWindow, EnterDoesNothingEscapeClosesWithoutReadingExitReadsFi
     EXPECT_EQ(calculator.pixelsV, 288);
 }
 
-TEST_F(CustomSensorWindow, ResultsWindowHidesOnCloseEscapeAndCloseBox)
+TEST_F(CustomSensorWindowTest, ResultsWindowHidesOnCloseEscapeAndCloseBox)
 {
     enum class Ending { CloseButton, Escape, Enter, CloseBox };
     for (Ending ending : {Ending::CloseButton, Ending::Escape, Ending::Enter, Ending::CloseBox}) {
@@ -371,7 +371,7 @@ TEST_F(CustomSensorWindow, ResultsWindowHidesOnCloseEscapeAndCloseBox)
     EXPECT_TRUE(calculator.isVisible());
 }
 
-TEST_F(CustomSensorWindow, ResultsWindowAppearsBesideTheCalculatorWhereTheScreenHasRoom)
+TEST_F(CustomSensorWindowTest, ResultsWindowAppearsBesideTheCalculatorWhereTheScreenHasRoom)
 {
     struct Case
     {
@@ -418,8 +418,8 @@ TEST(CustomSensorModalRun, ResultsWindowStaysUsableBesideTheModalCalculatorAndAf
     int ownerClicks = 0;
     QObject::connect(ownerButton, &QPushButton::clicked, [&] { ++ownerClicks; });
 
-    CCamera calculator;
-    CRezultCamera& results = calculator.resultsWindow;
+    CustomSensorWindow calculator;
+    CustomSensorResultsWindow& results = calculator.resultsWindow;
     writeStartingValues(calculator);
     calculator.setOwnerWindow(&owner);
     desktop.modalScripts.push_back([&](QDialog&) {

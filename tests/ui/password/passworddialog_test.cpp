@@ -9,11 +9,11 @@
 #include "support/filesizelimit.h"
 #include "support/temporaryfolder.h"
 #include "support/unprivileged.h"
-#include "ui/custom/ccamera.h"
-#include "ui/main/ccamerasdlg.h"
+#include "ui/custom/customsensorwindow.h"
 #include "ui/main/customsensorrequest.h"
+#include "ui/main/mainwindow.h"
 #include "ui/password/masterpasswordsetting.h"
-#include "ui/password/password.h"
+#include "ui/password/passworddialog.h"
 #include "ui/password/passwordhash.h"
 #include "ui/password/passwordstore.h"
 
@@ -139,7 +139,7 @@ protected:
     }
 
     // The password dialog as the script sees it.
-    static Password& passwordOf(QDialog& dialog) { return static_cast<Password&>(dialog); }
+    static PasswordDialog& passwordOf(QDialog& dialog) { return static_cast<PasswordDialog&>(dialog); }
 
     static inline std::optional<TemporaryFolder> suiteFolder;
     static inline std::string masterFile;
@@ -164,7 +164,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         // The windows built after the first paint, the password dialog among them, are there
         // before the main window's state is taken.
-        ASSERT_TRUE(QTest::qWaitFor([this] { return window.findChild<Password*>() != nullptr; }));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return window.findChild<PasswordDialog*>() != nullptr; }));
         // Some other camera and lens than the first, with a distance typed.
         choose(cameraList(), 2);
         choose(window.controlAs<QComboBox>(Main::LensList), 1);
@@ -194,7 +194,7 @@ protected:
         return state;
     }
 
-    CCamerasDlg window;
+    MainWindow window;
 };
 
 } // namespace
@@ -202,7 +202,7 @@ protected:
 TEST_F(PasswordRoad, CancelOpensNothingAndTheNextOpeningShowsEmptyFields)
 {
     desktop.modalScripts.push_back([](QDialog& shown) {
-        Password& dialog = passwordOf(shown);
+        PasswordDialog& dialog = passwordOf(shown);
         enterPasswords(dialog, "nope", "new1", "new2");
         click(dialog, Pw::OkButton);
         EXPECT_EQ(dialog.itemText(Pw::MessageLine1), kWrong);
@@ -214,7 +214,7 @@ TEST_F(PasswordRoad, CancelOpensNothingAndTheNextOpeningShowsEmptyFields)
     EXPECT_FALSE(request.calculator().isVisible());
 
     desktop.modalScripts.push_back([](QDialog& shown) {
-        Password& dialog = passwordOf(shown);
+        PasswordDialog& dialog = passwordOf(shown);
         for (int id : {Pw::EnteredPasswordField, Pw::NewPasswordField, Pw::ConfirmPasswordField, Pw::MessageLine1,
                        Pw::MessageLine2})
             EXPECT_EQ(dialog.itemText(id), "") << id;
@@ -235,7 +235,7 @@ TEST_F(PasswordRoad, PasswordDialogIsOneChildOfTheMainWindowHoweverItIsBuilt)
         SCOPED_TRACE(builtBefore);
         QWidget mainWindow;
         CustomSensorRequest owned(&mainWindow);
-        EXPECT_TRUE(mainWindow.findChildren<Password*>().isEmpty());
+        EXPECT_TRUE(mainWindow.findChildren<PasswordDialog*>().isEmpty());
         if (builtBefore)
             owned.buildDialogs();
         QDialog* opened = nullptr;
@@ -251,7 +251,7 @@ TEST_F(PasswordRoad, PasswordDialogIsOneChildOfTheMainWindowHoweverItIsBuilt)
         EXPECT_EQ(opened->parentWidget(), &mainWindow);
         EXPECT_TRUE(opened->isWindow());
         EXPECT_FALSE(opened->isVisible());
-        EXPECT_EQ(mainWindow.findChildren<Password*>().size(), 1);
+        EXPECT_EQ(mainWindow.findChildren<PasswordDialog*>().size(), 1);
     }
     EXPECT_EQ(desktop.modalRuns, 4);
 }
@@ -266,14 +266,14 @@ TEST_F(PasswordRoad, MasterPasswordOpensTheCalculatorWithTheStartingValues)
     request.calculator().mode = 3;
 
     desktop.modalScripts.push_back([](QDialog& shown) {
-        Password& dialog = passwordOf(shown);
+        PasswordDialog& dialog = passwordOf(shown);
         type(dialog, Pw::EnteredPasswordField, kMaster);
         QTest::keyClick(dialog.control(Pw::EnteredPasswordField), Qt::Key_Return);
         EXPECT_FALSE(dialog.isVisible());
     });
     desktop.modalScripts.push_back([this](QDialog& shown) {
         ASSERT_EQ(&shown, &request.calculator());
-        CCamera& calculator = request.calculator();
+        CustomSensorWindow& calculator = request.calculator();
         const std::vector<std::pair<int, const char*>> fields = {
             {Calc::PixelsHField, "384"},       {Calc::PixelsVField, "288"},       {Calc::PixelWidthField, "25"},
             {Calc::PixelHeightField, "25"},    {Calc::PitchHField, "25"},         {Calc::PitchVField, "25"},
@@ -324,7 +324,7 @@ TEST_F(PasswordRoad, MessageLinesFollowTheSequences)
          kCannotStore},
     };
     desktop.modalScripts.push_back([&](QDialog& shown) {
-        Password& dialog = passwordOf(shown);
+        PasswordDialog& dialog = passwordOf(shown);
         for (std::size_t i = 0; i < steps.size(); ++i) {
             const Step& step = steps[i];
             enterPasswords(dialog, step.entered, step.newPassword, step.confirmation);
@@ -342,7 +342,7 @@ TEST_F(PasswordRoad, MessageLinesFollowTheSequences)
 }
 
 // Message line 2 shows whole: inside the dialog, every line of it within the label.
-void expectLine2ShownWhole(Password& dialog)
+void expectLine2ShownWhole(PasswordDialog& dialog)
 {
     auto* label = dialog.controlAs<QLabel>(Pw::MessageLine2);
     ASSERT_NE(label, nullptr);
@@ -359,7 +359,7 @@ TEST_F(PasswordRoad, WithoutMasterSettingOrFileNothingOpens)
     ::setenv(MasterPasswordSetting::pathVariable, (folder + "/no-such-setting").c_str(), 1);
     QSize normalSize;
     desktop.modalScripts.push_back([&normalSize](QDialog& shown) {
-        Password& dialog = passwordOf(shown);
+        PasswordDialog& dialog = passwordOf(shown);
         normalSize = dialog.size();
         enterPasswords(dialog, kMaster, "abc", "abc");
         click(dialog, Pw::OkButton);
@@ -380,7 +380,7 @@ TEST_F(PasswordRoad, WithoutMasterSettingOrFileNothingOpens)
     // With a password set, the next opening is the dialog of its layout again.
     writePasswordFile(legacyForm("old1"));
     desktop.modalScripts.push_back([&normalSize](QDialog& shown) {
-        Password& dialog = passwordOf(shown);
+        PasswordDialog& dialog = passwordOf(shown);
         EXPECT_EQ(dialog.size(), normalSize);
         enterPasswords(dialog, "wrong");
         click(dialog, Pw::OkButton);
@@ -395,7 +395,7 @@ TEST_F(PasswordRoad, WithoutMasterSettingOrFileNothingOpens)
 TEST_F(PasswordRoad, UnstorableCharacterMessageShowsWhole)
 {
     desktop.modalScripts.push_back([](QDialog& shown) {
-        Password& dialog = passwordOf(shown);
+        PasswordDialog& dialog = passwordOf(shown);
         const std::string cyrillic = "\u041F\u0430\u0440\u043E\u043B\u044C";
         enterPasswords(dialog, kMaster, cyrillic, cyrillic);
         click(dialog, Pw::NewPasswordButton);
@@ -413,7 +413,7 @@ TEST_F(PasswordRoad, NewPasswordReplacesALegacyFileAndOnlyItOpensFromThenOn)
     const std::string longPassword = "correct horse battery staple 42 and more";
 
     desktop.modalScripts.push_back([&](QDialog& shown) {
-        Password& dialog = passwordOf(shown);
+        PasswordDialog& dialog = passwordOf(shown);
         enterPasswords(dialog, "old1", longPassword, longPassword);
         click(dialog, Pw::NewPasswordButton);
         EXPECT_FALSE(dialog.isVisible());
@@ -434,7 +434,7 @@ TEST_F(PasswordRoad, NewPasswordReplacesALegacyFileAndOnlyItOpensFromThenOn)
     EXPECT_EQ(namesInFolder(), std::vector<std::string>{"password.txt"});
 
     desktop.modalScripts.push_back([&](QDialog& shown) {
-        Password& dialog = passwordOf(shown);
+        PasswordDialog& dialog = passwordOf(shown);
         for (const std::string& refused : {std::string("old1"), longPassword.substr(0, 11)}) {
             type(dialog, Pw::EnteredPasswordField, refused);
             click(dialog, Pw::OkButton);
@@ -453,7 +453,7 @@ TEST_F(PasswordRoad, FailedWriteShowsGreshenPathEndsWithOneAndKeepsTheOldFile)
 {
     writePasswordFile(legacyForm("old1"));
     desktop.modalScripts.push_back([](QDialog& shown) {
-        Password& dialog = passwordOf(shown);
+        PasswordDialog& dialog = passwordOf(shown);
         enterPasswords(dialog, "old1", "neu1", "neu1");
         FileSizeLimit fullDisk(8);
         click(dialog, Pw::NewPasswordButton);
@@ -475,7 +475,7 @@ TEST_F(PasswordRoad, PasswordFileTheUserMayNotWriteShowsGreshenPathAndStays)
     ASSERT_EQ(::chmod("password.txt", 0444), 0);
     ASSERT_EQ(::chmod(folder.c_str(), 0777), 0);
     desktop.modalScripts.push_back([](QDialog& shown) {
-        Password& dialog = passwordOf(shown);
+        PasswordDialog& dialog = passwordOf(shown);
         enterPasswords(dialog, "old1", "neu1", "neu1");
         Unprivileged user;
         ASSERT_TRUE(user.active());
@@ -515,13 +515,13 @@ TEST_F(MainWindowRoad, CancelledRequestLeavesTheMainWindowAsItWas)
 TEST_F(MainWindowRoad, AcceptedRequestRunsTheCalculatorThenShowsTheCameraAgain)
 {
     const std::vector<QString> before = mainWindowState();
-    CCamera* calculator = nullptr;
+    CustomSensorWindow* calculator = nullptr;
     desktop.modalScripts.push_back([](QDialog& shown) {
         type(passwordOf(shown), Pw::EnteredPasswordField, kMaster);
         click(passwordOf(shown), Pw::OkButton);
     });
     desktop.modalScripts.push_back([&](QDialog& shown) {
-        calculator = dynamic_cast<CCamera*>(&shown);
+        calculator = dynamic_cast<CustomSensorWindow*>(&shown);
         ASSERT_NE(calculator, nullptr);
         EXPECT_EQ(calculator->itemText(Calc::PixelsHField), "384");
         // Blocks the main window, not the results window, and is no child of either.

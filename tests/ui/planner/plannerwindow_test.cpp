@@ -3,13 +3,13 @@
 
 #include "ui/planner/plannerwindow.h"
 
-#include "calculation/lensfinder.h"
+#include "calculation/finder/lensfinder.h"
 #include "catalogue/catalogueloader.h"
 #include "platform/runtime/codepage.h"
 #include "resources/dialogs/dialog102ids.h"
 #include "support/fakedesktop.h"
 #include "support/temporaryfolder.h"
-#include "ui/main/ccamerasdlg.h"
+#include "ui/main/mainwindow.h"
 #include "ui/main/uilanguage.h"
 #include "ui/planner/plannerchart.h"
 
@@ -374,7 +374,7 @@ protected:
         std::filesystem::copy_file(LUMARO_SOURCE_DIR "/sample/data.txt", folder.filePath("data.txt"));
         ASSERT_TRUE(QDir::setCurrent(QString::fromStdString(folder.path().string())));
         UiLanguage = 1;
-        window = std::make_unique<CCamerasDlg>();
+        window = std::make_unique<MainWindow>();
         // The program opens the planner from its module; here it is made at once.
         window->setPlannerOpener([](const Catalogue& catalogue, Language language, Planner::UsePair usePair,
                                     QWidget* parent, std::string*) -> std::unique_ptr<Planner> {
@@ -395,7 +395,7 @@ protected:
     FakeDesktop desktop;
     TemporaryFolder folder{"lumaro-planner-main"};
     QString previousDir;
-    std::unique_ptr<CCamerasDlg> window;
+    std::unique_ptr<MainWindow> window;
 };
 
 TEST_F(PlannerInMainWindowTest, CtrlFOpensThePlannerWhichUsesItsPairAndFollowsTheLanguage)

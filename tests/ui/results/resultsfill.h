@@ -3,25 +3,25 @@
 
 #pragma once
 
-#include "calculation/calculatesequence.h"
-#include "calculation/resultgrids.h"
+#include "calculation/fov/calculatesequence.h"
+#include "calculation/fov/resultgrids.h"
 #include "support/camerabuilder.h"
 #include "support/lensbuilder.h"
-#include "ui/results/crezult.h"
+#include "ui/results/resultswindow.h"
 
 // Fills a results window as the main window's Calculate does: the column widths it sets
 // at creation, then the core's Calculate sequence writing into the window.
 class ResultsFill : public CalculateHost
 {
 public:
-    explicit ResultsFill(CRezult& window, const MainWindowInputs& fields = {})
+    explicit ResultsFill(ResultsWindow& window, const MainWindowInputs& fields = {})
         : window_(window)
         , fields_(fields)
     {
     }
 
     // The widths the main window gives the grids right after creating the window.
-    static void setCreationWidths(CRezult& window)
+    static void setCreationWidths(ResultsWindow& window)
     {
         const std::pair<ResultGrid, const GridLayout*> layouts[] = {
             {ResultGrid::Setup, &kSetupGridLayout},
@@ -55,7 +55,7 @@ public:
     void showResults() override { window_.showResults(); }
 
 private:
-    CRezult& window_;
+    ResultsWindow& window_;
     MainWindowInputs fields_;
 };
 

@@ -52,7 +52,7 @@ TEST(ResultsPdfTest, MovingResultPrintsHeaderIllustrationAndGrids)
         return std::make_unique<QtPrintDevice>(std::move(printer));
     };
 
-    CRezult window(nullptr);
+    ResultsWindow window(nullptr);
     ResultsFill::setCreationWidths(window);
     ResultsFill(window, movingFields()).run(lineCameraRequest());
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));

@@ -58,7 +58,7 @@ protected:
 
     FakeDesktop desktop;
     FakePrintDialog dialog;
-    CRezult window{nullptr};
+    ResultsWindow window{nullptr};
 };
 
 constexpr int kMargin = 300;
@@ -191,7 +191,7 @@ TEST_F(ResultsPrintTest, CancelledDialogPrintsNothingAndSaysNothing)
 TEST(ResultsPrintDialogTest, OffersAllPagesOnlyAndKeepsPrintingToFile)
 {
     FakeDesktop desktop;
-    CRezult window(nullptr);
+    ResultsWindow window(nullptr);
     bool seen = false;
     desktop.modalScripts.push_back([&seen](QDialog& shown) {
         auto* dialog = qobject_cast<QPrintDialog*>(&shown);
@@ -272,7 +272,7 @@ protected:
     QTemporaryDir home;
     std::vector<std::pair<const char*, std::optional<std::string>>> saved;
     FakeDesktop desktop;
-    CRezult window{nullptr};
+    ResultsWindow window{nullptr};
 };
 
 // A page range (2 to 2 printed both pages), a selection or the current page would be

@@ -4,8 +4,8 @@
 #include "fakedesktop.h"
 #include "resultsfill.h"
 
-#include "calculation/calculaterequest.h"
-#include "calculation/lenslist.h"
+#include "calculation/fov/calculaterequest.h"
+#include "calculation/fov/lenslist.h"
 #include "catalogue/catalogueloader.h"
 #include "resources/dialogs/dialog130ids.h"
 #include "resources/pictures/illustration.h"
@@ -54,7 +54,7 @@ protected:
     QWidget* control(int id) const { return window.control(id); }
 
     FakeDesktop desktop;
-    CRezult window{nullptr};
+    ResultsWindow window{nullptr};
 };
 
 std::vector<std::string> linesOf(const std::string& text)
@@ -142,10 +142,10 @@ TEST_F(ShortScreenTest, CommandsMoveBarAndControlsAndStopAt170)
     {
         const char* name;
         int from;
-        std::function<void(CRezult&)> command;
+        std::function<void(ResultsWindow&)> command;
         int expected;
     };
-    auto action = [](Action a) { return [a](CRezult& w) { w.verticalBar().triggerAction(a); }; };
+    auto action = [](Action a) { return [a](ResultsWindow& w) { w.verticalBar().triggerAction(a); }; };
     const Case cases[] = {
         {"page down from 0 jumps by the outer height", 0, action(QAbstractSlider::SliderPageStepAdd), 170},
         {"line down", 0, action(QAbstractSlider::SliderSingleStepAdd), 6},
@@ -155,9 +155,9 @@ TEST_F(ShortScreenTest, CommandsMoveBarAndControlsAndStopAt170)
         {"page up", 170, action(QAbstractSlider::SliderPageStepSub), 0},
         {"bottom", 0, action(QAbstractSlider::SliderToMaximum), 170},
         {"top", 120, action(QAbstractSlider::SliderToMinimum), 0},
-        {"thumb dragged", 0, [](CRezult& w) { w.verticalBar().setSliderPosition(100); }, 100},
-        {"thumb dragged to the limit", 0, [](CRezult& w) { w.verticalBar().setSliderPosition(171); }, 171},
-        {"end of scrolling", 50, [](CRezult& w) { w.OnVScroll(WindowScrollBar::EndScroll, 0); }, 50},
+        {"thumb dragged", 0, [](ResultsWindow& w) { w.verticalBar().setSliderPosition(100); }, 100},
+        {"thumb dragged to the limit", 0, [](ResultsWindow& w) { w.verticalBar().setSliderPosition(171); }, 171},
+        {"end of scrolling", 50, [](ResultsWindow& w) { w.OnVScroll(WindowScrollBar::EndScroll, 0); }, 50},
     };
     const int homeY = closeButtonY();
     for (const Case& c : cases) {
@@ -205,7 +205,7 @@ TEST_F(ResultsWindowTest, IllustrationChosenByShapeLiesInsideTheFrame)
         SCOPED_TRACE(c.bitmap);
         calculate(areaCameraRequest(c.pixelsH, c.pixelsV));
         EXPECT_EQ(window.cameraShape(), c.shape);
-        EXPECT_EQ(CRezult::illustrationId(window.cameraShape()), c.bitmap);
+        EXPECT_EQ(ResultsWindow::illustrationId(window.cameraShape()), c.bitmap);
 
         const QImage bitmap = Illustration::load(c.bitmap);
         const QWidget* frame = control(ResultsWindowControl::PictureFrame);
@@ -246,10 +246,10 @@ TEST_F(ResultsWindowTest, EverySampleCamerasPictureLiesAsItsTable)
         const double b = std::stod(window.distanceGrid().GetTextMatrix(1, 1));
         const double h = std::stod(window.distanceGrid().GetTextMatrix(2, 1));
         const QImage picture = window.illustration();
-        EXPECT_EQ(CRezult::illustrationId(window.cameraShape()), record.isLineCamera() ? Illustration::LineCamera
-                                                                 : record.pixelsH == record.pixelsV
-                                                                     ? Illustration::SquareSensor
-                                                                     : Illustration::AreaSensor);
+        EXPECT_EQ(ResultsWindow::illustrationId(window.cameraShape()), record.isLineCamera() ? Illustration::LineCamera
+                                                                       : record.pixelsH == record.pixelsV
+                                                                           ? Illustration::SquareSensor
+                                                                           : Illustration::AreaSensor);
         const QRect target = thermalImageBounds(picture, kTargetSide);
         ASSERT_FALSE(target.isEmpty());
         if (b >= h) // a square sensor keeps the square picture, a little wider than high
@@ -274,11 +274,11 @@ TEST_F(ResultsWindowTest, EverySampleCamerasPictureLiesAsItsTable)
 
 TEST_F(ResultsWindowTest, CloseEscapeAndCloseBoxHideAndCalculateShowsAgain)
 {
-    const std::pair<const char*, std::function<void(CRezult&)>> ways[] = {
+    const std::pair<const char*, std::function<void(ResultsWindow&)>> ways[] = {
         {"Close button",
-         [](CRezult& w) { QTest::mouseClick(w.control(ResultsWindowControl::CloseButton), Qt::LeftButton); }},
-        {"Escape", [](CRezult& w) { QTest::keyClick(&w, Qt::Key_Escape); }},
-        {"close box", [](CRezult& w) { w.close(); }},
+         [](ResultsWindow& w) { QTest::mouseClick(w.control(ResultsWindowControl::CloseButton), Qt::LeftButton); }},
+        {"Escape", [](ResultsWindow& w) { QTest::keyClick(&w, Qt::Key_Escape); }},
+        {"close box", [](ResultsWindow& w) { w.close(); }},
     };
     for (const auto& [name, closeWindow] : ways) {
         SCOPED_TRACE(name);

@@ -1,0 +1,88 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Lumaro developers
+
+#pragma once
+
+#include "calculation/language/bilingualtext.h"
+#include "resources/dialogs/dialog130ids.h"
+
+#include <array>
+
+// The fixed texts of the results window and of the Calculate messages, German beside English.
+// Formats keep their trailing blanks: they belong to the texts.
+
+// Setup grid, column 0 of rows 0 to 2, and the label of the frequency row (row 3).
+inline constexpr std::array<BilingualText, 3> kSetupLabels{{
+    {"Kamera ", "Camera "},
+    {"Objektiv ", "Optics "},
+    {"Messobjekt ", "Target "},
+}};
+inline constexpr BilingualText kFrequencyLabel{"Messfrequenz ", "Frequency "};
+
+// Setup grid, row 2 column 1.
+inline constexpr BilingualText kStationaryTargetText{"Ruhend ", "Stationary "};
+inline constexpr BilingualText kMovingTargetFormat{"Bewegt mit %.1f m/s ", "Moving with %.1f m/s "};
+
+// Setup grid, row 3 column 1: measuring frequency, maximum frequency, averaging count.
+inline constexpr BilingualText kFrequencyFormat{
+    " %.1f Hz (%.1f Hz bei %d Akkumulation(en))",
+    " %.1f Hz (%.1f Hz at %d Averaging Rate)   ",
+};
+
+// Angle grid, column 0 of rows 0 to 5.
+inline constexpr std::array<BilingualText, 6> kAngleLabels{{
+    {"Horizontaler Offnungswinkel HFOV ", "Horizontal Field of View "},
+    {"Vertikaler Offnungswinkel VFOV ", "Vertical Field of View "},
+    {"Pixelbezogener Horizontaler Offnungswinkel ", "Instantaneous Horizontal FOV "},
+    {"Pixelbezogener Vertikaler Offnungswinkel ", "Instantaneous Vertical FOV "},
+    {"Auflösbarer Horizontaler Offnungswinkel ", "Horizontal FOV of Resolution "},
+    {"Auflösbarer Vertikaler Offnungswinkel ", "Vertical FOV of Resolution "},
+}};
+
+// Distance grid, column 0 of rows 0 to 6 (stationary), and rows 5 and 6 for a moving target.
+inline constexpr std::array<BilingualText, 7> kDistanceLabels{{
+    {"Messabstand ", "Distance "},
+    {"Messfeldbreite B ", "Target Width B "},
+    {"Messfeldhöhe H ", "Target Height H "},
+    {"Pixelbreite b ", "Pixel Width b "},
+    {"Pixelhöhe h ", "Pixel Height h "},
+    {"Minimale Messfeldbreite ", "Minimum Target Width "},
+    {"Minimale Messfeldhöhe ", "Minimum Target Height "},
+}};
+inline constexpr std::array<BilingualText, 2> kMovingDistanceLabels{{
+    {"Minimale Messfeldbreite (bewegt)", "Minimum Target Width (moving)"},
+    {"Minimale Messfeldhöhe (bewegt)", "Minimum Target Height (moving)"},
+}};
+
+// The buttons of the results window whose captions a calculation writes, in writing order.
+struct ButtonCaption
+{
+    int buttonId;
+    BilingualText caption;
+};
+inline constexpr std::array<ButtonCaption, 3> kResultButtonCaptions{{
+    {ResultsWindowControl::CloseButton, {"Schliessen", "Close"}},
+    {ResultsWindowControl::PrintButton, {"Drucken", "Print"}},
+    {ResultsWindowControl::ClipboardButton, {"Zwischenablage", "Clipboard"}},
+}};
+
+inline constexpr BilingualText kResultsCaption{"Ergebnisse", "Results"};
+
+// Messages of the Calculate sequence.
+inline constexpr BilingualText kSpeedWarning{
+    "Angabe von Geschwindigkeit ist nur für Zeilenkameras geeignet !",
+    "Input of speed is suitable for line camera only !",
+};
+inline constexpr BilingualText kMinimumDistanceFormat{
+    "Die minimale Objektentfernung beträgt %.1f m !",
+    "Object distance range begins at  %.1f m !",
+};
+// A camera may be listed without any lens offered for it; nothing can be computed then.
+inline constexpr BilingualText kNoLensMessage{
+    "Für diese Kamera ist kein Objektiv lieferbar.",
+    "No lens is offered for this camera.",
+};
+
+// Status of the chosen lens in the main window's lens grid (at most 19 characters each).
+inline constexpr BilingualText kStandardLensStatus{"   Standardobjektiv", "      Standard Lens"};
+inline constexpr BilingualText kOptionLensStatus{"             Option", "             Option"};

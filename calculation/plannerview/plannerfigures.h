@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Lumaro developers
+
+#pragma once
+
+#include "calculation/language/language.h"
+#include "calculation/planning/planresult.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// The planning figures of the selected pair, or of the compared pairs side by side, at the
+// task distance: the plan's own labels and texts, one column per pair.
+
+struct PlannerPairPlan
+{
+    std::string cameraText; // ANSI bytes
+    std::string lensText;
+    std::optional<int> rank; // in the ranked table; empty when the pair does not fit the task
+    PlanResult plan;         // with the task distance as its one column
+};
+
+struct PlannerFigureTable
+{
+    // The label column's header first, then one header per pair.
+    std::vector<std::string> headers;
+    // Label, then one text per pair; a figure that does not apply to a pair shows the marker.
+    std::vector<std::vector<std::string>> rows;
+};
+
+PlannerFigureTable PlannerFigures(const std::vector<PlannerPairPlan>& pairs, Language language);
+
+// The notes of every pair, each named by its pair when more than one is shown.
+std::vector<std::string> PlannerNotes(const std::vector<PlannerPairPlan>& pairs, Language language);
+
+// "Figures at 1.00 m", above the figures.
+std::string PlannerFiguresHeading(float distanceM, Language language);
+
+// "Lumaro TA-640, * LW 24°": how the planner names a pair in headers and the legend.
+std::string PlannerPairName(const std::string& cameraText, const std::string& lensText);

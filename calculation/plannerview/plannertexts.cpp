@@ -1,0 +1,144 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Lumaro developers
+
+#include "calculation/plannerview/plannertexts.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+struct PlannerTextEntry
+{
+    PlannerText id;
+    BilingualText text;
+};
+
+// clang-format off
+constexpr PlannerTextEntry kTexts[] = {
+    {PlannerText::WindowTitle, {"Planung", "Planner"}},
+    {PlannerText::TaskGroup, {"Aufgabe", "Task"}},
+    {PlannerText::WidthLabel, {"Breite des Messobjekts (mm)", "Target width (mm)"}},
+    {PlannerText::HeightLabel, {"Höhe des Messobjekts (mm)", "Target height (mm)"}},
+    {PlannerText::DistanceLabel, {"Messabstand (m)", "Distance (m)"}},
+    {PlannerText::DetailLabel, {"Kleinstes Detail (mm)", "Smallest detail (mm)"}},
+    {PlannerText::MfovLabel, {"Messfleck (n x n Pixel)", "Measurement spot (n x n pixels)"}},
+    {PlannerText::TiltLabel, {"Neigung (°)", "Tilt (°)"}},
+    {PlannerText::SpeedLabel, {"Geschwindigkeit (m/s)", "Speed (m/s)"}},
+    {PlannerText::AveragingLabel, {"Akkumulationen", "Averaging"}},
+    {PlannerText::TargetSizeLabel, {"Objektgröße für Erkennung (m)", "Target size for recognition (m)"}},
+    {PlannerText::MotionLabel, {"Messobjekt", "Target"}},
+    {PlannerText::StationaryChoice, {"ruhend", "stationary"}},
+    {PlannerText::MovingChoice, {"bewegt", "moving"}},
+
+    {PlannerText::MissingReason, {"kein Wert angegeben", "no value given"}},
+    {PlannerText::NotANumberReason, {"\"%s\" ist keine Zahl", "\"%s\" is not a number"}},
+    {PlannerText::NotAnIntegerReason, {"\"%s\" ist keine ganze Zahl", "\"%s\" is not an integer"}},
+    {PlannerText::NotAboveZeroReason, {"\"%s\" ist nicht größer als 0", "\"%s\" is not above 0"}},
+    {PlannerText::MfovOutOfRangeReason, {"%s liegt nicht zwischen 1 und 100", "%s is not from 1 to 100"}},
+    {PlannerText::AveragingBelowOneReason, {"%s ist nicht mindestens 1", "%s is not at least 1"}},
+    {PlannerText::TiltOutOfRangeReason, {"\"%s\" liegt nicht zwischen 0 und unter 90", "\"%s\" is not from 0 to below 90"}},
+    {PlannerText::OutOfRangeReason, {"\"%s\" liegt außerhalb des Wertebereichs", "\"%s\" is out of range"}},
+
+    {PlannerText::RankHeader, {"Rang", "Rank"}},
+    {PlannerText::CameraHeader, {"Kamera", "Camera"}},
+    {PlannerText::LensHeader, {"Objektiv", "Lens"}},
+    {PlannerText::OrientationHeader, {"Lage", "Orientation"}},
+    {PlannerText::AreaHeader, {"Messfeld (mm)", "Area (mm)"}},
+    {PlannerText::PixelHeader, {"Pixel (mm)", "Pixel (mm)"}},
+    {PlannerText::SpotHeader, {"Messfleck %d x %d (mm)", "Spot %d x %d (mm)"}},
+    {PlannerText::PixelsOnTargetHeader, {"Pixel auf dem Objekt", "Pixels on target"}},
+    {PlannerText::DistanceToSpotHeader, {"D:S %d x %d", "D:S %d x %d"}},
+    {PlannerText::DistanceToSpotPixelHeader, {"D:S 1 Pixel", "D:S 1 pixel"}},
+    {PlannerText::RangeHeader, {"Passt bei (m)", "Fits at (m)"}},
+    {PlannerText::NormalOrientation, {"normal", "normal"}},
+    {PlannerText::RotatedOrientation, {"gedreht", "rotated"}},
+    {PlannerText::RangeFormat, {"%s bis %s", "%s to %s"}},
+    {PlannerText::OpenRangeFormat, {"ab %s", "from %s"}},
+    {PlannerText::WorkingDistanceFormat, {"nur %s", "%s only"}},
+    {PlannerText::MissCameraHeader, {"Kamera", "Camera"}},
+    {PlannerText::MissReasonHeader, {"Warum kein Objektiv passt", "Why no lens fits"}},
+    {PlannerText::PairsHeading, {"Passende Paare", "Fitting pairs"}},
+    {PlannerText::MissesHeading, {"Kameras ohne passendes Objektiv (%d)", "Cameras without a fitting lens (%d)"}},
+
+    {PlannerText::FigureHeader, {"Kennwert", "Figure"}},
+    {PlannerText::RankLabel, {"Rang in der Tabelle", "Rank in the table"}},
+    {PlannerText::NoFitText, {"passt nicht", "does not fit"}},
+    {PlannerText::FiguresHeading, {"Kennwerte bei %s m", "Figures at %s m"}},
+    {PlannerText::NotesHeading, {"Hinweise", "Notes"}},
+    {PlannerText::NoNotes, {"Keine Hinweise.", "No notes."}},
+
+    {PlannerText::CompareButton, {"&Vergleichen", "&Compare"}},
+    {PlannerText::RemoveCompareButton, {"Aus dem Vergleich &nehmen", "&Remove from comparison"}},
+    {PlannerText::ClearCompareButton, {"Vergleich &leeren", "C&lear comparison"}},
+    {PlannerText::UseButton, {"Im Haupt&fenster verwenden", "&Use in main window"}},
+    {PlannerText::CopyButton, {"Tabelle &kopieren", "Copy &table"}},
+    {PlannerText::ExportButton, {"PDF &exportieren...", "&Export PDF..."}},
+    {PlannerText::SaveButton, {"Aufgabe &speichern...", "&Save task..."}},
+    {PlannerText::OpenButton, {"Aufgabe &öffnen...", "&Open task..."}},
+
+    {PlannerText::DistanceAxis, {"Abstand (m)", "Distance (m)"}},
+    {PlannerText::SizeAxis, {"Größe (mm)", "Size (mm)"}},
+    {PlannerText::AreaWidthSeries, {"Messfeldbreite B", "Area width B"}},
+    {PlannerText::AreaHeightSeries, {"Messfeldhöhe H", "Area height H"}},
+    {PlannerText::PixelSeries, {"Pixel", "Pixel"}},
+    {PlannerText::SpotSeries, {"Messfleck %d x %d", "Spot %d x %d"}},
+    {PlannerText::TaskDistanceLine, {"Messabstand", "Task distance"}},
+    {PlannerText::DetailLine, {"Detail %s mm", "Detail %s mm"}},
+    {PlannerText::FitRangeSeries, {"Passbereich", "Fitting range"}},
+    {PlannerText::PointFormat, {"%s m: Messfeld %s x %s mm, Pixel %s mm, Messfleck %s mm",
+                                "%s m: area %s x %s mm, pixel %s mm, spot %s mm"}},
+    {PlannerText::NoPairSelected, {"Wählen Sie ein Paar in der Tabelle.", "Select a pair in the table."}},
+
+    {PlannerText::StatusEmptyTask, {"Geben Sie Breite, Höhe und Abstand des Messobjekts ein.",
+                                    "Enter the target's width, height and distance."}},
+    {PlannerText::StatusFound, {"%d Paare passen, %d Kameras ohne passendes Objektiv.",
+                                "%d pairs fit, %d cameras without a fitting lens."}},
+    {PlannerText::StatusNoneFound, {"Kein Paar passt; die Liste unten sagt, warum.",
+                                    "No pair fits; the list below says why."}},
+    {PlannerText::StatusCopied, {"%d Paare in die Zwischenablage kopiert.", "%d pairs copied to the clipboard."}},
+    {PlannerText::StatusSaved, {"Aufgabe gespeichert: %s", "Task saved: %s"}},
+    {PlannerText::StatusOpened, {"Aufgabe geöffnet: %s", "Task opened: %s"}},
+    {PlannerText::StatusExported, {"Bericht gespeichert: %s", "Report saved: %s"}},
+    {PlannerText::StatusUsed, {"%s mit %s bei %s m ins Hauptfenster übernommen.",
+                               "%s with %s at %s m put into the main window."}},
+    {PlannerText::StatusCompareFull, {"Höchstens 4 Paare lassen sich vergleichen.", "At most 4 pairs can be compared."}},
+    {PlannerText::StatusNotInCatalogue, {"Nicht im Katalog, nicht verglichen: %s",
+                                         "Not in the catalogue, left out of the comparison: %s"}},
+
+    {PlannerText::TaskFileFilter, {"Planungsaufgaben (*.json)", "Planning tasks (*.json)"}},
+    {PlannerText::PdfFileFilter, {"PDF-Dateien (*.pdf)", "PDF files (*.pdf)"}},
+    {PlannerText::DefaultTaskFileName, {"Planungsaufgabe.json", "Planning task.json"}},
+    {PlannerText::DefaultReportFileName, {"Planungsbericht.pdf", "Planning report.pdf"}},
+    {PlannerText::FileOpenMessage, {"Die Aufgabe in %s lässt sich nicht öffnen:\n%s\nDie aktuelle Aufgabe bleibt.",
+                                    "The task in %s cannot be opened:\n%s\nThe current task stays."}},
+    {PlannerText::FileSaveMessage, {"%s lässt sich nicht schreiben:\n%s", "%s cannot be written:\n%s"}},
+    {PlannerText::FileUnreadable, {"Die Datei lässt sich nicht lesen (%s).", "The file cannot be read (%s)."}},
+    {PlannerText::FileNotJson, {"Kein gültiges JSON: %s an Zeichen %s.", "Not valid JSON: %s at character %s."}},
+    {PlannerText::FileNotATask, {"Die Datei enthält keine Planungsaufgabe von Lumaro.",
+                                 "The file holds no Lumaro planning task."}},
+    {PlannerText::FileNotAText, {"\"%s\" muss ein Text sein.", "\"%s\" must be a text."}},
+    {PlannerText::FileTooManyCompared, {"Mehr als 4 verglichene Paare.", "More than 4 compared pairs."}},
+
+    {PlannerText::ReportTitle, {"Planungsbericht", "Planning report"}},
+    {PlannerText::ReportTask, {"Aufgabe: %s", "Task: %s"}},
+    {PlannerText::ReportMorePairs, {"... und %d weitere Paare", "... and %d more pairs"}},
+    {PlannerText::ReportSelected, {"Gewähltes Paar: %s", "Selected pair: %s"}},
+    {PlannerText::ReportNoPairs, {"Kein Paar passt.", "No pair fits."}},
+};
+// clang-format on
+
+} // namespace
+
+const BilingualText& PlannerBilingualText(PlannerText text)
+{
+    const auto* entry =
+        std::find_if(std::begin(kTexts), std::end(kTexts), [text](const PlannerTextEntry& e) { return e.id == text; });
+    static constexpr BilingualText kNone{"", ""};
+    return entry == std::end(kTexts) ? kNone : entry->text;
+}
+
+std::string PlannerTextOf(PlannerText text, Language language)
+{
+    return PlannerBilingualText(text).ansi(language);
+}

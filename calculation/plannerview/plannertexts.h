@@ -1,0 +1,121 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Lumaro developers
+
+#pragma once
+
+#include "calculation/language/bilingualtext.h"
+#include "calculation/language/language.h"
+
+#include <string>
+
+// Every text of the planner, German beside English, in one table: the window's labels and
+// buttons, its status lines, the table's headers, the chart's names, the task file's
+// messages and the report's headings. "%s" takes a text, "%d" a count, in order.
+enum class PlannerText {
+    WindowTitle,
+    TaskGroup,
+    // The task's fields, in the order of TaskField.
+    WidthLabel,
+    HeightLabel,
+    DistanceLabel,
+    DetailLabel,
+    MfovLabel,
+    TiltLabel,
+    SpeedLabel,
+    AveragingLabel,
+    TargetSizeLabel,
+    MotionLabel,
+    StationaryChoice,
+    MovingChoice,
+    // Why a field stops the task, in the order of TaskFieldFault.
+    MissingReason,
+    NotANumberReason,
+    NotAnIntegerReason,
+    NotAboveZeroReason,
+    MfovOutOfRangeReason,
+    AveragingBelowOneReason,
+    TiltOutOfRangeReason,
+    OutOfRangeReason,
+    RankHeader,
+    // The ranked table's headers, in the order of PlannerColumn.
+    CameraHeader,
+    LensHeader,
+    OrientationHeader,
+    AreaHeader,
+    PixelHeader,
+    SpotHeader,
+    PixelsOnTargetHeader,
+    DistanceToSpotHeader,
+    DistanceToSpotPixelHeader,
+    RangeHeader,
+    NormalOrientation,
+    RotatedOrientation,
+    RangeFormat,
+    OpenRangeFormat,
+    WorkingDistanceFormat,
+    MissCameraHeader,
+    MissReasonHeader,
+    PairsHeading,
+    MissesHeading,
+    // The figures of the selected or compared pairs.
+    FigureHeader,
+    RankLabel,
+    NoFitText,
+    FiguresHeading,
+    NotesHeading,
+    NoNotes,
+    // Buttons; "&" marks the key that presses them with Alt.
+    CompareButton,
+    RemoveCompareButton,
+    ClearCompareButton,
+    UseButton,
+    CopyButton,
+    ExportButton,
+    SaveButton,
+    OpenButton,
+    // The chart.
+    DistanceAxis,
+    SizeAxis,
+    AreaWidthSeries,
+    AreaHeightSeries,
+    PixelSeries,
+    SpotSeries,
+    TaskDistanceLine,
+    DetailLine,
+    FitRangeSeries,
+    PointFormat,
+    NoPairSelected,
+    // Status lines.
+    StatusEmptyTask,
+    StatusFound,
+    StatusNoneFound,
+    StatusCopied,
+    StatusSaved,
+    StatusOpened,
+    StatusExported,
+    StatusUsed,
+    StatusCompareFull,
+    StatusNotInCatalogue,
+    // Files.
+    TaskFileFilter,
+    PdfFileFilter,
+    DefaultTaskFileName,
+    DefaultReportFileName,
+    FileOpenMessage,
+    FileSaveMessage,
+    FileUnreadable,
+    FileNotJson,
+    FileNotATask,
+    FileNotAText,
+    FileTooManyCompared,
+    // The report.
+    ReportTitle,
+    ReportTask,
+    ReportMorePairs,
+    ReportSelected,
+    ReportNoPairs,
+};
+
+const BilingualText& PlannerBilingualText(PlannerText text);
+// The text as ANSI bytes.
+std::string PlannerTextOf(PlannerText text, Language language);

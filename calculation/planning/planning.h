@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Lumaro developers
+
+#pragma once
+
+#include "calculation/planning/planrequest.h"
+#include "calculation/planning/planresult.h"
+
+// The planning figures of one camera and lens-list entry: the n x n measurement spot, both
+// distance-to-spot ratios, the tilted target, depth of field, diffraction, moving-target
+// sampling and recognition ranges, with notes on what limits the installation. Area and
+// pixel are the catalogue calculation's own values; the new angles use the full-precision
+// pi. Nothing is checked: figures that cannot exist stay empty.
+PlanResult CalculatePlan(const PlanSubject& subject, const PlanRequest& request);
+
+// One distance column of the plan, for as many distances as a curve needs. A close-up lens
+// gives its one column at the working distance whatever the distance.
+PlanColumn CalculatePlanColumn(const PlanSubject& subject, const PlanRequest& request, float distanceM);

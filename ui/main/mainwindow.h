@@ -1,0 +1,131 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Lumaro developers
+
+#pragma once
+
+#include "calculation/fov/calculatesequence.h"
+#include "calculation/fov/selection.h"
+#include "catalogue/catalogue.h"
+#include "platform/desktop/deferredwindow.h"
+#include "platform/desktop/templatedialog.h"
+#include "ui/grid/cmsflexgrid.h"
+#include "ui/main/customsensorrequest.h"
+#include "ui/planner/planner.h"
+#include "ui/results/resultswindow.h"
+
+#include <QIcon>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+
+class QComboBox;
+class QGroupBox;
+class QPushButton;
+
+// The main window (dialog 102): camera and lens choice, the distances and the moving-target
+// inputs, and the Calculate button whose results go to the results window it owns. Its
+// modal run is the program's working life.
+class MainWindow : public TemplateDialog
+{
+    Q_OBJECT
+
+public:
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // Fields, system menu, icon, grids, the results window, the catalogue, the camera and
+    // lens lists and the texts. False when the catalogue could not be loaded: the message
+    // has been shown and the process told to end, and the window must not be shown.
+    bool OnInitDialog();
+
+    void ShowCamera();
+    void BuildLensList();
+    void ShowLens();
+    void ApplyLanguage();
+
+    // For the Calculate sequence: a read of all fields (nothing when a field does not read:
+    // its prompt has been shown), and writing the text of distance field 1, 2 or 3.
+    std::optional<MainWindowInputs> readInputs();
+    void writeDistanceField(int index, const std::string& text);
+
+    // The planner (the Planner button, Ctrl+F): opened when first asked for, then shown
+    // again. A planner that cannot be opened is a message, and the next request tries again.
+    void OnPlanner();
+    // How the planner is made: from its module unless a test makes it at once.
+    void setPlannerOpener(PlannerOpener opener) { plannerOpener_ = std::move(opener); }
+    // The planner's "Use in main window": the camera and catalogue lens chosen as the user
+    // chooses them, the distance typed into S1.
+    void usePlannerPair(int camera, int lens, const std::string& distanceText);
+    Planner* planner() const { return planner_.get(); }
+
+    const Selection& selection() const { return selection_; }
+    // Built here if the first paint has not built it yet.
+    ResultsWindow& resultsWindow() { return results.get(); }
+
+protected:
+    void exchangeData(DataExchange& exchange) override;
+    // Enter outside a push button does nothing: the window ends only by Exit, Escape or
+    // its close box.
+    void okCommand() override;
+    void onSysCommand(int commandId) override;
+    // The first paint lets the windows that nobody sees yet be built.
+    void paintEvent(QPaintEvent* event) override;
+
+    // The custom-sensor entry of the camera list was chosen. Whatever this does, the list
+    // shows the current camera again afterwards.
+    virtual void customSensorRequested();
+
+private:
+    void OnSelchangeCamera();
+    void OnSelchangeLens();
+    void OnCalculate();
+    void OnLanguage();
+    void OnExit();
+    void OnStationary();
+    void OnMoving();
+
+    void connectHandlers();
+    void buildHiddenWindows();
+    void setMovingInputsShown(bool shown);
+    const CameraRecord* currentCameraRecord() const;
+    bool currentLensIsCloseUp() const;
+    CalculateRequest calculateRequest() const;
+
+    QComboBox* lensList = nullptr;
+    QComboBox* cameraList = nullptr;
+    QPushButton* languageButton = nullptr;
+    QPushButton* exitButton = nullptr;
+    QPushButton* calculateButton = nullptr;
+    std::int32_t targetMode = 0; // 0 stationary, 1 moving
+    float s1 = 1.0f;             // m
+    float s2 = 2.0f;
+    float s3 = 3.0f;
+    float speed = 0.0f; // m/s
+    std::int32_t averaging = 1;
+    std::string labelS1 = "Messabstand S1 meters";
+    std::string labelS2 = "Messabstand S2 meters";
+    std::string labelS3 = "Messabstand S3 meters";
+    std::string labelSpeed = "Objektgeschwindigkeit m/s";
+    std::string labelAveraging = "Akkumulationen";
+    CMSFlexGrid pixelGrid;
+    CMSFlexGrid lensGrid;
+    std::string labelCamera = "Kamera:";
+    std::string labelLens = "Objectiv:";
+    QGroupBox* inputGroup = nullptr;
+    // The moving-target controls are set up for a line camera.
+    std::int32_t lineCameraMode = 1;
+    QIcon icon;
+    // The password dialog and the custom-sensor calculator behind the last camera entry.
+    std::unique_ptr<CustomSensorRequest> customSensorRequest_;
+    // Exists from the start, hidden; its widgets are built after the first paint.
+    DeferredWindow<ResultsWindow> results;
+    bool hiddenWindowsQueued_ = false;
+
+    std::optional<Catalogue> catalogue_;
+    Selection selection_;
+    PlannerOpener plannerOpener_;
+    std::unique_ptr<Planner> planner_;
+};
