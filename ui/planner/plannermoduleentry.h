@@ -26,7 +26,9 @@ struct PlannerModuleContext
     int codePage;
 };
 
-inline constexpr int kPlannerModuleVersion = 1;
+// 2: the planner says whether its task is unsaved and asks to save it; the desktop asks
+// questions.
+inline constexpr int kPlannerModuleVersion = 2;
 inline constexpr char kPlannerModuleFile[] = "lumaro-planner.so";
 inline constexpr char kPlannerModuleEntry[] = "lumaro_open_planner";
 

@@ -62,6 +62,8 @@ public:
     QWidget* widget() override { return this; }
     void applyLanguage(Language language) override;
     void present() override;
+    bool hasUnsavedTask() const override;
+    SaveChoice askToSaveTask(bool offerCancel) override;
 
     // The task as the fields hold it, answered at once.
     void runTask();
@@ -72,7 +74,11 @@ public:
     void useSelected();
     void copyTable();
     bool exportPdf(const QString& path);
+    // Written whole or not at all; a failure is a message naming the file and why, and no
+    // status says it was saved.
     bool saveTask(const QString& path);
+    // The file chooser, then saveTask(); false when cancelled or not saved.
+    bool saveTaskAs();
     // A file that cannot be read gets a message naming it and what is wrong; the task stays.
     bool openTask(const QString& path);
 
@@ -107,6 +113,7 @@ private:
     void connectWidgets();
     void retitle();
     TaskFieldTexts fieldTexts() const;
+    PlannerTaskFile currentTaskFile() const;
     void setFieldTexts(const TaskFieldTexts& texts);
     void taskEdited();
     void markFields(const std::vector<TaskFieldProblem>& problems);
@@ -128,6 +135,8 @@ private:
     UsePair usePair_;
     ChooseFile chooseFile_;
 
+    // The task as last saved or opened, or as the window started.
+    PlannerTaskFile savedTask_;
     std::optional<PlannerTask> task_;
     std::shared_ptr<const LensFinderResult> result_;
     std::optional<PlannerPair> selected_;
