@@ -49,7 +49,7 @@ enum class Limit {
     AboveZero,       // a pitch, focal length, F-number or magnification, frequency
     AboveMinusOne,   // a field-of-view factor: the focal length is taken times (factor + 1)
     DistanceRange,   // a minimum or working distance, 0 to 100 km
-    AboveSpectralMin // the upper end of the spectral range
+    AboveSpectralMin // spectralMax, which must lie above spectralMin
 };
 
 // The farthest minimum distance a lens can have; beyond it no distance a user enters fits.
