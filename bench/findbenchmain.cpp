@@ -28,12 +28,12 @@ using Clock = std::chrono::steady_clock;
 struct Task
 {
     const char* name;
-    LensTask task;
+    MeasuringTask task;
 };
 
-LensTask MakeTask(double width, double height, float distance, std::optional<double> detail, float speed = 0)
+MeasuringTask MakeTask(double width, double height, float distance, std::optional<double> detail, float speed = 0)
 {
-    LensTask task;
+    MeasuringTask task;
     task.targetWidth = width;
     task.targetHeight = height;
     task.distance = distance;
@@ -44,7 +44,7 @@ LensTask MakeTask(double width, double height, float distance, std::optional<dou
 }
 
 // The text the command prints.
-std::string TextAnswer(const Catalogue& catalogue, const LensTask& task, std::size_t& matches)
+std::string TextAnswer(const Catalogue& catalogue, const MeasuringTask& task, std::size_t& matches)
 {
     const LensFinderResult result = FindLenses(catalogue, task, CodePage::multibyte());
     matches = result.matches.size();

@@ -104,12 +104,13 @@ Language LanguageOption(const CommandLine& options)
     return language == "de" ? Language::German : Language::English;
 }
 
-std::int32_t MfovOption(const CommandLine& options)
+UnitSystem UnitsOption(const CommandLine& options)
 {
-    const std::int32_t pixels = options.integerValue("mfov", 3);
-    if (pixels < 1 || pixels > 100)
-        throw UsageError("--mfov: " + std::to_string(pixels) + " is not from 1 to 100");
-    return pixels;
+    const std::string name = options.text("units", "metric");
+    const std::optional<UnitSystem> units = UnitSystemNamed(name);
+    if (!units)
+        throw UsageError("--units: \"" + name + "\" is not one of metric, imperial");
+    return *units;
 }
 
 const char* UsageText()
@@ -121,10 +122,11 @@ const char* UsageText()
               [--focal-length MM] [--s1 M] ... [--s5 M] [--customized] [--mode 0|1|2|3]
               [--target-distance M] [--longer-dimension M] [--hfov DEG] [--vfov DEG] [--dfov DEG] [--json]
   lumaro-calc find --width MM --height MM --distance M [--detail MM] [--mfov N]
-              [--moving --speed V [--averaging N]] [--catalogue FILE] [--language en|de] [--json]
+              [--moving --speed V [--averaging N]] [--catalogue FILE] [--language en|de]
+              [--units metric|imperial] [--json]
   lumaro-calc plan [--catalogue FILE] [--camera N] [--lens N] [--distances M[,M...]] [--mfov N]
               [--tilt DEG] [--moving --speed V [--averaging N]] [--target-size M]
-              [--language en|de] [--json]
+              [--language en|de] [--units metric|imperial] [--json]
 
 Runs one calculation without a window and prints what the results window holds.
 
@@ -152,13 +154,17 @@ and why.
 Plan form: the planning figures of camera N with entry N of its lens list (from 0) at the
 distances in metres (1 to 50 values above 0; 1,2,3): area, pixel and the spot of N x N
 pixels (--mfov, default 3), both distance to spot ratios, the target tilted by DEG (0 to
-below 90) from facing the camera, depth of field, the diffraction spot, for a line camera
-with --moving the sampling of a target moving at V m/s with averaging N, and with
+below 90) from facing the camera, depth of field, the diffraction spot, with --moving the
+target moving at V m/s with averaging N (for a line camera also its sampling), and with
 --target-size (m) pixels on the target and detection, recognition and identification
 ranges; then notes on what limits the installation. A close-up lens is planned at its
 working distance.
 
---json prints the result record instead, every number at full precision.
+--units imperial (find and plan) reads and writes lengths in inches, distances in feet and
+speeds in ft/s: --width 20 --distance 6.5 mean 20 in at 6.5 ft. Default: metric.
+
+--json prints the result record instead, every number at full precision; its numbers keep
+millimetres, metres and m/s in either unit system, and "units" names the system of its texts.
 
 Exit status: 0 success, 1 the catalogue cannot be read or the output cannot be written,
 2 a usage error or an input no calculation can use.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "calculation/language/language.h"
+#include "calculation/quantity/unitsystem.h"
 
 #include <cstdint>
 #include <map>
@@ -52,8 +53,8 @@ private:
 // --language en|de of the catalogue commands; English when it is not given.
 Language LanguageOption(const CommandLine& options);
 
-// --mfov N of find and plan: n of the n x n measurement spot, 1 to 100; 3 when not given.
-std::int32_t MfovOption(const CommandLine& options);
+// --units metric|imperial of find and plan; metric when it is not given.
+UnitSystem UnitsOption(const CommandLine& options);
 
 // The usage text printed by --help.
 const char* UsageText();

@@ -4,7 +4,7 @@
 #include "cli/findcommand.h"
 
 #include "calculation/finder/lensfinder.h"
-#include "calculation/plannerview/plannertask.h"
+#include "calculation/planning/taskinput.h"
 #include "cli/cataloguecommand.h"
 #include "cli/commandline.h"
 #include "cli/jsonwriter.h"
@@ -18,7 +18,7 @@ namespace {
 
 const std::vector<OptionSpec> kOptions{
     {"width", true},     {"height", true},    {"distance", true}, {"detail", true}, {"moving", false}, {"speed", true},
-    {"averaging", true}, {"catalogue", true}, {"language", true}, {"json", false},  {"mfov", true},
+    {"averaging", true}, {"catalogue", true}, {"language", true}, {"json", false},  {"mfov", true},    {"units", true},
 };
 
 void Require(const CommandLine& options, const char* name)
@@ -27,13 +27,34 @@ void Require(const CommandLine& options, const char* name)
         throw UsageError(std::string("find needs --") + name);
 }
 
-// The options by the task field each fills.
-constexpr const char* kFieldOptions[] = {
-    "width", "height", "distance", "detail", "mfov", "tilt", "speed", "averaging", "target-size",
-};
+// The option that fills a task field.
+const char* OptionOf(TaskField field)
+{
+    switch (field) {
+    case TaskField::Width:
+        return "width";
+    case TaskField::Height:
+        return "height";
+    case TaskField::Distance:
+        return "distance";
+    case TaskField::Detail:
+        return "detail";
+    case TaskField::Mfov:
+        return "mfov";
+    case TaskField::Tilt:
+        return "tilt";
+    case TaskField::Speed:
+        return "speed";
+    case TaskField::Averaging:
+        return "averaging";
+    case TaskField::TargetSize:
+        return "target-size";
+    }
+    return "width";
+}
 
 // The planner's reading of the task, so that both refuse the same inputs with the same words.
-LensTask ReadTask(const CommandLine& options)
+MeasuringTask ReadTask(const CommandLine& options, UnitSystem units)
 {
     Require(options, "width");
     Require(options, "height");
@@ -54,17 +75,17 @@ LensTask ReadTask(const CommandLine& options)
     texts.moving = moving;
     texts.speed = options.text("speed", "");
     texts.averaging = options.text("averaging", texts.averaging);
-    TaskReading reading = ReadTaskFields(texts);
+    TaskReading reading = ReadTaskFields(texts, units);
     // An empty --detail is refused like an empty required field, not taken as left out.
     if (options.has("detail") && texts.detail.find_first_not_of(" \t") == std::string::npos)
         reading.problems.insert(reading.problems.begin(),
                                 TaskFieldProblem{TaskField::Detail, TaskFieldFault::Missing, ""});
     if (!reading.problems.empty()) {
         const TaskFieldProblem& problem = reading.problems.front();
-        throw UsageError(std::string("--") + kFieldOptions[static_cast<int>(problem.field)] + ": "
+        throw UsageError(std::string("--") + OptionOf(problem.field) + ": "
                          + TaskFieldProblemReason(problem, Language::English));
     }
-    return reading.task->lens;
+    return *reading.task;
 }
 
 const char* OrientationName(CameraOrientation orientation)
@@ -72,8 +93,8 @@ const char* OrientationName(CameraOrientation orientation)
     return orientation == CameraOrientation::Normal ? "normal" : "rotated";
 }
 
-std::string JsonText(const std::string& cataloguePath, const LensTask& task, const LensFinderResult& result,
-                     Language language)
+std::string JsonText(const std::string& cataloguePath, const MeasuringTask& task, const LensFinderResult& result,
+                     UnitSystem units, Language language)
 {
     JsonWriter json;
     json.beginObject();
@@ -89,7 +110,9 @@ std::string JsonText(const std::string& cataloguePath, const LensTask& task, con
     json.integer("averaging", task.averaging);
     json.integer("mfov", task.mfov);
     json.string("language", language == Language::German ? "de" : "en");
-    json.string("text", CodePage::toUtf8(LensTaskText(task, language)));
+    // The system of the texts; the numbers keep their units whatever it is.
+    json.string("units", std::string(UnitSystemName(units)));
+    json.string("text", CodePage::toUtf8(MeasuringTaskText(task, units, language)));
     json.endObject();
 
     json.beginArray("matches");
@@ -118,7 +141,7 @@ std::string JsonText(const std::string& cataloguePath, const LensTask& task, con
         json.number("nearestDistance", match.nearestDistance);
         // null: no detail bounds the distance.
         json.number("farthestDistance", match.farthestDistance);
-        json.string("text", CodePage::toUtf8(LensMatchText(match, rank, language)));
+        json.string("text", CodePage::toUtf8(LensMatchText(match, rank, units, language)));
         json.endObject();
     }
     json.endArray();
@@ -154,7 +177,8 @@ std::string JsonText(const std::string& cataloguePath, const LensTask& task, con
 int RunFindCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err)
 {
     const CommandLine options(arguments, kOptions);
-    const LensTask task = ReadTask(options);
+    const UnitSystem units = UnitsOption(options);
+    const MeasuringTask task = ReadTask(options, units);
     const Language language = LanguageOption(options);
     const std::string cataloguePath = options.text("catalogue", "data.txt");
 
@@ -163,10 +187,10 @@ int RunFindCommand(const std::vector<std::string>& arguments, std::ostream& out,
         return 1;
     const LensFinderResult result = FindLenses(*catalogue, task, CodePage::multibyte());
     if (options.has("json")) {
-        out << JsonText(cataloguePath, task, result, language);
+        out << JsonText(cataloguePath, task, result, units, language);
         return 0;
     }
     // Converted at once: a large catalogue gives thousands of lines.
-    out << CodePage::toUtf8(LensFinderText(task, result, language));
+    out << CodePage::toUtf8(LensFinderText(task, result, units, language));
     return 0;
 }

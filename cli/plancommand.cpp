@@ -4,43 +4,48 @@
 #include "cli/plancommand.h"
 
 #include "calculation/fov/lenslist.h"
+#include "calculation/planning/planfigures.h"
 #include "calculation/planning/planning.h"
 #include "calculation/planning/plantexts.h"
+#include "calculation/planning/taskinput.h"
 #include "cli/cataloguecommand.h"
 #include "cli/commandline.h"
 #include "cli/jsonwriter.h"
 #include "platform/runtime/codepage.h"
-#include "platform/runtime/numberscan.h"
 
+#include <algorithm>
 #include <cmath>
 #include <ostream>
 
 namespace {
 
 const std::vector<OptionSpec> kOptions{
-    {"catalogue", true}, {"camera", true},      {"lens", true},     {"distances", true},
-    {"mfov", true},      {"tilt", true},        {"moving", false},  {"speed", true},
-    {"averaging", true}, {"target-size", true}, {"language", true}, {"json", false},
+    {"catalogue", true}, {"camera", true},  {"lens", true},  {"distances", true}, {"mfov", true},
+    {"tilt", true},      {"moving", false}, {"speed", true}, {"averaging", true}, {"target-size", true},
+    {"language", true},  {"json", false},   {"units", true},
 };
 
 constexpr std::size_t kMostDistances = 50;
 
-// "1,2.5,10": each value wholly a number above 0, read in single precision like a field.
-std::vector<float> ReadDistances(const std::string& list)
+// One value of a task option, read by the planner's rule for its field.
+double TaskOption(TaskField field, const char* option, const std::string& text, UnitSystem units)
+{
+    const TaskNumber number = ReadTaskNumber(field, text, units);
+    if (number.problem)
+        throw UsageError(std::string("--") + option + ": "
+                         + TaskFieldProblemReason(*number.problem, Language::English));
+    return *number.value;
+}
+
+// "1,2.5,10": each value a distance as the planner's distance field reads it.
+std::vector<float> ReadDistances(const std::string& list, UnitSystem units)
 {
     std::vector<float> distances;
     std::size_t start = 0;
     while (true) {
         const std::size_t comma = list.find(',', start);
         const std::string value = list.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
-        const WholeNumber<float> number = ParseWholeFloat(value);
-        if (number.status == WholeNumberStatus::OutOfRange)
-            throw UsageError("--distances: \"" + value + "\" is out of range");
-        if (number.status != WholeNumberStatus::Number)
-            throw UsageError("--distances: \"" + value + "\" is not a number");
-        if (!(number.value > 0))
-            throw UsageError("--distances: \"" + value + "\" is not above 0");
-        distances.push_back(number.value);
+        distances.push_back(static_cast<float>(TaskOption(TaskField::Distance, "distances", value, units)));
         if (distances.size() > kMostDistances)
             throw UsageError("--distances: more than " + std::to_string(kMostDistances) + " values");
         if (comma == std::string::npos)
@@ -49,15 +54,15 @@ std::vector<float> ReadDistances(const std::string& list)
     }
 }
 
-PlanRequest ReadRequest(const CommandLine& options)
+PlanRequest ReadRequest(const CommandLine& options, UnitSystem units)
 {
     PlanRequest request;
     if (options.has("distances"))
-        request.distances = ReadDistances(options.text("distances", ""));
-    request.mfov = MfovOption(options);
-    request.tiltDeg = options.doubleValue("tilt", 0);
-    if (!(request.tiltDeg >= 0 && request.tiltDeg < 90))
-        throw UsageError("--tilt: \"" + options.text("tilt", "") + "\" is not from 0 to below 90");
+        request.distances = ReadDistances(options.text("distances", ""), units);
+    if (options.has("mfov"))
+        request.mfov = static_cast<int>(TaskOption(TaskField::Mfov, "mfov", options.text("mfov", ""), units));
+    if (options.has("tilt"))
+        request.tiltDeg = TaskOption(TaskField::Tilt, "tilt", options.text("tilt", ""), units);
 
     request.moving = options.has("moving");
     if (!request.moving && (options.has("speed") || options.has("averaging")))
@@ -65,78 +70,73 @@ PlanRequest ReadRequest(const CommandLine& options)
     if (request.moving) {
         if (!options.has("speed"))
             throw UsageError("--moving needs --speed");
-        request.speed = options.singleValue("speed", 0);
-        if (!(request.speed > 0))
-            throw UsageError("--speed: \"" + options.text("speed", "") + "\" is not above 0");
-        request.averaging = options.integerValue("averaging", 1);
-        if (request.averaging < 1)
-            throw UsageError("--averaging: " + std::to_string(request.averaging) + " is not at least 1");
+        request.speed = static_cast<float>(TaskOption(TaskField::Speed, "speed", options.text("speed", ""), units));
+        if (options.has("averaging"))
+            request.averaging = static_cast<std::int32_t>(
+                TaskOption(TaskField::Averaging, "averaging", options.text("averaging", ""), units));
     }
-    if (options.has("target-size")) {
-        request.targetSizeM = options.doubleValue("target-size", 0);
-        if (!(*request.targetSizeM > 0))
-            throw UsageError("--target-size: \"" + options.text("target-size", "") + "\" is not above 0");
-    }
+    if (options.has("target-size"))
+        request.targetSizeM = TaskOption(TaskField::TargetSize, "target-size", options.text("target-size", ""), units);
     return request;
 }
 
-void Optional(JsonWriter& json, const char* key, const std::optional<double>& value)
+// A figure's value in the JSON's unit: sizes in mm, the keys ending in M, Um or Mrad in
+// metres, micrometres and milliradians, whatever the unit system of the text.
+void WriteFigure(JsonWriter& json, const PlanFigure& figure, const PlanResult& plan, const PlanColumn* column)
 {
-    if (value)
-        json.number(key, *value);
-    else
-        json.null(key);
+    const std::string key(figure.key);
+    const PlanFigureValue value = figure.value(plan, column);
+    if (!value.value || value.infinite) {
+        json.null(key.c_str());
+        return;
+    }
+    switch (figure.kind) {
+    case QuantityKind::Flag:
+        json.boolean(key.c_str(), *value.value != 0);
+        return;
+    case QuantityKind::Count:
+        if (figure.group == PlanFigureGroup::Moving) {
+            json.integer(key.c_str(), static_cast<long long>(*value.value));
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    json.number(key.c_str(), *value.value * figure.jsonScale);
 }
 
-void WriteColumn(JsonWriter& json, const PlanColumn& column)
+// The figures of one scope in the list's order, each group as one object where its first
+// figure stands, null where the group does not apply.
+void WriteFigures(JsonWriter& json, const PlanResult& plan, const PlanColumn* column, PlanFigureScope scope)
 {
-    json.beginObject();
-    json.number("distanceM", column.distanceM);
-    json.boolean("belowMinimumDistance", column.belowMinimumDistance);
-    json.number("areaWidth", column.areaWidth);
-    json.number("areaHeight", column.areaHeight);
-    json.number("pixelWidth", column.pixelWidth);
-    json.number("pixelHeight", column.pixelHeight);
-    Optional(json, "mfovWidth", column.mfovWidth);
-    Optional(json, "mfovHeight", column.mfovHeight);
-
-    json.beginObject("tilt");
-    Optional(json, "areaNear", column.tilt.areaNear);
-    Optional(json, "areaFar", column.tilt.areaFar);
-    Optional(json, "areaHeight", column.tilt.areaHeight);
-    Optional(json, "pixelHeight", column.tilt.pixelHeight);
-    Optional(json, "mfovHeight", column.tilt.mfovHeight);
-    json.endObject();
-
-    if (column.depthOfField) {
-        json.beginObject("depthOfField");
-        json.number("nearM", column.depthOfField->nearM);
-        // null: sharp to infinity.
-        Optional(json, "farM", column.depthOfField->farM);
+    std::vector<PlanFigureGroup> written;
+    const std::span<const PlanFigure> figures = PlanFigures();
+    for (const PlanFigure& figure : figures) {
+        if (figure.scope != scope)
+            continue;
+        if (figure.group == PlanFigureGroup::None) {
+            WriteFigure(json, figure, plan, column);
+            continue;
+        }
+        if (std::find(written.begin(), written.end(), figure.group) != written.end())
+            continue;
+        written.push_back(figure.group);
+        const std::string key(PlanFigureGroupKey(figure.group));
+        if (!PlanFigureGroupApplies(figure.group, plan, column)) {
+            json.null(key.c_str());
+            continue;
+        }
+        json.beginObject(key.c_str());
+        for (const PlanFigure& member : figures)
+            if (member.scope == scope && member.group == figure.group)
+                WriteFigure(json, member, plan, column);
         json.endObject();
-    } else {
-        json.null("depthOfField");
     }
-    Optional(json, "pixelsOnTarget", column.pixelsOnTarget);
-
-    if (column.moving) {
-        const PlanColumnMoving& moving = *column.moving;
-        json.beginObject("moving");
-        json.number("advance", moving.advance);
-        json.number("acrossLine", moving.acrossLine);
-        json.number("gap", moving.gap);
-        json.number("coverage", moving.coverage);
-        json.number("requiredFrequency", moving.requiredFrequency);
-        json.number("maxAveragingWithoutGaps", moving.maxAveragingWithoutGaps);
-        json.endObject();
-    } else {
-        json.null("moving");
-    }
-    json.endObject();
 }
 
 std::string JsonText(int camera, const std::string& cameraName, int lensEntry, const LensListEntry& entry,
-                     const PlanResult& plan, Language language)
+                     const PlanResult& plan, UnitSystem units, Language language)
 {
     JsonWriter json;
     json.beginObject();
@@ -149,42 +149,21 @@ std::string JsonText(int camera, const std::string& cameraName, int lensEntry, c
     json.boolean("closeUp", plan.closeUp);
     json.integer("mfov", plan.mfov);
     json.number("tiltDeg", plan.tiltDeg);
-    Optional(json, "ifovHMrad", plan.ifovHMrad);
-    Optional(json, "ifovVMrad", plan.ifovVMrad);
-    Optional(json, "distanceToSpotPixel", plan.distanceToSpotPixel);
-    Optional(json, "distanceToSpotMfov", plan.distanceToSpotMfov);
-    Optional(json, "hyperfocalM", plan.hyperfocalM);
-    Optional(json, "airyDiameterUm", plan.airyDiameterUm);
-    Optional(json, "airyToPitch", plan.airyToPitch);
-
-    if (plan.moving) {
-        json.beginObject("moving");
-        json.number("speed", plan.moving->speed);
-        json.integer("averaging", plan.moving->averaging);
-        json.number("measuringFrequency", plan.moving->measuringFrequency);
-        json.endObject();
-    } else {
-        json.null("moving");
-    }
-    if (plan.recognition) {
-        json.beginObject("recognition");
-        json.number("targetSizeM", plan.recognition->targetSizeM);
-        json.number("detectionM", plan.recognition->detectionM);
-        json.number("recognitionM", plan.recognition->recognitionM);
-        json.number("identificationM", plan.recognition->identificationM);
-        json.endObject();
-    } else {
-        json.null("recognition");
-    }
+    // The system of the notes' texts; the numbers keep their units whatever it is.
+    json.string("units", std::string(UnitSystemName(units)));
+    WriteFigures(json, plan, nullptr, PlanFigureScope::Plan);
 
     json.beginArray("columns");
-    for (const PlanColumn& column : plan.columns)
-        WriteColumn(json, column);
+    for (const PlanColumn& column : plan.columns) {
+        json.beginObject();
+        WriteFigures(json, plan, &column, PlanFigureScope::Column);
+        json.endObject();
+    }
     json.endArray();
 
     json.beginArray("notes");
     for (const PlanNote& note : plan.notes)
-        json.string(CodePage::toUtf8(PlanNoteText(note, plan, language)));
+        json.string(CodePage::toUtf8(PlanNoteText(note, plan, units, language)));
     json.endArray();
 
     json.endObject();
@@ -201,7 +180,8 @@ int RunPlanCommand(const std::vector<std::string>& arguments, std::ostream& out,
     const std::string cataloguePath = options.text("catalogue", "data.txt");
     const std::int32_t camera = options.integerValue("camera", 0);
     const std::int32_t lensEntry = options.integerValue("lens", 0);
-    const PlanRequest request = ReadRequest(options);
+    const UnitSystem units = UnitsOption(options);
+    const PlanRequest request = ReadRequest(options, units);
     const Language language = LanguageOption(options);
 
     const std::optional<Catalogue> loaded = LoadCommandCatalogue(cataloguePath, err);
@@ -216,15 +196,12 @@ int RunPlanCommand(const std::vector<std::string>& arguments, std::ostream& out,
 
     const LensListEntry& entry = entries[static_cast<std::size_t>(lensEntry)];
     const PlanSubject subject{catalogue.camera(camera), catalogue.lens(entry.lensIndex), entry.fit};
-    if (request.moving && !subject.camera.isLineCamera())
-        throw UsageError("--moving needs a line camera: camera " + std::to_string(camera) + " is an area camera");
-
     const PlanResult plan = CalculatePlan(subject, request);
     if (options.has("json")) {
-        out << JsonText(camera, subject.camera.name, lensEntry, entry, plan, language);
+        out << JsonText(camera, subject.camera.name, lensEntry, entry, plan, units, language);
         return 0;
     }
-    for (const std::string& line : PlanReportLines(subject.camera.name, entry.text, plan, language))
+    for (const std::string& line : PlanReportLines(subject.camera.name, entry.text, plan, units, language))
         out << CodePage::toUtf8(line) << '\n';
     return 0;
 }

@@ -3,23 +3,20 @@
 
 #pragma once
 
-#include <initializer_list>
+#include "calculation/quantity/unitsystem.h"
+
 #include <string>
-#include <string_view>
 
-// How the lens finder writes its numbers, shared by its report and the planner's table so
-// that both show the same digits.
+// How the lens finder writes the numbers of a match, shared by its report and the planner's
+// table so that both show the same digits, through the quantity layer.
 
-// A number with the given decimals, as "%.Nf" writes it, or the marker where it has no
-// finite value.
-std::string FinderFixed(double value, int decimals);
+// Two sizes of a match, B before H, in the unit system's length unit: "512.0 x 384.0". Sizes
+// keep one decimal, two for a close-up lens, and three significant figures at least.
+std::string MatchSizes(double first, double second, bool closeUp, UnitSystem units);
 
-// Sizes with one decimal, two for a close-up lens, as the results window shows them.
-std::string FinderSize(double millimetres, bool closeUp);
+// One end of a fitting range of distances, rounded inwards at its last digit so that the
+// range shown never promises a fit the pair does not give.
+std::string RangeBound(double metres, bool upper, UnitSystem units);
 
-// A bound of a distance range in metres, rounded inwards to the centimetre so that the range
-// shown never promises a fit the pair does not give; a bound on the centimetre stays.
-std::string FinderBound(double metres, bool upper);
-
-// The format with each "%s" and "%d" replaced by the next value, in order.
-std::string FinderFormatted(const std::string& format, std::initializer_list<std::string_view> values);
+// A close-up lens's working distance.
+std::string WorkingDistance(double metres, UnitSystem units);

@@ -8,6 +8,8 @@
 #include "calculation/fov/lenslist.h"
 #include "calculation/language/bilingualtext.h"
 #include "calculation/planning/measurementspot.h"
+#include "calculation/planning/pairfov.h"
+#include "calculation/quantity/quantitytext.h"
 #include "catalogue/catalogue.h"
 #include "platform/runtime/textformat.h"
 
@@ -59,7 +61,7 @@ struct Mounting
 
 // The measured area laid along the target one way. A line camera watching a moving target
 // needs its line across the width only: the motion sweeps the target's height past it.
-Mounting Mount(CameraOrientation orientation, const DistanceResult& at, const LensTask& task, bool sweeps)
+Mounting Mount(CameraOrientation orientation, const DistanceResult& at, const MeasuringTask& task, bool sweeps)
 {
     const bool normal = orientation == CameraOrientation::Normal;
     const double alongWidth = normal ? at.targetWidth : at.targetHeight;
@@ -118,7 +120,7 @@ SpotAlong AlongTarget(const MovingMinimumSize& smallest, CameraOrientation orien
 }
 
 // Without a detail the spot must lie on the target.
-bool SpotFitsOn(const LensTask& task, const SpotAlong& spot)
+bool SpotFitsOn(const MeasuringTask& task, const SpotAlong& spot)
 {
     return AtMost(spot.width, task.targetWidth) && AtMost(spot.height, task.targetHeight);
 }
@@ -126,7 +128,7 @@ bool SpotFitsOn(const LensTask& task, const SpotAlong& spot)
 // The nearest and farthest distances (m) of a pair that fits at the task's distance.
 // Column 0 holds the sizes at the distance, column 1 at twice it: area and spot sizes
 // grow linearly, the motion blur stays, so two columns give every bound.
-void FillDistanceRange(const FovResult& result, const LensRecord& lens, const LensTask& task, bool sweeps,
+void FillDistanceRange(const FovResult& result, const LensRecord& lens, const MeasuringTask& task, bool sweeps,
                        LensMatch& match)
 {
     if (match.closeUp()) {
@@ -180,35 +182,27 @@ bool AtWorkingDistance(float distance, float workingDistance)
            <= kWorkingDistanceTolerance * std::fabs(static_cast<double>(workingDistance));
 }
 
-// One camera with one lens; adds to the miss what stopped it, or returns the match.
-std::optional<LensMatch> TryLens(const Catalogue& catalogue, int camera, const LensListEntry& entry,
-                                 const LensTask& task, CameraMiss& miss)
-{
-    FovInputs inputs;
-    inputs.camera = catalogue.camera(camera);
-    inputs.lens = catalogue.lens(entry.lensIndex);
-    inputs.fit = entry.fit;
-    inputs.s1 = task.distance;
-    inputs.s2 = 2 * task.distance;
-    inputs.s3 = task.distance;
-    inputs.speed = task.speed;
-    inputs.averaging = task.averaging;
-    inputs.movingSelected = task.moving;
+} // namespace
 
-    if (entry.fit == LensFit::CloseUp && !AtWorkingDistance(task.distance, inputs.lens.minDistance)) {
-        miss.offWorkingDistance = true;
-        return std::nullopt;
+PairFit FitPair(const Catalogue& catalogue, int camera, const LensListEntry& entry, const MeasuringTask& task)
+{
+    PairFit fit;
+    const PlanSubject subject{catalogue.camera(camera), catalogue.lens(entry.lensIndex), entry.fit};
+    if (entry.fit == LensFit::CloseUp && !AtWorkingDistance(task.distance, subject.lens.minDistance)) {
+        fit.offWorkingDistance = true;
+        return fit;
     }
-    const FovResult result = CalculateCatalogueFov(inputs);
+    const FovResult result = CalculateCatalogueFov(PairFovInputs(subject, task.moving, task.speed, task.averaging,
+                                                                 task.distance, 2 * task.distance, task.distance));
     // The calculation raises a distance below the lens's minimum; such a lens is not offered
     // at this distance at all.
     if (!result.corrections.empty()) {
-        ++miss.tooCloseLenses;
-        return std::nullopt;
+        fit.tooClose = true;
+        return fit;
     }
 
     const DistanceResult& at = result.columns[0];
-    const bool sweeps = result.moving && inputs.camera.isLineCamera();
+    const bool sweeps = result.moving && subject.camera.isLineCamera();
     const Mounting normal = Mount(CameraOrientation::Normal, at, task, sweeps);
     const Mounting rotated = Mount(CameraOrientation::Rotated, at, task, sweeps);
     const bool rotatedIsBetter =
@@ -224,19 +218,16 @@ std::optional<LensMatch> TryLens(const Catalogue& catalogue, int camera, const L
         || (AtMost(match.smallestTargetWidth, *task.detail) && AtMost(match.smallestTargetHeight, *task.detail));
     // A target smaller than the spot is not measured, however well the area covers it.
     const bool spotFits = task.detail || SpotFitsOn(task, AlongTarget(smallest, mounting.orientation, result.moving));
-    if (!mounting.covers)
-        miss.areaTooSmall = true;
-    if (!resolves)
-        miss.detailTooCoarse = true;
-    if (!spotFits)
-        miss.spotTooLarge = true;
+    fit.areaTooSmall = !mounting.covers;
+    fit.detailTooCoarse = !resolves;
+    fit.spotTooLarge = !spotFits;
     if (!mounting.covers || !resolves || !spotFits)
-        return std::nullopt;
+        return fit;
 
     match.camera = camera;
     match.lens = entry.lensIndex;
     match.fit = entry.fit;
-    match.cameraText = inputs.camera.name;
+    match.cameraText = subject.camera.name;
     match.lensText = entry.text;
     match.orientation = mounting.orientation;
     match.moving = result.moving;
@@ -256,29 +247,32 @@ std::optional<LensMatch> TryLens(const Catalogue& catalogue, int camera, const L
         match.distanceToSpot = DistanceToSpotRatio(result, task.mfov);
         match.distanceToSpotPixel = DistanceToSpotRatio(result, 1);
     }
-    FillDistanceRange(result, inputs.lens, task, sweeps, match);
-    return match;
+    FillDistanceRange(result, subject.lens, task, sweeps, match);
+    fit.match = std::move(match);
+    return fit;
 }
 
-// The texts of the report, German beside English. "%s" takes a number already formatted.
-constexpr BilingualText kTaskFormat{"Messobjekt %s x %s mm bei %s m", "Target %s x %s mm at %s m"};
-constexpr BilingualText kDetailFormat{", Detail %s mm", ", detail %s mm"};
+namespace {
+
+// The texts of the report, German beside English. "%s" takes a text already formatted: a
+// number, or a unit symbol after its numbers.
+constexpr BilingualText kTaskFormat{"Messobjekt %s x %s %s bei %s %s", "Target %s x %s %s at %s %s"};
+constexpr BilingualText kDetailFormat{", Detail %s %s", ", detail %s %s"};
 constexpr BilingualText kStationaryText{", ruhend", ", stationary"};
-constexpr BilingualText kMovingFormat{", bewegt mit %s m/s, %d Akkumulation(en)", ", moving with %s m/s, averaging %d"};
+constexpr BilingualText kMovingFormat{", bewegt mit %s %s, %d Akkumulation(en)", ", moving with %s %s, averaging %d"};
 
 constexpr BilingualText kNormalText{"normal", "normal"};
 constexpr BilingualText kRotatedText{"gedreht", "rotated"};
-constexpr BilingualText kAreaFormat{"Messfeld %s x %s mm", "area %s x %s mm"};
-constexpr BilingualText kPixelFormat{"Pixel %s x %s mm", "pixel %s x %s mm"};
-constexpr BilingualText kSmallestFormat{"kleinstes Messfeld %s x %s mm", "smallest target %s x %s mm"};
-constexpr BilingualText kSmallestMovingFormat{"kleinstes Messfeld (bewegt) %s x %s mm",
-                                              "smallest target (moving) %s x %s mm"};
+constexpr BilingualText kAreaFormat{"Messfeld %s %s", "area %s %s"};
+constexpr BilingualText kPixelFormat{"Pixel %s %s", "pixel %s %s"};
+constexpr BilingualText kSmallestFormat{"kleinstes Messfeld %s %s", "smallest target %s %s"};
+constexpr BilingualText kSmallestMovingFormat{"kleinstes Messfeld (bewegt) %s %s", "smallest target (moving) %s %s"};
 constexpr BilingualText kPixelsFormat{"%s x %s Pixel auf dem Messobjekt", "%s x %s pixels on target"};
 constexpr BilingualText kRatioFormat{"Abstandsverhältnis %s:1 (%d x %d Pixel), %s:1 pro Pixel",
                                      "distance to spot %s:1 (%d x %d pixels), %s:1 per pixel"};
-constexpr BilingualText kRangeFormat{"passt bei %s bis %s m", "fits at %s to %s m"};
-constexpr BilingualText kOpenRangeFormat{"passt ab %s m", "fits from %s m on"};
-constexpr BilingualText kWorkingDistanceFormat{"passt nur bei %s m", "fits at %s m only"};
+constexpr BilingualText kRangeFormat{"passt bei %s bis %s %s", "fits at %s to %s %s"};
+constexpr BilingualText kOpenRangeFormat{"passt ab %s %s", "fits from %s %s on"};
+constexpr BilingualText kWorkingDistanceFormat{"passt nur bei %s %s", "fits at %s %s only"};
 
 constexpr BilingualText kMissFormat{"%s | kein passendes Objektiv: %s", "%s | no fitting lens: %s"};
 constexpr BilingualText kNoLensText{"kein Objektiv lieferbar", "no lens offered"};
@@ -292,27 +286,17 @@ constexpr BilingualText kOffWorkingDistanceText{"nicht im Arbeitsabstand der Nah
 
 constexpr const char* kFieldSeparator = " | ";
 
-std::string Fixed(double value, int decimals)
-{
-    return FinderFixed(value, decimals);
-}
-
-std::string Size(double millimetres, bool closeUp)
-{
-    return FinderSize(millimetres, closeUp);
-}
-
-std::string Bound(double metres, bool upper)
-{
-    return FinderBound(metres, upper);
-}
-
-// The report's texts in the code page, each converted once however many lines use it.
+// The report's texts in the code page, each converted once however many lines use it, and
+// the unit symbols of the system.
 class ReportTexts
 {
 public:
-    explicit ReportTexts(Language language)
-        : language_(language)
+    ReportTexts(UnitSystem units, Language language)
+        : units(units)
+        , length(UnitSymbol(QuantityKind::Length, units))
+        , distance(UnitSymbol(QuantityKind::Distance, units))
+        , speed(UnitSymbol(QuantityKind::Speed, units))
+        , language_(language)
     {
     }
 
@@ -324,36 +308,46 @@ public:
         return entry->second;
     }
 
+    const UnitSystem units;
+    const std::string length;
+    const std::string distance;
+    const std::string speed;
+
 private:
     Language language_;
     std::map<const BilingualText*, std::string> converted_;
 };
 
-std::string Formatted(const std::string& format, std::initializer_list<std::string_view> values)
+// A value of the task as it was given, not rounded to the precision of the results.
+std::string Given(QuantityKind kind, double base, UnitSystem units)
 {
-    return FinderFormatted(format, values);
+    return FormatMeasure("%g", ShownValue(kind, base, units));
 }
 
 std::string RangeText(const LensMatch& match, ReportTexts& texts)
 {
     if (match.closeUp())
-        return Formatted(texts(kWorkingDistanceFormat), {Fixed(match.nearestDistance, 2)});
+        return FillTemplate(texts(kWorkingDistanceFormat),
+                            {WorkingDistance(match.nearestDistance, texts.units), texts.distance});
     if (std::isinf(match.farthestDistance))
-        return Formatted(texts(kOpenRangeFormat), {Bound(match.nearestDistance, false)});
-    return Formatted(texts(kRangeFormat), {Bound(match.nearestDistance, false), Bound(match.farthestDistance, true)});
+        return FillTemplate(texts(kOpenRangeFormat),
+                            {RangeBound(match.nearestDistance, false, texts.units), texts.distance});
+    return FillTemplate(texts(kRangeFormat), {RangeBound(match.nearestDistance, false, texts.units),
+                                              RangeBound(match.farthestDistance, true, texts.units), texts.distance});
 }
 
-std::string TaskText(const LensTask& task, ReportTexts& texts)
+std::string TaskText(const MeasuringTask& task, ReportTexts& texts)
 {
-    // The task as it was given, not rounded to the precision of the results.
     std::string text =
-        FormatText(texts(kTaskFormat).c_str(), FormatMeasure("%g", task.targetWidth).c_str(),
-                   FormatMeasure("%g", task.targetHeight).c_str(), FormatMeasure("%g", task.distance).c_str());
+        FillTemplate(texts(kTaskFormat), {Given(QuantityKind::Length, task.targetWidth, texts.units),
+                                          Given(QuantityKind::Length, task.targetHeight, texts.units), texts.length,
+                                          Given(QuantityKind::Distance, task.distance, texts.units), texts.distance});
     if (task.detail)
-        text += Formatted(texts(kDetailFormat), {FormatMeasure("%g", *task.detail)});
+        text +=
+            FillTemplate(texts(kDetailFormat), {Given(QuantityKind::Length, *task.detail, texts.units), texts.length});
     if (task.moving)
-        text += FormatText(texts(kMovingFormat).c_str(), FormatMeasure("%g", task.speed).c_str(),
-                           static_cast<int>(task.averaging));
+        text += FillTemplate(texts(kMovingFormat), {Given(QuantityKind::Speed, task.speed, texts.units), texts.speed,
+                                                    std::to_string(task.averaging)});
     else
         text += texts(kStationaryText);
     return text;
@@ -363,17 +357,20 @@ std::string MatchText(const LensMatch& match, int rank, ReportTexts& texts)
 {
     const bool closeUp = match.closeUp();
     const std::string mfov = std::to_string(match.mfov);
+    const UnitSystem units = texts.units;
     const std::string fields[] = {
         std::to_string(rank) + ". " + match.cameraText,
         match.lensText,
         texts(match.orientation == CameraOrientation::Normal ? kNormalText : kRotatedText),
-        Formatted(texts(kAreaFormat), {Size(match.areaWidth, closeUp), Size(match.areaHeight, closeUp)}),
-        Formatted(texts(kPixelFormat), {Size(match.pixelWidth, closeUp), Size(match.pixelHeight, closeUp)}),
-        Formatted(texts(match.moving ? kSmallestMovingFormat : kSmallestFormat),
-                  {Size(match.smallestTargetWidth, closeUp), Size(match.smallestTargetHeight, closeUp)}),
-        Formatted(texts(kPixelsFormat), {Fixed(match.pixelsAcrossWidth, 0), Fixed(match.pixelsAcrossHeight, 0)}),
-        Formatted(texts(kRatioFormat),
-                  {Fixed(match.distanceToSpot, 0), mfov, mfov, Fixed(match.distanceToSpotPixel, 0)}),
+        FillTemplate(texts(kAreaFormat), {MatchSizes(match.areaWidth, match.areaHeight, closeUp, units), texts.length}),
+        FillTemplate(texts(kPixelFormat),
+                     {MatchSizes(match.pixelWidth, match.pixelHeight, closeUp, units), texts.length}),
+        FillTemplate(texts(match.moving ? kSmallestMovingFormat : kSmallestFormat),
+                     {MatchSizes(match.smallestTargetWidth, match.smallestTargetHeight, closeUp, units), texts.length}),
+        FillTemplate(texts(kPixelsFormat),
+                     {FixedText(match.pixelsAcrossWidth, 0), FixedText(match.pixelsAcrossHeight, 0)}),
+        FillTemplate(texts(kRatioFormat),
+                     {FixedText(match.distanceToSpot, 0), mfov, mfov, FixedText(match.distanceToSpotPixel, 0)}),
         RangeText(match, texts),
     };
     std::string text;
@@ -399,8 +396,8 @@ std::string MissReasons(const CameraMiss& miss, ReportTexts& texts)
     if (miss.tooCloseLenses > 0 && miss.tooCloseLenses == miss.offeredLenses)
         reasons.push_back(texts(kTooCloseForEveryText));
     else if (miss.tooCloseLenses > 0)
-        reasons.push_back(Formatted(texts(kTooCloseForSomeFormat),
-                                    {std::to_string(miss.tooCloseLenses), std::to_string(miss.offeredLenses)}));
+        reasons.push_back(FillTemplate(texts(kTooCloseForSomeFormat),
+                                       {std::to_string(miss.tooCloseLenses), std::to_string(miss.offeredLenses)}));
     if (miss.offWorkingDistance)
         reasons.push_back(texts(kOffWorkingDistanceText));
 
@@ -412,12 +409,12 @@ std::string MissReasons(const CameraMiss& miss, ReportTexts& texts)
 
 std::string MissText(const CameraMiss& miss, ReportTexts& texts)
 {
-    return Formatted(texts(kMissFormat), {miss.cameraText, MissReasons(miss, texts)});
+    return FillTemplate(texts(kMissFormat), {miss.cameraText, MissReasons(miss, texts)});
 }
 
 } // namespace
 
-LensFinderResult FindLenses(const Catalogue& catalogue, const LensTask& task, int multibyteCodePage)
+LensFinderResult FindLenses(const Catalogue& catalogue, const MeasuringTask& task, int multibyteCodePage)
 {
     LensFinderResult found;
     for (int camera = 0; camera < catalogue.cameraCount(); ++camera) {
@@ -429,10 +426,17 @@ LensFinderResult FindLenses(const Catalogue& catalogue, const LensTask& task, in
         miss.offeredLenses = static_cast<int>(entries.size());
         bool matched = false;
         for (const LensListEntry& entry : entries) {
-            if (std::optional<LensMatch> match = TryLens(catalogue, camera, entry, task, miss)) {
-                found.matches.push_back(std::move(*match));
+            PairFit fit = FitPair(catalogue, camera, entry, task);
+            if (fit.match) {
+                found.matches.push_back(std::move(*fit.match));
                 matched = true;
+                continue;
             }
+            miss.areaTooSmall |= fit.areaTooSmall;
+            miss.detailTooCoarse |= fit.detailTooCoarse;
+            miss.spotTooLarge |= fit.spotTooLarge;
+            miss.tooCloseLenses += fit.tooClose ? 1 : 0;
+            miss.offWorkingDistance |= fit.offWorkingDistance;
         }
         if (!matched)
             found.misses.push_back(std::move(miss));
@@ -442,33 +446,35 @@ LensFinderResult FindLenses(const Catalogue& catalogue, const LensTask& task, in
     return found;
 }
 
-std::string LensTaskText(const LensTask& task, Language language)
+std::string MeasuringTaskText(const MeasuringTask& task, UnitSystem units, Language language)
 {
-    ReportTexts texts(language);
+    ReportTexts texts(units, language);
     return TaskText(task, texts);
 }
 
-std::string LensMatchText(const LensMatch& match, int rank, Language language)
+std::string LensMatchText(const LensMatch& match, int rank, UnitSystem units, Language language)
 {
-    ReportTexts texts(language);
+    ReportTexts texts(units, language);
     return MatchText(match, rank, texts);
 }
 
+// The reasons name no number, so they read alike in either unit system.
 std::string CameraMissReasonsText(const CameraMiss& miss, Language language)
 {
-    ReportTexts texts(language);
+    ReportTexts texts(UnitSystem::Metric, language);
     return MissReasons(miss, texts);
 }
 
 std::string CameraMissText(const CameraMiss& miss, Language language)
 {
-    ReportTexts texts(language);
+    ReportTexts texts(UnitSystem::Metric, language);
     return MissText(miss, texts);
 }
 
-std::vector<std::string> LensFinderLines(const LensTask& task, const LensFinderResult& result, Language language)
+std::vector<std::string> LensFinderLines(const MeasuringTask& task, const LensFinderResult& result, UnitSystem units,
+                                         Language language)
 {
-    ReportTexts texts(language);
+    ReportTexts texts(units, language);
     std::vector<std::string> lines{TaskText(task, texts)};
     lines.reserve(1 + result.matches.size() + result.misses.size());
     int rank = 0;
@@ -479,9 +485,10 @@ std::vector<std::string> LensFinderLines(const LensTask& task, const LensFinderR
     return lines;
 }
 
-std::string LensFinderText(const LensTask& task, const LensFinderResult& result, Language language)
+std::string LensFinderText(const MeasuringTask& task, const LensFinderResult& result, UnitSystem units,
+                           Language language)
 {
-    const std::vector<std::string> lines = LensFinderLines(task, result, language);
+    const std::vector<std::string> lines = LensFinderLines(task, result, units, language);
     std::size_t length = 0;
     for (const std::string& line : lines)
         length += line.size() + 1;

@@ -3,7 +3,10 @@
 
 #pragma once
 
+#include "calculation/fov/lenslist.h"
 #include "calculation/language/language.h"
+#include "calculation/planning/measuringtask.h"
+#include "calculation/quantity/unitsystem.h"
 #include "catalogue/lensfit.h"
 
 #include <cstdint>
@@ -12,22 +15,6 @@
 #include <vector>
 
 class Catalogue;
-
-// A measuring task: a target of a given size at a given distance, the finest detail that
-// must still be measured and, for a target moving past the camera, its speed. A moving
-// target travels along its height, so a line camera must lay its line across the width.
-// The optics measure reliably on a spot of mfov x mfov pixels.
-struct LensTask
-{
-    double targetWidth = 0;       // mm
-    double targetHeight = 0;      // mm
-    float distance = 0;           // m
-    std::optional<double> detail; // mm; without it the spot must fit on the target
-    int mfov = 3;                 // n of the n x n measurement spot
-    bool moving = false;
-    float speed = 0;            // m/s
-    std::int32_t averaging = 1; // readings per measured value
-};
 
 // How the camera is mounted: rotated by 90 degrees, its B covers the target's height.
 enum class CameraOrientation {
@@ -87,6 +74,20 @@ struct CameraMiss
     bool offWorkingDistance = false; // a close-up lens works at another distance
 };
 
+// Whether one pair fits a task, the one rule the finder, the planner's table, figures and
+// chart all answer by: the match when it fits, otherwise what stops it.
+struct PairFit
+{
+    std::optional<LensMatch> match;
+    bool areaTooSmall = false;
+    bool detailTooCoarse = false;
+    bool spotTooLarge = false;
+    bool tooClose = false;           // the lens's minimum distance lies beyond the distance
+    bool offWorkingDistance = false; // a close-up lens works at another distance
+};
+
+PairFit FitPair(const Catalogue& catalogue, int camera, const LensListEntry& entry, const MeasuringTask& task);
+
 struct LensFinderResult
 {
     std::vector<LensMatch> matches; // best first
@@ -102,15 +103,17 @@ inline constexpr double kWorkingDistanceTolerance = 0.01;
 // without a detail no larger than the target itself. Ranked by the most whole pixels across
 // the target's width, then the smaller larger side of the spot, then the most pixels across
 // its height, then catalogue order. No input is checked.
-LensFinderResult FindLenses(const Catalogue& catalogue, const LensTask& task, int multibyteCodePage);
+LensFinderResult FindLenses(const Catalogue& catalogue, const MeasuringTask& task, int multibyteCodePage);
 
-// The report as lines of ANSI text: the task, one line per match best first, then one line
-// per camera without a match.
-std::vector<std::string> LensFinderLines(const LensTask& task, const LensFinderResult& result, Language language);
+// The report as lines of ANSI text in the unit system: the task, one line per match best
+// first, then one line per camera without a match.
+std::vector<std::string> LensFinderLines(const MeasuringTask& task, const LensFinderResult& result, UnitSystem units,
+                                         Language language);
 // The same lines as one text, each ended by a line feed.
-std::string LensFinderText(const LensTask& task, const LensFinderResult& result, Language language);
-std::string LensTaskText(const LensTask& task, Language language);
-std::string LensMatchText(const LensMatch& match, int rank, Language language);
+std::string LensFinderText(const MeasuringTask& task, const LensFinderResult& result, UnitSystem units,
+                           Language language);
+std::string MeasuringTaskText(const MeasuringTask& task, UnitSystem units, Language language);
+std::string LensMatchText(const LensMatch& match, int rank, UnitSystem units, Language language);
 std::string CameraMissText(const CameraMiss& miss, Language language);
 // Only why the camera has no fitting lens: "area too small, detail too coarse".
 std::string CameraMissReasonsText(const CameraMiss& miss, Language language);

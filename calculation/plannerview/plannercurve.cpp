@@ -7,6 +7,8 @@
 #include "calculation/fov/cataloguefov.h"
 #include "calculation/plannerview/plannertexts.h"
 #include "calculation/planning/measurementspot.h"
+#include "calculation/planning/pairfov.h"
+#include "calculation/quantity/quantitytext.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,18 +20,6 @@ constexpr double kFarthestShare = 10;
 // size is 0, which a logarithmic axis cannot show.
 constexpr double kNearestShare = 0.05;
 constexpr double kCloseUpMargin = 0.5;
-
-FovResult Angles(const PlanSubject& subject, const PlanRequest& request)
-{
-    FovInputs inputs;
-    inputs.camera = subject.camera;
-    inputs.lens = subject.lens;
-    inputs.fit = subject.fit;
-    inputs.speed = request.speed;
-    inputs.averaging = request.averaging;
-    inputs.movingSelected = request.moving;
-    return CalculateCatalogueFov(inputs);
-}
 
 PlanCurvePoint PointOf(const FovResult& fov, const DistanceResult& column, int mfov, double distanceM)
 {
@@ -73,7 +63,7 @@ PlanCurveSpan PlanCurveSpanFor(const PlanSubject& subject, double taskDistanceM,
 std::vector<PlanCurvePoint> PlanCurve(const PlanSubject& subject, const PlanRequest& request, const PlanCurveSpan& span,
                                       int points)
 {
-    const FovResult fov = Angles(subject, request);
+    const FovResult fov = PairFov(subject, request);
     if (fov.closeUp)
         return {PointAt(subject, fov, request.mfov, subject.lens.minDistance)};
     std::vector<PlanCurvePoint> curve;
@@ -93,31 +83,62 @@ std::vector<PlanCurvePoint> PlanCurve(const PlanSubject& subject, const PlanRequ
 
 PlanCurvePoint PlanCurvePointAt(const PlanSubject& subject, const PlanRequest& request, double distanceM)
 {
-    return PointAt(subject, Angles(subject, request), request.mfov, distanceM);
+    return PointAt(subject, PairFov(subject, request), request.mfov, distanceM);
 }
 
-std::string PlanCurvePointText(const PlanCurvePoint& point, bool closeUp, Language language)
+std::string PlanCurvePointText(const PlanCurvePoint& point, bool closeUp, UnitSystem units, Language language)
 {
-    return FinderFormatted(PlannerTextOf(PlannerText::PointFormat, language),
-                           {FinderFixed(point.distanceM, 2), FinderSize(point.areaWidth, closeUp),
-                            FinderSize(point.areaHeight, closeUp), FinderFixed(point.pixel, closeUp ? 3 : 2),
-                            FinderFixed(point.spot, closeUp ? 3 : 2)});
+    const int small = closeUp ? 3 : 2;
+    return FillTemplate(
+        PlannerTextOf(PlannerText::PointFormat, language),
+        {QuantityText(QuantityKind::Distance, point.distanceM, units, 2),
+         MatchSizes(point.areaWidth, point.areaHeight, closeUp, units) + " " + UnitSymbol(QuantityKind::Length, units),
+         QuantityText(QuantityKind::Length, point.pixel, units, small),
+         QuantityText(QuantityKind::Length, point.spot, units, small)});
 }
 
-PlanChartTexts PlanChartTextsFor(const LensTask& task, Language language)
+PlanChartTexts PlanChartTextsFor(const MeasuringTask& task, UnitSystem units, Language language)
 {
     const auto text = [language](PlannerText which) { return PlannerTextOf(which, language); };
     const std::string mfov = std::to_string(task.mfov);
     PlanChartTexts texts;
-    texts.distanceAxis = text(PlannerText::DistanceAxis);
-    texts.sizeAxis = text(PlannerText::SizeAxis);
+    texts.distanceAxis = FillTemplate(text(PlannerText::DistanceAxis), {UnitSymbol(QuantityKind::Distance, units)});
+    texts.sizeAxis = FillTemplate(text(PlannerText::SizeAxis), {UnitSymbol(QuantityKind::Length, units)});
     texts.areaWidth = text(PlannerText::AreaWidthSeries);
     texts.areaHeight = text(PlannerText::AreaHeightSeries);
     texts.pixel = text(PlannerText::PixelSeries);
-    texts.spot = FinderFormatted(text(PlannerText::SpotSeries), {mfov, mfov});
-    texts.taskDistance = FinderFormatted(text(PlannerText::TaskDistanceLine), {FinderFixed(task.distance, 2)});
+    texts.spot = FillTemplate(text(PlannerText::SpotSeries), {mfov, mfov});
+    texts.taskDistance = FillTemplate(text(PlannerText::TaskDistanceLine),
+                                      {QuantityText(QuantityKind::Distance, task.distance, units, 2)});
     if (task.detail)
-        texts.detail = FinderFormatted(text(PlannerText::DetailLine), {FinderFixed(*task.detail, 1)});
+        texts.detail =
+            FillTemplate(text(PlannerText::DetailLine), {QuantityText(QuantityKind::Length, *task.detail, units, 1)});
     texts.fitRange = text(PlannerText::FitRangeSeries);
     return texts;
+}
+
+PlanCurvePoint PlanCurvePointShown(const PlanCurvePoint& point, UnitSystem units)
+{
+    PlanCurvePoint shown;
+    shown.distanceM = PlanChartDistance(point.distanceM, units);
+    shown.areaWidth = PlanChartSize(point.areaWidth, units);
+    shown.areaHeight = PlanChartSize(point.areaHeight, units);
+    shown.pixel = PlanChartSize(point.pixel, units);
+    shown.spot = PlanChartSize(point.spot, units);
+    return shown;
+}
+
+double PlanChartDistanceInMetres(double shown, UnitSystem units)
+{
+    return BaseValue(QuantityKind::Distance, shown, units);
+}
+
+double PlanChartSize(double millimetres, UnitSystem units)
+{
+    return ShownValue(QuantityKind::Length, millimetres, units);
+}
+
+double PlanChartDistance(double metres, UnitSystem units)
+{
+    return ShownValue(QuantityKind::Distance, metres, units);
 }

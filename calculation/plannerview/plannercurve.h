@@ -5,8 +5,10 @@
 
 #include "calculation/finder/lensfinder.h"
 #include "calculation/language/language.h"
+#include "calculation/planning/measuringtask.h"
 #include "calculation/planning/planning.h"
 #include "calculation/planning/planrequest.h"
+#include "calculation/quantity/unitsystem.h"
 
 #include <string>
 #include <vector>
@@ -44,7 +46,7 @@ std::vector<PlanCurvePoint> PlanCurve(const PlanSubject& subject, const PlanRequ
 PlanCurvePoint PlanCurvePointAt(const PlanSubject& subject, const PlanRequest& request, double distanceM);
 
 // "1.25 m: area 640.0 x 480.0 mm, pixel 1.00 mm, spot 3.00 mm", for the hover line.
-std::string PlanCurvePointText(const PlanCurvePoint& point, bool closeUp, Language language);
+std::string PlanCurvePointText(const PlanCurvePoint& point, bool closeUp, UnitSystem units, Language language);
 
 // The chart's axis titles, series names and the lines' labels for a task, in ANSI bytes;
 // detail is empty without a detail.
@@ -60,4 +62,11 @@ struct PlanChartTexts
     std::string detail;
     std::string fitRange;
 };
-PlanChartTexts PlanChartTextsFor(const LensTask& task, Language language);
+PlanChartTexts PlanChartTextsFor(const MeasuringTask& task, UnitSystem units, Language language);
+
+// The chart draws in the unit system's units: a point, a size (mm) and a distance (m) as its
+// axes show them, and a distance on its axis back in metres.
+PlanCurvePoint PlanCurvePointShown(const PlanCurvePoint& point, UnitSystem units);
+double PlanChartSize(double millimetres, UnitSystem units);
+double PlanChartDistance(double metres, UnitSystem units);
+double PlanChartDistanceInMetres(double shown, UnitSystem units);

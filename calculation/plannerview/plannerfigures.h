@@ -5,6 +5,7 @@
 
 #include "calculation/language/language.h"
 #include "calculation/planning/planresult.h"
+#include "calculation/quantity/unitsystem.h"
 
 #include <optional>
 #include <string>
@@ -29,13 +30,15 @@ struct PlannerFigureTable
     std::vector<std::vector<std::string>> rows;
 };
 
-PlannerFigureTable PlannerFigures(const std::vector<PlannerPairPlan>& pairs, Language language);
+// The rows are the figure list's (calculation/planning/planfigures.h), the optics' first and
+// then those of the one column, each where it applies to one of the pairs at least.
+PlannerFigureTable PlannerFigures(const std::vector<PlannerPairPlan>& pairs, UnitSystem units, Language language);
 
 // The notes of every pair, each named by its pair when more than one is shown.
-std::vector<std::string> PlannerNotes(const std::vector<PlannerPairPlan>& pairs, Language language);
+std::vector<std::string> PlannerNotes(const std::vector<PlannerPairPlan>& pairs, UnitSystem units, Language language);
 
 // "Figures at 1.00 m", above the figures.
-std::string PlannerFiguresHeading(float distanceM, Language language);
+std::string PlannerFiguresHeading(float distanceM, UnitSystem units, Language language);
 
 // "Lumaro TA-640, * LW 24°": how the planner names a pair in headers and the legend.
 std::string PlannerPairName(const std::string& cameraText, const std::string& lensText);

@@ -5,6 +5,7 @@
 
 #include "calculation/finder/finderformat.h"
 #include "calculation/plannerview/plannertexts.h"
+#include "calculation/quantity/quantitytext.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,24 +15,63 @@ namespace {
 
 PlannerText HeaderOf(PlannerColumn column)
 {
-    return static_cast<PlannerText>(static_cast<int>(PlannerText::CameraHeader) + static_cast<int>(column));
+    switch (column) {
+    case PlannerColumn::Camera:
+        return PlannerText::CameraHeader;
+    case PlannerColumn::Lens:
+        return PlannerText::LensHeader;
+    case PlannerColumn::Orientation:
+        return PlannerText::OrientationHeader;
+    case PlannerColumn::Area:
+        return PlannerText::AreaHeader;
+    case PlannerColumn::Pixel:
+        return PlannerText::PixelHeader;
+    case PlannerColumn::Spot:
+        return PlannerText::SpotHeader;
+    case PlannerColumn::PixelsOnTarget:
+        return PlannerText::PixelsOnTargetHeader;
+    case PlannerColumn::DistanceToSpot:
+        return PlannerText::DistanceToSpotHeader;
+    case PlannerColumn::DistanceToSpotPixel:
+        return PlannerText::DistanceToSpotPixelHeader;
+    case PlannerColumn::Range:
+        return PlannerText::RangeHeader;
+    }
+    return PlannerText::CameraHeader;
 }
 
-std::string Pair(const std::string& first, const std::string& second)
+// The unit a column's header names, if any.
+std::string HeaderUnit(PlannerColumn column, UnitSystem units)
 {
-    return first + " x " + second;
+    switch (column) {
+    case PlannerColumn::Area:
+    case PlannerColumn::Pixel:
+    case PlannerColumn::Spot:
+        return UnitSymbol(QuantityKind::Length, units);
+    case PlannerColumn::Range:
+        return UnitSymbol(QuantityKind::Distance, units);
+    case PlannerColumn::Camera:
+    case PlannerColumn::Lens:
+    case PlannerColumn::Orientation:
+    case PlannerColumn::PixelsOnTarget:
+    case PlannerColumn::DistanceToSpot:
+    case PlannerColumn::DistanceToSpotPixel:
+        return std::string();
+    }
+    return std::string();
 }
 
-std::string RangeText(const LensMatch& match, Language language)
+std::string RangeText(const LensMatch& match, UnitSystem units, Language language)
 {
     if (match.closeUp())
-        return FinderFormatted(PlannerTextOf(PlannerText::WorkingDistanceFormat, language),
-                               {FinderFixed(match.nearestDistance, 2)});
+        return FillTemplate(PlannerTextOf(PlannerText::WorkingDistanceFormat, language),
+                            {WorkingDistance(match.nearestDistance, units)});
     if (std::isinf(match.farthestDistance))
-        return FinderFormatted(PlannerTextOf(PlannerText::OpenRangeFormat, language),
-                               {FinderBound(match.nearestDistance, false)});
-    return FinderFormatted(PlannerTextOf(PlannerText::RangeFormat, language),
-                           {FinderBound(match.nearestDistance, false), FinderBound(match.farthestDistance, true)});
+        return FillTemplate(PlannerTextOf(PlannerText::OpenRangeFormat, language),
+                            {RangeBound(match.nearestDistance, false, units)});
+    return FillTemplate(
+        PlannerTextOf(PlannerText::RangeFormat, language),
+        {RangeBound(match.nearestDistance, false, units), RangeBound(match.farthestDistance, true, units)});
 }
 
 // A value that does not exist sorts after every other.
@@ -42,13 +82,17 @@ double Sortable(double value)
 
 } // namespace
 
-std::string PlannerHeaderText(PlannerColumn column, int mfov, Language language)
+std::string PlannerHeaderText(PlannerColumn column, int mfov, UnitSystem units, Language language)
 {
     const std::string mfovText = std::to_string(mfov);
-    return FinderFormatted(PlannerTextOf(HeaderOf(column), language), {mfovText, mfovText});
+    const std::string unit = HeaderUnit(column, units);
+    const std::string header = PlannerTextOf(HeaderOf(column), language);
+    if (column == PlannerColumn::Spot || column == PlannerColumn::DistanceToSpot)
+        return FillTemplate(header, {mfovText, mfovText, unit});
+    return FillTemplate(header, {unit});
 }
 
-std::string PlannerCellText(const LensMatch& match, PlannerColumn column, Language language)
+std::string PlannerCellText(const LensMatch& match, PlannerColumn column, UnitSystem units, Language language)
 {
     const bool closeUp = match.closeUp();
     switch (column) {
@@ -61,19 +105,19 @@ std::string PlannerCellText(const LensMatch& match, PlannerColumn column, Langua
                                                                             : PlannerText::RotatedOrientation,
                              language);
     case PlannerColumn::Area:
-        return Pair(FinderSize(match.areaWidth, closeUp), FinderSize(match.areaHeight, closeUp));
+        return MatchSizes(match.areaWidth, match.areaHeight, closeUp, units);
     case PlannerColumn::Pixel:
-        return Pair(FinderSize(match.pixelWidth, closeUp), FinderSize(match.pixelHeight, closeUp));
+        return MatchSizes(match.pixelWidth, match.pixelHeight, closeUp, units);
     case PlannerColumn::Spot:
-        return Pair(FinderSize(match.smallestTargetWidth, closeUp), FinderSize(match.smallestTargetHeight, closeUp));
+        return MatchSizes(match.smallestTargetWidth, match.smallestTargetHeight, closeUp, units);
     case PlannerColumn::PixelsOnTarget:
-        return Pair(FinderFixed(match.pixelsAcrossWidth, 0), FinderFixed(match.pixelsAcrossHeight, 0));
+        return FixedText(match.pixelsAcrossWidth, 0) + " x " + FixedText(match.pixelsAcrossHeight, 0);
     case PlannerColumn::DistanceToSpot:
-        return FinderFixed(match.distanceToSpot, 0) + ":1";
+        return FixedText(match.distanceToSpot, 0) + ":1";
     case PlannerColumn::DistanceToSpotPixel:
-        return FinderFixed(match.distanceToSpotPixel, 0) + ":1";
+        return FixedText(match.distanceToSpotPixel, 0) + ":1";
     case PlannerColumn::Range:
-        return RangeText(match, language);
+        return RangeText(match, units, language);
     }
     return std::string();
 }
@@ -91,7 +135,7 @@ PlannerSortValue PlannerSortValueOf(const LensMatch& match, PlannerColumn column
     case PlannerColumn::Lens:
     case PlannerColumn::Orientation:
         value.isText = true;
-        value.text = PlannerCellText(match, column, Language::English);
+        value.text = PlannerCellText(match, column, UnitSystem::Metric, Language::English);
         return value;
     case PlannerColumn::Area:
         value.number = Sortable(match.areaWidth * match.areaHeight);
@@ -118,18 +162,19 @@ PlannerSortValue PlannerSortValueOf(const LensMatch& match, PlannerColumn column
     return value;
 }
 
-std::string PlannerTableText(const LensFinderResult& result, const std::vector<int>& order, int mfov, Language language)
+std::string PlannerTableText(const LensFinderResult& result, const std::vector<int>& order, int mfov, UnitSystem units,
+                             Language language)
 {
     std::string text;
-    for (int column = 0; column < kPlannerColumnCount; ++column)
-        text += (column ? "\t" : "") + PlannerHeaderText(static_cast<PlannerColumn>(column), mfov, language);
+    for (PlannerColumn column : kPlannerColumns)
+        text += (column != kPlannerColumns[0] ? "\t" : "") + PlannerHeaderText(column, mfov, units, language);
     text += '\n';
     for (int index : order) {
         if (index < 0 || index >= static_cast<int>(result.matches.size()))
             continue;
         const LensMatch& match = result.matches[static_cast<std::size_t>(index)];
-        for (int column = 0; column < kPlannerColumnCount; ++column)
-            text += (column ? "\t" : "") + PlannerCellText(match, static_cast<PlannerColumn>(column), language);
+        for (PlannerColumn column : kPlannerColumns)
+            text += (column != kPlannerColumns[0] ? "\t" : "") + PlannerCellText(match, column, units, language);
         text += '\n';
     }
     return text;

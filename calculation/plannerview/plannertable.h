@@ -5,7 +5,9 @@
 
 #include "calculation/finder/lensfinder.h"
 #include "calculation/language/language.h"
+#include "calculation/quantity/unitsystem.h"
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -25,11 +27,19 @@ enum class PlannerColumn {
     Range,
 };
 
-inline constexpr int kPlannerColumnCount = 10;
+// The columns in the order the table shows them: a view's column index names its column
+// through this table.
+inline constexpr PlannerColumn kPlannerColumns[] = {
+    PlannerColumn::Camera,         PlannerColumn::Lens,           PlannerColumn::Orientation,
+    PlannerColumn::Area,           PlannerColumn::Pixel,          PlannerColumn::Spot,
+    PlannerColumn::PixelsOnTarget, PlannerColumn::DistanceToSpot, PlannerColumn::DistanceToSpotPixel,
+    PlannerColumn::Range,
+};
+inline constexpr int kPlannerColumnCount = static_cast<int>(std::size(kPlannerColumns));
 
-// "%d x %d" in a header stands for the spot of n x n pixels.
-std::string PlannerHeaderText(PlannerColumn column, int mfov, Language language);
-std::string PlannerCellText(const LensMatch& match, PlannerColumn column, Language language);
+// The headers name the spot of n x n pixels and the unit of the system.
+std::string PlannerHeaderText(PlannerColumn column, int mfov, UnitSystem units, Language language);
+std::string PlannerCellText(const LensMatch& match, PlannerColumn column, UnitSystem units, Language language);
 // The rank a row shows, 1 for the best pair.
 std::string PlannerRankText(int rank);
 
@@ -45,7 +55,7 @@ PlannerSortValue PlannerSortValueOf(const LensMatch& match, PlannerColumn column
 
 // The table as TAB-separated text: the header line, then one line per pair in the order
 // given (indices into result.matches), each line ended by a line feed.
-std::string PlannerTableText(const LensFinderResult& result, const std::vector<int>& order, int mfov,
+std::string PlannerTableText(const LensFinderResult& result, const std::vector<int>& order, int mfov, UnitSystem units,
                              Language language);
 
 // The list of cameras without a fit: its two headers, then camera and reasons per row.

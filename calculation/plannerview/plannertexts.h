@@ -14,7 +14,7 @@
 enum class PlannerText {
     WindowTitle,
     TaskGroup,
-    // The task's fields, in the order of TaskField.
+    // The task's fields; "%s" takes the unit.
     WidthLabel,
     HeightLabel,
     DistanceLabel,
@@ -27,17 +27,11 @@ enum class PlannerText {
     MotionLabel,
     StationaryChoice,
     MovingChoice,
-    // Why a field stops the task, in the order of TaskFieldFault.
-    MissingReason,
-    NotANumberReason,
-    NotAnIntegerReason,
-    NotAboveZeroReason,
-    MfovOutOfRangeReason,
-    AveragingBelowOneReason,
-    TiltOutOfRangeReason,
-    OutOfRangeReason,
+    UnitsLabel,
+    MetricChoice,
+    ImperialChoice,
     RankHeader,
-    // The ranked table's headers, in the order of PlannerColumn.
+    // The ranked table's headers; "%s" takes the unit.
     CameraHeader,
     LensHeader,
     OrientationHeader,

@@ -5,6 +5,8 @@
 
 #include "calculation/fov/cataloguefov.h"
 #include "calculation/planning/measurementspot.h"
+#include "calculation/planning/pairfov.h"
+#include "calculation/planning/planfigures.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,8 +19,6 @@ constexpr double kMicrometresPerMillimetre = 1000;
 constexpr double kMilliradiansPerRadian = 1000;
 // Diameter of the Airy disc to its first dark ring: 2.44 wavelengths times the F-number.
 constexpr double kAiryFactor = 2.44;
-// Above this viewing angle most surfaces' emissivity falls off.
-constexpr double kSteepViewDeg = 60;
 // Pixels across the critical dimension for detection, recognition and identification.
 constexpr double kDetectionPixels = 1.5;
 constexpr double kRecognitionPixels = 6;
@@ -32,25 +32,6 @@ std::optional<double> Existing(double value)
 double Radians(double degrees)
 {
     return degrees * std::numbers::pi / 180;
-}
-
-bool IsMoving(const PlanSubject& subject, const PlanRequest& request)
-{
-    return request.moving && request.speed > 0 && subject.camera.isLineCamera();
-}
-
-// The catalogue calculation of the pair: the angles, the moving values and, for a close-up
-// lens, its one column.
-FovResult CatalogueResult(const PlanSubject& subject, const PlanRequest& request)
-{
-    FovInputs inputs;
-    inputs.camera = subject.camera;
-    inputs.lens = subject.lens;
-    inputs.fit = subject.fit;
-    inputs.speed = request.speed;
-    inputs.averaging = request.averaging;
-    inputs.movingSelected = IsMoving(subject, request);
-    return CalculateCatalogueFov(inputs);
 }
 
 // The larger pixel size is the circle of confusion and the pitch the diffraction is set against.
@@ -142,7 +123,7 @@ std::optional<PlanDepthOfField> DepthOfFieldAt(const PlanSubject& subject, doubl
 std::optional<PlanColumnMoving> MovingAt(const CameraRecord& camera, const FovResult& fov, float speed,
                                          const PlanColumn& column)
 {
-    if (!fov.moving)
+    if (!fov.moving || !camera.isLineCamera())
         return std::nullopt;
     const double speedMm = static_cast<double>(speed) * kMillimetresPerMetre;
     PlanColumnMoving moving;
@@ -167,6 +148,11 @@ void FillColumn(const PlanSubject& subject, const PlanRequest& request, const Fo
     const SpotSize spot = MeasurementSpot(fov, at, request.mfov);
     column.mfovWidth = Existing(spot.width);
     column.mfovHeight = Existing(spot.height);
+    if (fov.moving) {
+        const MovingMinimumSize widened = MovingMinimumSizes(fov, spot.width, spot.height);
+        column.movingMinTargetWidth = Existing(widened.width);
+        column.movingMinTargetHeight = Existing(widened.height);
+    }
     FillTilt(fov, request, column);
     if (!fov.closeUp)
         column.depthOfField = DepthOfFieldAt(subject, column.distanceMm);
@@ -219,47 +205,20 @@ void FillOptics(const PlanSubject& subject, const PlanRequest& request, const Fo
     }
 }
 
-void AddNotes(const PlanRequest& request, PlanResult& plan)
-{
-    auto add = [&plan](PlanNoteKind kind, int column = -1, PlanTiltFigure figure = PlanTiltFigure::Area) {
-        plan.notes.push_back(PlanNote{kind, column, figure});
-    };
-    const int columns = static_cast<int>(plan.columns.size());
-    if (plan.closeUp && request.distances)
-        add(PlanNoteKind::CloseUpDistancesIgnored);
-    for (int i = 0; i < columns; ++i)
-        if (plan.columns[i].belowMinimumDistance)
-            add(PlanNoteKind::BelowMinimumDistance, i);
-
-    // Each figure's far edge once: its half angle is the same at every distance.
-    auto anyColumn = [&plan](auto beyond) { return std::any_of(plan.columns.begin(), plan.columns.end(), beyond); };
-    if (anyColumn([](const PlanColumn& c) { return !c.tilt.areaFar; }))
-        add(PlanNoteKind::BeyondHorizon, -1, PlanTiltFigure::Area);
-    if (anyColumn([](const PlanColumn& c) { return !c.tilt.pixelHeight; }))
-        add(PlanNoteKind::BeyondHorizon, -1, PlanTiltFigure::Pixel);
-    if (anyColumn([](const PlanColumn& c) { return c.mfovHeight && !c.tilt.mfovHeight; }))
-        add(PlanNoteKind::BeyondHorizon, -1, PlanTiltFigure::Spot);
-    if (request.tiltDeg > kSteepViewDeg)
-        add(PlanNoteKind::SteepView);
-
-    for (int i = 0; i < columns; ++i)
-        if (plan.columns[i].moving && plan.columns[i].moving->gap > 0)
-            add(PlanNoteKind::GapsBetweenMeasurements, i);
-    if (plan.airyToPitch && *plan.airyToPitch > request.mfov)
-        add(PlanNoteKind::DiffractionSpotLarger);
-}
-
 } // namespace
 
 PlanColumn CalculatePlanColumn(const PlanSubject& subject, const PlanRequest& request, float distanceM)
 {
-    return ColumnOf(subject, request, CatalogueResult(subject, request), distanceM);
+    return ColumnOf(subject, request, PairFov(subject, request), distanceM);
 }
 
 PlanResult CalculatePlan(const PlanSubject& subject, const PlanRequest& request)
 {
-    const FovResult fov = CatalogueResult(subject, request);
+    const FovResult fov = PairFov(subject, request);
     PlanResult plan;
+    plan.subject = subject;
+    plan.request = request;
+    plan.fov = fov;
     plan.closeUp = fov.closeUp;
     plan.mfov = request.mfov;
     plan.tiltDeg = request.tiltDeg;
@@ -276,6 +235,6 @@ PlanResult CalculatePlan(const PlanSubject& subject, const PlanRequest& request)
     else
         for (float distance : request.distancesOrDefault())
             plan.columns.push_back(ColumnOf(subject, request, fov, distance));
-    AddNotes(request, plan);
+    plan.notes = PlanFigureNotes(plan);
     return plan;
 }

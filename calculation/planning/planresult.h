@@ -3,6 +3,9 @@
 
 #pragma once
 
+#include "calculation/fov/fovresult.h"
+#include "calculation/planning/planrequest.h"
+
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -53,8 +56,11 @@ struct PlanColumn
     std::optional<double> mfovHeight;
     PlanTilt tilt;
     std::optional<PlanDepthOfField> depthOfField;
-    std::optional<double> pixelsOnTarget; // with a target size
-    std::optional<PlanColumnMoving> moving;
+    // The spot widened by the motion, as the results window's moving rows give it.
+    std::optional<double> movingMinTargetWidth;
+    std::optional<double> movingMinTargetHeight;
+    std::optional<double> pixelsOnTarget;   // with a target size
+    std::optional<PlanColumnMoving> moving; // a line camera's sampling of a moving target
 };
 
 struct PlanMoving
@@ -73,14 +79,14 @@ struct PlanRecognition
     double identificationM = 0;
 };
 
-// What the note warns of; a column note names its column.
+// What the note warns of, in the order the notes are listed; a column note names its column.
 enum class PlanNoteKind {
+    CloseUpDistancesIgnored,
     BelowMinimumDistance, // column
     BeyondHorizon,        // figure
     SteepView,
     GapsBetweenMeasurements, // column
     DiffractionSpotLarger,
-    CloseUpDistancesIgnored,
 };
 
 // The figure whose far edge lies beyond the horizon.
@@ -99,6 +105,12 @@ struct PlanNote
 
 struct PlanResult
 {
+    // What the figures are computed from: the pair, the questions and the catalogue
+    // calculation of the pair (its angles and moving values).
+    PlanSubject subject;
+    PlanRequest request;
+    FovResult fov;
+
     bool closeUp = false;
     int mfov = 3;
     double tiltDeg = 0;

@@ -369,7 +369,7 @@ TEST(LumaroCalc, CameraWithoutAnOfferedLens)
 
 // TA-640 behind LW 24 deg (15 mm): 640 pixels of 0.012 mm give 512 mm at 1 m, 0.8 mm a pixel,
 // 500 across 400 mm; the smallest target 2000 x tan(3 atan(0.0004)) = 2.4 mm reaches 5 mm at
-// 2.083 m, the area covers 400 x 300 mm from 400 / 0.512 = 781 mm (shown 0.79, rounded inwards).
+// 2.083 m, the area covers 400 x 300 mm from 400 / 0.512 = 781.25 mm (shown 0.782, rounded inwards).
 TEST(LumaroCalcFind, RanksTheSampleCatalogue)
 {
     const ProcessRun run = RunCalc({"find", "--width", "400", "--height", "300", "--distance", "1", "--detail", "5"});
@@ -378,15 +378,17 @@ TEST(LumaroCalcFind, RanksTheSampleCatalogue)
     EXPECT_EQ(
         run.out,
         "Target 400 x 300 mm at 1 m, detail 5 mm, stationary\n"
-        "1. Lumaro TA-640 | * LW 24\xC2\xB0 | normal | area 512.0 x 384.0 mm | pixel 0.8 x 0.8 mm | "
-        "smallest target 2.4 x 2.4 mm | 500 x 375 pixels on target | distance to spot 417:1 (3 x 3 pixels), 1250:1 per "
-        "pixel | fits at 0.79 to 2.08 m\n"
-        "2. Lumaro TA-384 | * LW 24\xC2\xB0 | normal | area 435.2 x 326.4 mm | pixel 1.1 x 1.1 mm | "
-        "smallest target 3.4 x 3.4 mm | 352 x 264 pixels on target | distance to spot 294:1 (3 x 3 pixels), 882:1 per "
-        "pixel | fits at 0.92 to 1.47 m\n"
-        "3. Lumaro TA-640 | LW 45\xC2\xB0 | normal | area 984.6 x 738.5 mm | pixel 1.5 x 1.5 mm | "
-        "smallest target 4.8 x 4.8 mm | 260 x 195 pixels on target | distance to spot 208:1 (3 x 3 pixels), 625:1 per "
-        "pixel | fits at 0.41 to 1.04 m\n"
+        "1. Lumaro TA-640 | * LW 24\xC2\xB0 | normal | area 512.0 x 384.0 mm | pixel 0.800 x 0.800 mm | "
+        "smallest target 2.40 x 2.40 mm | 500 x 375 pixels on target | distance to spot 417:1 (3 x 3 pixels), 1250:1 "
+        "per pixel | fits at 0.782 to 2.08 m\n"
+        "2. Lumaro TA-384 | * LW 24\xC2\xB0 | normal | area 435.2 x 326.4 mm | pixel 1.13 x 1.13 mm | "
+        "smallest target 3.40 x 3.40 mm | 352 x 264 pixels on target | distance to spot 294:1 (3 x 3 pixels), 882:1 "
+        "per "
+        "pixel | fits at 0.920 to 1.47 m\n"
+        "3. Lumaro TA-640 | LW 45\xC2\xB0 | normal | area 984.6 x 738.5 mm | pixel 1.54 x 1.54 mm | "
+        "smallest target 4.80 x 4.80 mm | 260 x 195 pixels on target | distance to spot 208:1 (3 x 3 pixels), 625:1 "
+        "per "
+        "pixel | fits at 0.407 to 1.04 m\n"
         "Lumaro TS-256 | no fitting lens: area too small, detail too coarse\n"
         "Lumaro TP-240 | no fitting lens: area too small, detail too coarse\n"
         "Lumaro TA-160 | no fitting lens: detail too coarse\n"
@@ -408,10 +410,10 @@ TEST(LumaroCalcFind, MovingTargetInGermanAndAsJson)
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_TRUE(Contains(
         run.out, "Messobjekt 600 x 20 mm bei 1 m, Detail 30 mm, bewegt mit 2 m/s, 4 Akkumulation(en)\n"
-                 "1. Lumaro TL-512V | LW line 45\xC2\xB0 | gedreht | Messfeld 1.6 x 825.8 mm | "
-                 "Pixel 1.6 x 1.6 mm | kleinstes Messfeld (bewegt) 12.8 x 4.8 mm | "
+                 "1. Lumaro TL-512V | LW line 45\xC2\xB0 | gedreht | Messfeld 1.61 x 825.8 mm | "
+                 "Pixel 1.61 x 1.61 mm | kleinstes Messfeld (bewegt) 12.8 x 4.84 mm | "
                  "372 x 12 Pixel auf dem Messobjekt | Abstandsverh\xC3\xA4ltnis 207:1 (3 x 3 Pixel), 620:1 pro Pixel | "
-                 "passt bei 0.73 bis 4.54 m\n"))
+                 "passt bei 0.727 bis 4.54 m\n"))
         << run.out;
 
     std::vector<std::string> json = task;
@@ -489,12 +491,13 @@ TEST(LumaroCalcFind, SpotOfNPixelsAndASpotLargerThanTheTarget)
     const ProcessRun five =
         RunCalc({"find", "--width", "400", "--height", "300", "--distance", "1", "--detail", "5", "--mfov", "5"});
     ASSERT_EQ(five.status, 0) << five.err;
-    EXPECT_TRUE(Contains(five.out, "Target 400 x 300 mm at 1 m, detail 5 mm, stationary\n"
-                                   "1. Lumaro TA-640 | * LW 24\xC2\xB0 | normal | area 512.0 x 384.0 mm | "
-                                   "pixel 0.8 x 0.8 mm | smallest target 4.0 x 4.0 mm | 500 x 375 pixels on target | "
-                                   "distance to spot 250:1 (5 x 5 pixels), 1250:1 per pixel | fits at 0.79 to 1.24 m\n"
-                                   "Lumaro TA-384 | no fitting lens: area too small, detail too coarse, "
-                                   "not at the close-up working distance\n"))
+    EXPECT_TRUE(Contains(five.out,
+                         "Target 400 x 300 mm at 1 m, detail 5 mm, stationary\n"
+                         "1. Lumaro TA-640 | * LW 24\xC2\xB0 | normal | area 512.0 x 384.0 mm | "
+                         "pixel 0.800 x 0.800 mm | smallest target 4.00 x 4.00 mm | 500 x 375 pixels on target | "
+                         "distance to spot 250:1 (5 x 5 pixels), 1250:1 per pixel | fits at 0.782 to 1.24 m\n"
+                         "Lumaro TA-384 | no fitting lens: area too small, detail too coarse, "
+                         "not at the close-up working distance\n"))
         << five.out;
 
     // A 1 mm target at 1000 m lies inside every area, but under no spot.
@@ -535,7 +538,7 @@ TEST(LumaroCalcPlan, DefaultsOfTheSampleCatalogue)
                        "Pixel height h               1.13 mm   2.27 mm    3.40 mm\n"
                        "Spot width (3 x 3 pixels)    3.40 mm   6.80 mm   10.20 mm\n"
                        "Spot height (3 x 3 pixels)   3.40 mm   6.80 mm   10.20 mm\n"
-                       "Sharp from                    0.93 m    1.74 m     2.45 m\n"
+                       "Sharp from                   0.931 m    1.74 m     2.45 m\n"
                        "Sharp to                      1.08 m    2.35 m     3.87 m\n");
 }
 
@@ -561,7 +564,7 @@ TEST(LumaroCalcPlan, MovingLineTiltedInGerman)
                                   "chstens          3          0\n"))
         << run.out;
     EXPECT_TRUE(
-        Contains(run.out, "\nHinweise\n- 0.15 m liegt unter dem minimalen Messabstand des Objektivs von 0.20 m"))
+        Contains(run.out, "\nHinweise\n- 0.150 m liegt unter dem minimalen Messabstand des Objektivs von 0.200 m"))
         << run.out;
     EXPECT_TRUE(Contains(run.out, "- Bei 65\xC2\xB0 Neigung liegt der ferne Rand des Messfelds hinter dem Horizont"));
     EXPECT_TRUE(Contains(run.out, "selbst bei der h\xC3\xB6"
@@ -603,7 +606,7 @@ TEST(LumaroCalcPlan, JsonRecord)
         EXPECT_TRUE(Contains(closeUp.out, missing)) << missing;
     EXPECT_TRUE(Contains(closeUp.out, "\"closeUp\": true,"));
     EXPECT_TRUE(Contains(closeUp.out, "\"distanceM\": 0.2000000029"));
-    EXPECT_TRUE(Contains(closeUp.out, "\"notes\": [\n    \"A close-up lens works at its working distance of 0.20 m "
+    EXPECT_TRUE(Contains(closeUp.out, "\"notes\": [\n    \"A close-up lens works at its working distance of 0.200 m "
                                       "only: the distances given are ignored.\"\n  ]"))
         << closeUp.out;
 }
@@ -622,9 +625,9 @@ TEST(LumaroCalcPlan, BadArgumentsExitWithTwoAndSayWhy)
         return list;
     }();
     const Case cases[] = {
-        {{"--distances", "1,,2"}, "--distances: \"\" is not a number"},
+        {{"--distances", "1,,2"}, "--distances: no value given"},
         {{"--distances", "1,2m"}, "--distances: \"2m\" is not a number"},
-        {{"--distances", "1, 2"}, "--distances: \" 2\" is not a number"},
+        {{"--distances", "1,2,"}, "--distances: no value given"},
         {{"--distances", "0"}, "--distances: \"0\" is not above 0"},
         {{"--distances", "-1"}, "--distances: \"-1\" is not above 0"},
         {{"--distances", "1,1e39"}, "--distances: \"1e39\" is out of range"},
@@ -640,7 +643,6 @@ TEST(LumaroCalcPlan, BadArgumentsExitWithTwoAndSayWhy)
         {{"--camera", "6", "--moving", "--speed", "0"}, "--speed: \"0\" is not above 0"},
         {{"--camera", "6", "--moving", "--speed", "1", "--averaging", "0"}, "--averaging: 0 is not at least 1"},
         {{"--speed", "1"}, "--speed and --averaging describe a moving target: give --moving too"},
-        {{"--moving", "--speed", "1"}, "--moving needs a line camera: camera 0 is an area camera"},
         {{"--target-size", "0"}, "--target-size: \"0\" is not above 0"},
         {{"--camera", "8"}, "--camera 8 is outside the catalogue (cameras 0 to 7)"},
         {{"--camera", "6", "--lens", "2"}, "--lens 2 is outside the lens list of camera 6 (entries 0 to 1)"},

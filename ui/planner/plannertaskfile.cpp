@@ -3,9 +3,9 @@
 
 #include "ui/planner/plannertaskfile.h"
 
-#include "calculation/finder/finderformat.h"
 #include "calculation/fov/resultlabels.h"
 #include "calculation/plannerview/plannertexts.h"
+#include "calculation/quantity/quantitytext.h"
 #include "ui/planner/plannerdecoding.h"
 
 #include <QFile>
@@ -50,13 +50,13 @@ PlannerTaskFileReading Problem(std::string problem)
 
 std::string NotAText(const char* key, Language language)
 {
-    return FinderFormatted(PlannerTextOf(PlannerText::FileNotAText, language), {key});
+    return FillTemplate(PlannerTextOf(PlannerText::FileNotAText, language), {key});
 }
 
 std::string Unreadable(int error, Language language)
 {
-    return FinderFormatted(PlannerTextOf(PlannerText::FileUnreadable, language),
-                           {FileWriteReason(FileWriteResult{error, false}, language)});
+    return FillTemplate(PlannerTextOf(PlannerText::FileUnreadable, language),
+                        {FileWriteReason(FileWriteResult{error, false}, language)});
 }
 
 // What a path names when it is no regular file, in the words of the message.
@@ -86,8 +86,8 @@ std::optional<QByteArray> ReadTaskBytes(const QString& path, Language language, 
     if (::fstat(descriptor, &status) != 0) {
         problem = Unreadable(errno, language);
     } else if (!S_ISREG(status.st_mode)) {
-        problem = FinderFormatted(PlannerTextOf(PlannerText::FileSpecial, language),
-                                  {PlannerTextOf(KindOfSpecialFile(status.st_mode), language)});
+        problem = FillTemplate(PlannerTextOf(PlannerText::FileSpecial, language),
+                               {PlannerTextOf(KindOfSpecialFile(status.st_mode), language)});
     } else if (status.st_size > kLargestFile) {
         problem = PlannerTextOf(PlannerText::FileTooLarge, language);
     } else {
@@ -130,8 +130,8 @@ PlannerTaskFileReading ReadPlannerTaskFile(const QString& path, Language languag
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError)
-        return Problem(FinderFormatted(PlannerTextOf(PlannerText::FileNotJson, language),
-                                       {Encoded(error.errorString()), std::to_string(error.offset)}));
+        return Problem(FillTemplate(PlannerTextOf(PlannerText::FileNotJson, language),
+                                    {Encoded(error.errorString()), std::to_string(error.offset)}));
     const QJsonObject root = document.object();
     const QJsonValue task = root.value(QStringLiteral("task"));
     if (!document.isObject() || root.value(QStringLiteral("format")).toString() != QLatin1String(kFormat)
@@ -152,10 +152,19 @@ PlannerTaskFileReading ReadPlannerTaskFile(const QString& path, Language languag
     if (!moving.isUndefined() && !moving.isBool())
         return Problem(PlannerTextOf(PlannerText::FileNotATask, language));
     file.texts.moving = moving.toBool(false);
+    // A task saved before the unit systems came is typed in millimetres and metres.
+    const QJsonValue units = fields.value(QStringLiteral("units"));
+    if (!units.isUndefined()) {
+        const std::optional<UnitSystem> named =
+            units.isString() ? UnitSystemNamed(units.toString().toStdString()) : std::nullopt;
+        if (!named)
+            return Problem(PlannerTextOf(PlannerText::FileNotATask, language));
+        file.units = *named;
+    }
     // The file must hold a task the planner can answer, refused with the field's words.
-    const TaskReading reading = ReadTaskFields(file.texts);
+    const TaskReading reading = ReadTaskFields(file.texts, file.units);
     if (!reading.problems.empty())
-        return Problem(TaskFieldProblemText(reading.problems.front(), language));
+        return Problem(TaskFieldProblemText(reading.problems.front(), file.units, language));
 
     const QJsonValue compared = root.value(QStringLiteral("compared"));
     if (!compared.isUndefined() && !compared.isArray())
@@ -181,6 +190,8 @@ FileWriteResult WritePlannerTaskFile(const QString& path, const PlannerTaskFile&
     for (const TextKey& entry : kTextKeys)
         fields.insert(QLatin1String(entry.key), Decoded(file.texts.*entry.text));
     fields.insert(QStringLiteral("moving"), file.texts.moving);
+    fields.insert(QStringLiteral("units"), QLatin1String(UnitSystemName(file.units).data(),
+                                                         static_cast<qsizetype>(UnitSystemName(file.units).size())));
     QJsonArray pairs;
     for (const auto& [camera, lens] : file.compared)
         pairs.append(QJsonObject{{QStringLiteral("camera"), Decoded(camera)}, {QStringLiteral("lens"), Decoded(lens)}});

@@ -5,6 +5,7 @@
 
 #include "calculation/language/language.h"
 #include "calculation/plannerview/plannertask.h"
+#include "calculation/quantity/unitsystem.h"
 #include "platform/runtime/atomicfilewriter.h"
 
 #include <QString>
@@ -22,6 +23,7 @@
 struct PlannerTaskFile
 {
     TaskFieldTexts texts;
+    UnitSystem units = UnitSystem::Metric;                     // the system the texts are typed in
     std::vector<std::pair<std::string, std::string>> compared; // ANSI bytes
 };
 

@@ -3,7 +3,6 @@
 
 #include "ui/planner/plannerwindow.h"
 
-#include "calculation/finder/finderformat.h"
 #include "calculation/fov/lenslist.h"
 #include "calculation/fov/resultlabels.h"
 #include "calculation/plannerview/plannercurve.h"
@@ -11,6 +10,7 @@
 #include "calculation/plannerview/plannertable.h"
 #include "calculation/plannerview/plannertexts.h"
 #include "calculation/planning/planning.h"
+#include "calculation/quantity/quantitytext.h"
 #include "catalogue/catalogue.h"
 #include "platform/desktop/desktop.h"
 #include "platform/runtime/codepage.h"
@@ -67,11 +67,6 @@ constexpr TaskField kFieldOrder[] = {
     TaskField::Tilt,  TaskField::Speed,  TaskField::Averaging, TaskField::TargetSize,
 };
 
-PlannerText LabelOf(TaskField field)
-{
-    return static_cast<PlannerText>(static_cast<int>(PlannerText::WidthLabel) + static_cast<int>(field));
-}
-
 bool IsBlank(const std::string& text)
 {
     return text.find_first_not_of(" \t") == std::string::npos;
@@ -86,7 +81,7 @@ bool IsPristine(const TaskFieldTexts& texts)
 
 std::string Formatted(PlannerText text, Language language, std::initializer_list<std::string_view> values)
 {
-    return FinderFormatted(PlannerTextOf(text, language), values);
+    return FillTemplate(PlannerTextOf(text, language), values);
 }
 
 // Two tasks are the same when a save of either would write the same file.
@@ -96,7 +91,7 @@ bool SameTask(const PlannerTaskFile& a, const PlannerTaskFile& b)
         return std::tie(t.width, t.height, t.distance, t.detail, t.mfov, t.tilt, t.moving, t.speed, t.averaging,
                         t.targetSize);
     };
-    return fields(a.texts) == fields(b.texts) && a.compared == b.compared;
+    return fields(a.texts) == fields(b.texts) && a.units == b.units && a.compared == b.compared;
 }
 
 QTableView* MakeTable(QWidget* parent)
@@ -159,6 +154,23 @@ void PlannerWindow::buildWidgets()
     auto* form = new QFormLayout(taskGroup_);
     form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
     QWidget* previous = nullptr;
+    // The unit system first: the fields' labels name its units.
+    unitsLabel_ = new QLabel(taskGroup_);
+    auto* unitsRow = new QWidget(taskGroup_);
+    auto* unitsLayout = new QHBoxLayout(unitsRow);
+    unitsLayout->setContentsMargins(0, 0, 0, 0);
+    metricChoice_ = new QRadioButton(unitsRow);
+    imperialChoice_ = new QRadioButton(unitsRow);
+    metricChoice_->setChecked(true);
+    auto* unitsGroup = new QButtonGroup(this);
+    unitsGroup->addButton(metricChoice_);
+    unitsGroup->addButton(imperialChoice_);
+    unitsLayout->addWidget(metricChoice_);
+    unitsLayout->addWidget(imperialChoice_);
+    unitsLayout->addStretch(1);
+    form->addRow(unitsLabel_, unitsRow);
+    setTabOrder(metricChoice_, imperialChoice_);
+    previous = imperialChoice_;
     auto addField = [&](TaskField id, const QString& text) {
         Field field{id, new QLabel(taskGroup_), new QLineEdit(text, taskGroup_)};
         field.edit->setObjectName(QStringLiteral("field%1").arg(static_cast<int>(id)));
@@ -331,6 +343,8 @@ void PlannerWindow::connectWidgets()
         connect(field.edit, &QLineEdit::returnPressed, this, [this] { runTask(); });
     }
     connect(movingChoice_, &QRadioButton::toggled, this, [this] { taskEdited(); });
+    connect(imperialChoice_, &QRadioButton::toggled, this,
+            [this](bool imperial) { setUnits(imperial ? UnitSystem::Imperial : UnitSystem::Metric); });
     connect(debounce_, &QTimer::timeout, this, [this] { runTask(); });
     connect(pairsView_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this] { selectionChanged(); });
@@ -378,7 +392,10 @@ void PlannerWindow::retitle()
     setWindowTitle(PlannerString(PlannerText::WindowTitle, language_));
     taskGroup_->setTitle(PlannerString(PlannerText::TaskGroup, language_));
     for (const Field& field : fields_)
-        field.label->setText(PlannerString(LabelOf(field.id), language_));
+        field.label->setText(Decoded(TaskFieldLabel(field.id, units_, language_)));
+    unitsLabel_->setText(PlannerString(PlannerText::UnitsLabel, language_));
+    metricChoice_->setText(Decoded(UnitSystemLabel(UnitSystem::Metric, language_)));
+    imperialChoice_->setText(Decoded(UnitSystemLabel(UnitSystem::Imperial, language_)));
     motionLabel_->setText(PlannerString(PlannerText::MotionLabel, language_));
     stationaryChoice_->setText(PlannerString(PlannerText::StationaryChoice, language_));
     movingChoice_->setText(PlannerString(PlannerText::MovingChoice, language_));
@@ -395,6 +412,23 @@ void PlannerWindow::retitle()
     const int misses = result_ ? static_cast<int>(result_->misses.size()) : 0;
     missesToggle_->setText(Decoded(Formatted(PlannerText::MissesHeading, language_, {std::to_string(misses)})));
     statusLabel_->setText(status_ ? Decoded(status_(language_)) : QString());
+}
+
+void PlannerWindow::setUnits(UnitSystem units)
+{
+    if (units == units_)
+        return;
+    // The typed values follow, rounded to their field's precision, so the task stays the same.
+    for (const Field& field : fields_)
+        field.edit->setText(Decoded(ConvertedTaskFieldText(field.id, Encoded(field.edit->text()), units_, units)));
+    units_ = units;
+    {
+        const QSignalBlocker blocker(imperialChoice_);
+        (units == UnitSystem::Imperial ? imperialChoice_ : metricChoice_)->setChecked(true);
+    }
+    pairsModel_->setUnits(units);
+    retitle();
+    runTask();
 }
 
 void PlannerWindow::applyLanguage(Language language)
@@ -462,7 +496,7 @@ void PlannerWindow::setFieldTexts(const TaskFieldTexts& texts)
 void PlannerWindow::taskEdited()
 {
     const TaskFieldTexts texts = fieldTexts();
-    const TaskReading reading = ReadTaskFields(texts);
+    const TaskReading reading = ReadTaskFields(texts, units_);
     if (!reading.task || IsPristine(texts)) {
         // Bad input is answered at once: the field marked, the reason said, no rows.
         runTask();
@@ -491,7 +525,7 @@ void PlannerWindow::markFields(const std::vector<TaskFieldProblem>& problems)
         } else {
             field.edit->setPalette(QPalette());
         }
-        field.edit->setToolTip(problem != problems.end() ? Decoded(TaskFieldProblemText(*problem, language_))
+        field.edit->setToolTip(problem != problems.end() ? Decoded(TaskFieldProblemText(*problem, units_, language_))
                                                          : QString());
     }
 }
@@ -518,7 +552,7 @@ void PlannerWindow::runTask()
     const TaskFieldTexts texts = fieldTexts();
     field(TaskField::Speed)->setEnabled(texts.moving);
     field(TaskField::Averaging)->setEnabled(texts.moving);
-    const TaskReading reading = ReadTaskFields(texts);
+    const TaskReading reading = ReadTaskFields(texts, units_);
     if (IsPristine(texts)) {
         markFields({});
         clearResults();
@@ -529,13 +563,14 @@ void PlannerWindow::runTask()
     if (!reading.task) {
         clearResults();
         const TaskFieldProblem problem = reading.problems.front();
-        setStatus([problem](Language l) { return TaskFieldProblemText(problem, l); }, true);
+        const UnitSystem units = units_;
+        setStatus([problem, units](Language l) { return TaskFieldProblemText(problem, units, l); }, true);
         return;
     }
 
     task_ = reading.task;
-    result_ = std::make_shared<const LensFinderResult>(FindLenses(catalogue_, task_->lens, CodePage::multibyte()));
-    pairsModel_->setResult(result_, task_->lens.mfov);
+    result_ = std::make_shared<const LensFinderResult>(FindLenses(catalogue_, *task_, CodePage::multibyte()));
+    pairsModel_->setResult(result_, task_->mfov);
     missesModel_->setResult(result_);
     const int matches = static_cast<int>(result_->matches.size());
     const int misses = static_cast<int>(result_->misses.size());
@@ -647,10 +682,12 @@ void PlannerWindow::refreshShownPairs()
         const double farthest = match ? match->farthestDistance : std::numeric_limits<double>::infinity();
         ChartCurve curve;
         curve.name = Decoded(PlannerPairName(plan.cameraText, plan.lensText));
-        curve.points =
-            PlanCurve(subject, request, PlanCurveSpanFor(subject, task_->lens.distance, farthest), kCurvePoints);
+        for (const PlanCurvePoint& point :
+             PlanCurve(subject, request, PlanCurveSpanFor(subject, task_->distance, farthest), kCurvePoints))
+            curve.points.push_back(PlanCurvePointShown(point, units_));
         if (match && (selected_ == pair || compared_.empty() || (!selected_ && curves.empty())))
-            curve.fitRange = std::make_pair(match->nearestDistance, match->farthestDistance);
+            curve.fitRange = std::make_pair(PlanChartDistance(match->nearestDistance, units_),
+                                            PlanChartDistance(match->farthestDistance, units_));
         // The shaded pair leads, so that its colour is the first.
         if (curve.fitRange && !curves.empty() && !curves.front().fitRange) {
             curves.insert(curves.begin(), std::move(curve));
@@ -666,7 +703,7 @@ void PlannerWindow::refreshShownPairs()
     if (curves.empty()) {
         chart_->clearCurves(PlannerString(PlannerText::NoPairSelected, language_));
     } else {
-        const PlanChartTexts texts = PlanChartTextsFor(task_->lens, language_);
+        const PlanChartTexts texts = PlanChartTextsFor(*task_, units_, language_);
         ChartLabels labels;
         labels.distanceAxis = Decoded(texts.distanceAxis);
         labels.sizeAxis = Decoded(texts.sizeAxis);
@@ -677,13 +714,15 @@ void PlannerWindow::refreshShownPairs()
         labels.taskDistance = Decoded(texts.taskDistance);
         labels.detail = Decoded(texts.detail);
         labels.fitRange = Decoded(texts.fitRange);
-        chart_->showCurves(curves, task_->lens.distance, task_->lens.detail, labels);
+        const std::optional<double> detail =
+            task_->detail ? std::optional<double>(PlanChartSize(*task_->detail, units_)) : std::nullopt;
+        chart_->showCurves(curves, PlanChartDistance(task_->distance, units_), detail, labels);
     }
-    figuresModel_->setTable(PlannerFigures(plans, language_));
+    figuresModel_->setTable(PlannerFigures(plans, units_, language_));
     fitFigureColumns();
     figuresHeading_->setText(plans.empty() ? QString()
-                                           : Decoded(PlannerFiguresHeading(task_->lens.distance, language_)));
-    const std::vector<std::string> notes = PlannerNotes(plans, language_);
+                                           : Decoded(PlannerFiguresHeading(task_->distance, units_, language_)));
+    const std::vector<std::string> notes = PlannerNotes(plans, units_, language_);
     QString notesText = PlannerString(PlannerText::NotesHeading, language_) + QLatin1Char('\n');
     if (notes.empty())
         notesText += PlannerString(PlannerText::NoNotes, language_);
@@ -693,18 +732,20 @@ void PlannerWindow::refreshShownPairs()
     updateActions();
 }
 
-void PlannerWindow::showHover(double distanceM)
+void PlannerWindow::showHover(double shownDistance)
 {
     if (!task_ || shown_.empty())
         return;
-    chart_->markDistance(distanceM);
+    chart_->markDistance(shownDistance);
+    const double distanceM = PlanChartDistanceInMetres(shownDistance, units_);
     const PlanRequest request = PlanRequestFor(*task_);
     QStringList lines;
     for (const PlannerPair& pair : shown_) {
         const PlanSubject subject{catalogue_.camera(pair.camera), catalogue_.lens(pair.lens),
                                   catalogue_.fit(pair.camera, pair.lens)};
         const bool closeUp = subject.fit == LensFit::CloseUp;
-        const std::string text = PlanCurvePointText(PlanCurvePointAt(subject, request, distanceM), closeUp, language_);
+        const std::string text =
+            PlanCurvePointText(PlanCurvePointAt(subject, request, distanceM), closeUp, units_, language_);
         lines << (shown_.size() > 1 ? Decoded(pairName(pair) + ": " + text) : Decoded(text));
     }
     hoverLabel_->setText(lines.join(QLatin1Char('\n')));
@@ -773,13 +814,16 @@ void PlannerWindow::useSelected()
     if (!selected_ || !matchOf(*selected_) || !usePair_)
         return;
     const PlannerPair pair = *selected_;
-    const std::string distance = Encoded(field(TaskField::Distance)->text().trimmed());
+    // The main window works in metres whatever the planner shows.
+    const std::string distance = ConvertedTaskFieldText(
+        TaskField::Distance, Encoded(field(TaskField::Distance)->text().trimmed()), units_, UnitSystem::Metric);
     usePair_(pair.camera, pair.lens, distance);
     const std::string camera = catalogue_.camera(pair.camera).name;
     const std::string lens = lensTextOf(pair);
+    const std::string shown = task_ ? QuantityText(QuantityKind::Distance, task_->distance, units_, 2) : distance;
     setStatus(
-        [camera, lens, distance](Language l) {
-            return Formatted(PlannerText::StatusUsed, l, {camera, lens, distance});
+        [camera, lens, shown](Language l) {
+            return Formatted(PlannerText::StatusUsed, l, {camera, lens, shown});
         },
         false);
 }
@@ -797,7 +841,7 @@ void PlannerWindow::copyTable()
     if (!result_ || !task_ || result_->matches.empty())
         return;
     const std::vector<int> order = tableOrder();
-    if (!Desktop::services().setClipboardText(PlannerTableText(*result_, order, task_->lens.mfov, language_)))
+    if (!Desktop::services().setClipboardText(PlannerTableText(*result_, order, task_->mfov, units_, language_)))
         return;
     const int count = static_cast<int>(order.size());
     setStatus([count](Language l) { return Formatted(PlannerText::StatusCopied, l, {std::to_string(count)}); }, false);
@@ -821,17 +865,17 @@ bool PlannerWindow::exportPdf(const QString& path)
         return false;
     PlannerReportContent content;
     content.title = PlannerString(PlannerText::ReportTitle, language_);
-    content.task = Decoded(Formatted(PlannerText::ReportTask, language_, {LensTaskText(task_->lens, language_)}));
+    content.task =
+        Decoded(Formatted(PlannerText::ReportTask, language_, {MeasuringTaskText(*task_, units_, language_)}));
     content.tableHeaders << PlannerString(PlannerText::RankHeader, language_);
-    for (int column = 0; column < kPlannerColumnCount; ++column)
-        content.tableHeaders << Decoded(
-            PlannerHeaderText(static_cast<PlannerColumn>(column), task_->lens.mfov, language_));
+    for (PlannerColumn column : kPlannerColumns)
+        content.tableHeaders << Decoded(PlannerHeaderText(column, task_->mfov, units_, language_));
     const std::vector<int> order = tableOrder();
     for (std::size_t i = 0; i < order.size() && i < static_cast<std::size_t>(kReportTableRows); ++i) {
         const LensMatch& match = result_->matches[static_cast<std::size_t>(order[i])];
         QStringList row{Decoded(PlannerRankText(order[i] + 1))};
-        for (int column = 0; column < kPlannerColumnCount; ++column)
-            row << Decoded(PlannerCellText(match, static_cast<PlannerColumn>(column), language_));
+        for (PlannerColumn column : kPlannerColumns)
+            row << Decoded(PlannerCellText(match, column, units_, language_));
         content.tableRows.push_back(row);
     }
     if (order.size() > static_cast<std::size_t>(kReportTableRows))
@@ -873,6 +917,7 @@ PlannerTaskFile PlannerWindow::currentTaskFile() const
 {
     PlannerTaskFile file;
     file.texts = fieldTexts();
+    file.units = units_;
     for (const PlannerPair& pair : compared_)
         file.compared.emplace_back(catalogue_.camera(pair.camera).name, lensTextOf(pair));
     return file;
@@ -946,6 +991,14 @@ bool PlannerWindow::openTask(const QString& path)
         else if (!found)
             missing += (missing.empty() ? "" : "; ") + PlannerPairName(cameraText, lensText);
     }
+    // The task's own unit system, without converting what it holds.
+    units_ = reading.file->units;
+    {
+        const QSignalBlocker blocker(imperialChoice_);
+        (units_ == UnitSystem::Imperial ? imperialChoice_ : metricChoice_)->setChecked(true);
+    }
+    pairsModel_->setUnits(units_);
+    retitle();
     setFieldTexts(reading.file->texts);
     compared_ = compared;
     selected_.reset();

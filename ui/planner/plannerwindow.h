@@ -6,6 +6,8 @@
 #include "calculation/finder/lensfinder.h"
 #include "calculation/language/language.h"
 #include "calculation/plannerview/plannertask.h"
+#include "calculation/planning/measuringtask.h"
+#include "calculation/quantity/unitsystem.h"
 #include "ui/planner/planner.h"
 #include "ui/planner/plannertaskfile.h"
 
@@ -87,6 +89,10 @@ public:
     // For the tests and the benchmark.
     QLineEdit* field(TaskField field) const;
     QRadioButton* movingChoice() const { return movingChoice_; }
+    // Switches the unit system, converting the typed values so that the task stays the same.
+    void setUnits(UnitSystem units);
+    UnitSystem units() const { return units_; }
+    QRadioButton* imperialChoice() const { return imperialChoice_; }
     QTableView* pairsView() const { return pairsView_; }
     QTableView* missesView() const { return missesView_; }
     QTableView* figuresView() const { return figuresView_; }
@@ -135,9 +141,10 @@ private:
     UsePair usePair_;
     ChooseFile chooseFile_;
 
+    UnitSystem units_ = UnitSystem::Metric;
     // The task as last saved or opened, or as the window started.
     PlannerTaskFile savedTask_;
-    std::optional<PlannerTask> task_;
+    std::optional<MeasuringTask> task_;
     std::shared_ptr<const LensFinderResult> result_;
     std::optional<PlannerPair> selected_;
     std::vector<PlannerPair> compared_;
@@ -150,6 +157,9 @@ private:
     QLabel* motionLabel_ = nullptr;
     QRadioButton* stationaryChoice_ = nullptr;
     QRadioButton* movingChoice_ = nullptr;
+    QLabel* unitsLabel_ = nullptr;
+    QRadioButton* metricChoice_ = nullptr;
+    QRadioButton* imperialChoice_ = nullptr;
     QPushButton* openButton_ = nullptr;
     QPushButton* saveButton_ = nullptr;
     QLabel* pairsHeading_ = nullptr;

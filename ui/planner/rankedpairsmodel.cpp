@@ -27,6 +27,14 @@ void RankedPairsModel::setLanguage(Language language)
         emit dataChanged(index(0, 0), index(rowCount() - 1, kPlannerColumnCount - 1));
 }
 
+void RankedPairsModel::setUnits(UnitSystem units)
+{
+    units_ = units;
+    emit headerDataChanged(Qt::Horizontal, 0, kPlannerColumnCount - 1);
+    if (rowCount() > 0)
+        emit dataChanged(index(0, 0), index(rowCount() - 1, kPlannerColumnCount - 1));
+}
+
 const LensMatch* RankedPairsModel::match(int row) const
 {
     if (!result_ || row < 0 || row >= static_cast<int>(result_->matches.size()))
@@ -49,10 +57,10 @@ QVariant RankedPairsModel::data(const QModelIndex& index, int role) const
     const LensMatch* pair = match(index.row());
     if (!pair || index.column() < 0 || index.column() >= kPlannerColumnCount)
         return QVariant();
-    const auto column = static_cast<PlannerColumn>(index.column());
+    const PlannerColumn column = kPlannerColumns[index.column()];
     switch (role) {
     case Qt::DisplayRole:
-        return Decoded(PlannerCellText(*pair, column, language_));
+        return Decoded(PlannerCellText(*pair, column, units_, language_));
     case SortRole: {
         const PlannerSortValue value = PlannerSortValueOf(*pair, column);
         return value.isText ? QVariant(Decoded(value.text)) : QVariant(value.number);
@@ -74,5 +82,5 @@ QVariant RankedPairsModel::headerData(int section, Qt::Orientation orientation, 
         return Decoded(PlannerRankText(section + 1));
     if (section < 0 || section >= kPlannerColumnCount)
         return QVariant();
-    return Decoded(PlannerHeaderText(static_cast<PlannerColumn>(section), mfov_, language_));
+    return Decoded(PlannerHeaderText(kPlannerColumns[section], mfov_, units_, language_));
 }

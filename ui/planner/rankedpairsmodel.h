@@ -5,6 +5,7 @@
 
 #include "calculation/finder/lensfinder.h"
 #include "calculation/language/language.h"
+#include "calculation/quantity/unitsystem.h"
 
 #include <QAbstractTableModel>
 
@@ -24,6 +25,7 @@ public:
     // Nullptr shows no rows.
     void setResult(std::shared_ptr<const LensFinderResult> result, int mfov);
     void setLanguage(Language language);
+    void setUnits(UnitSystem units);
 
     const LensFinderResult* result() const { return result_.get(); }
     const LensMatch* match(int row) const;
@@ -37,4 +39,5 @@ private:
     std::shared_ptr<const LensFinderResult> result_;
     int mfov_ = 3;
     Language language_ = Language::English;
+    UnitSystem units_ = UnitSystem::Metric;
 };

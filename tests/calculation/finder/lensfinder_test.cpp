@@ -38,9 +38,9 @@ Catalogue FixtureCatalogue()
     return catalogue;
 }
 
-LensTask Task(double width, double height, float distance)
+MeasuringTask Task(double width, double height, float distance)
 {
-    LensTask task;
+    MeasuringTask task;
     task.targetWidth = width;
     task.targetHeight = height;
     task.distance = distance;
@@ -121,7 +121,7 @@ TEST(LensFinder, RotatesTheCameraWhenOnlyThatCoversTheTarget)
 // (60.016 mm) are too coarse; Fine F10 (15.00025 mm) reaches 40 mm at 2666.6 mm.
 TEST(LensFinder, DetailBoundsTheFarthestDistance)
 {
-    LensTask task = Task(400, 200, 1);
+    MeasuringTask task = Task(400, 200, 1);
     task.detail = 40;
     const LensFinderResult result = FindLenses(FixtureCatalogue(), task, 0);
     EXPECT_EQ(Ranked(result), (std::vector<std::string>{"Fine F10", "Wide * F10"}));
@@ -193,7 +193,7 @@ TEST(LensFinder, SkipsLensesTooCloseAndCloseUpsOffTheirWorkingDistance)
 // Wide's 100 Hz give 100 mm of blur: too coarse.
 TEST(LensFinder, MovingTargetSweepsPastALineCamera)
 {
-    LensTask task = Task(400, 200, 1);
+    MeasuringTask task = Task(400, 200, 1);
     task.detail = 40;
     task.moving = true;
     task.speed = 1;
@@ -222,20 +222,20 @@ TEST(LensFinder, MovingTargetSweepsPastALineCamera)
 
 TEST(LensFinder, LinesInBothLanguages)
 {
-    LensTask task = Task(400, 200, 1);
+    MeasuringTask task = Task(400, 200, 1);
     task.detail = 40;
     task.moving = true;
     task.speed = 1;
     task.averaging = 5;
     const LensFinderResult result = FindLenses(FixtureCatalogue(), task, 0);
-    const std::vector<std::string> english = LensFinderLines(task, result, Language::English);
+    const std::vector<std::string> english = LensFinderLines(task, result, UnitSystem::Metric, Language::English);
     // The range is rounded inwards: 1999.97 mm shows as 1.99 m, never 2.00 m.
     EXPECT_EQ(english,
               (std::vector<std::string>{
                   "Target 400 x 200 mm at 1 m, detail 40 mm, moving with 1 m/s, averaging 5",
-                  "1. Line | * F10 | rotated | area 5.0 x 1000.0 mm | pixel 5.0 x 5.0 mm | "
+                  "1. Line | * F10 | rotated | area 5.00 x 1000.0 mm | pixel 5.00 x 5.00 mm | "
                   "smallest target (moving) 25.0 x 15.0 mm | 80 x 40 pixels on target | "
-                  "distance to spot 67:1 (3 x 3 pixels), 200:1 per pixel | fits at 0.50 to 1.99 m",
+                  "distance to spot 67:1 (3 x 3 pixels), 200:1 per pixel | fits at 0.500 to 1.99 m",
                   "Wide | no fitting lens: detail too coarse, too close for 1 of 5 lenses, "
                   "not at the close-up working distance",
                   "Fine | no fitting lens: detail too coarse",
@@ -243,28 +243,28 @@ TEST(LensFinder, LinesInBothLanguages)
                   "Macro only | no fitting lens: too close for 1 of 2 lenses, not at the close-up working distance",
                   "Bare | no fitting lens: no lens offered",
               }));
-    const std::vector<std::string> german = LensFinderLines(task, result, Language::German);
+    const std::vector<std::string> german = LensFinderLines(task, result, UnitSystem::Metric, Language::German);
     EXPECT_EQ(german[0], "Messobjekt 400 x 200 mm bei 1 m, Detail 40 mm, bewegt mit 1 m/s, 5 Akkumulation(en)");
-    EXPECT_EQ(german[1], "1. Line | * F10 | gedreht | Messfeld 5.0 x 1000.0 mm | Pixel 5.0 x 5.0 mm | "
+    EXPECT_EQ(german[1], "1. Line | * F10 | gedreht | Messfeld 5.00 x 1000.0 mm | Pixel 5.00 x 5.00 mm | "
                          "kleinstes Messfeld (bewegt) 25.0 x 15.0 mm | 80 x 40 Pixel auf dem Messobjekt | "
-                         "Abstandsverh\xE4ltnis 67:1 (3 x 3 Pixel), 200:1 pro Pixel | passt bei 0.50 bis 1.99 m");
+                         "Abstandsverh\xE4ltnis 67:1 (3 x 3 Pixel), 200:1 pro Pixel | passt bei 0.500 bis 1.99 m");
     EXPECT_EQ(german[4], "Far | kein passendes Objektiv: zu nah f\xFCr jedes Objektiv");
 
     // Close-up sizes with two decimals and their one distance; its ratios are the working
     // distance over the spot and over a pixel.
     const LensFinderResult closeUp = FindLenses(FixtureCatalogue(), Task(15, 8, 0.2f), 0);
-    EXPECT_EQ(LensMatchText(closeUp.matches[0], 1, Language::English),
-              "1. Wide | Macro | normal | area 20.00 x 10.00 mm | pixel 0.20 x 0.20 mm | "
-              "smallest target 0.60 x 0.60 mm | 75 x 40 pixels on target | "
-              "distance to spot 333:1 (3 x 3 pixels), 1000:1 per pixel | fits at 0.20 m only");
+    EXPECT_EQ(LensMatchText(closeUp.matches[0], 1, UnitSystem::Metric, Language::English),
+              "1. Wide | Macro | normal | area 20.00 x 10.00 mm | pixel 0.200 x 0.200 mm | "
+              "smallest target 0.600 x 0.600 mm | 75 x 40 pixels on target | "
+              "distance to spot 333:1 (3 x 3 pixels), 1000:1 per pixel | fits at 0.200 m only");
     // F5 covers 15 x 12.5 mm from 12.5 mm on, but starts at its minimum of 0.1 m; 3.75 pixels
     // show as 3. Its spot, 0.0600180 mm a millimetre, outgrows the 12.5 mm height at 208.27 mm.
     const LensFinderResult f5 = FindLenses(FixtureCatalogue(), Task(15, 12.5, 0.2f), 0);
     ASSERT_EQ(Ranked(f5), (std::vector<std::string>{"Wide F5"}));
-    EXPECT_EQ(LensMatchText(f5.matches[0], 3, Language::German),
-              "3. Wide | F5 | normal | Messfeld 400.0 x 200.0 mm | Pixel 4.0 x 4.0 mm | "
+    EXPECT_EQ(LensMatchText(f5.matches[0], 3, UnitSystem::Metric, Language::German),
+              "3. Wide | F5 | normal | Messfeld 400.0 x 200.0 mm | Pixel 4.00 x 4.00 mm | "
               "kleinstes Messfeld 12.0 x 12.0 mm | 3 x 3 Pixel auf dem Messobjekt | "
-              "Abstandsverh\xE4ltnis 17:1 (3 x 3 Pixel), 50:1 pro Pixel | passt bei 0.10 bis 0.20 m");
+              "Abstandsverh\xE4ltnis 17:1 (3 x 3 Pixel), 50:1 pro Pixel | passt bei 0.100 bis 0.208 m");
     EXPECT_EQ(CameraMissText(*MissOf(f5, "Fine"), Language::German),
               "Fine | kein passendes Objektiv: zu nah f\xFCr jedes Objektiv");
 }
@@ -290,7 +290,7 @@ TEST(LensFinder, SpotOfNPixelsDecidesTheDetailAndTheRatio)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mfov);
-        LensTask task = Task(400, 200, 1);
+        MeasuringTask task = Task(400, 200, 1);
         task.detail = 40;
         task.mfov = c.mfov;
         const LensFinderResult result = FindLenses(FixtureCatalogue(), task, 0);
@@ -304,14 +304,14 @@ TEST(LensFinder, SpotOfNPixelsDecidesTheDetailAndTheRatio)
         EXPECT_NEAR(fine.farthestDistance, c.fineFarthest, 1e-5);
     }
 
-    LensTask task = Task(400, 200, 1);
+    MeasuringTask task = Task(400, 200, 1);
     task.detail = 40;
     task.mfov = 5;
     const LensFinderResult five = FindLenses(FixtureCatalogue(), task, 0);
     EXPECT_EQ(
-        LensMatchText(five.matches[0], 1, Language::English),
-        "1. Fine | F10 | normal | area 1000.0 x 500.0 mm | pixel 5.0 x 5.0 mm | smallest target 25.0 x 25.0 mm | "
-        "80 x 40 pixels on target | distance to spot 40:1 (5 x 5 pixels), 200:1 per pixel | fits at 0.50 to 1.59 m");
+        LensMatchText(five.matches[0], 1, UnitSystem::Metric, Language::English),
+        "1. Fine | F10 | normal | area 1000.0 x 500.0 mm | pixel 5.00 x 5.00 mm | smallest target 25.0 x 25.0 mm | "
+        "80 x 40 pixels on target | distance to spot 40:1 (5 x 5 pixels), 200:1 per pixel | fits at 0.500 to 1.59 m");
 }
 
 // Without a detail the spot must fit on the target: a 1 mm target at 1000 m lies far inside
@@ -340,7 +340,7 @@ TEST(LensFinder, WithoutADetailTheSpotMustFitOnTheTarget)
     // 1 m/s and 5 readings has 10 + 15.00025 mm along it and 15.00025 mm across. 25.1 mm of
     // height hold it up to 15.1 / 0.01500025 = 1006.65 mm, 25 mm only up to 999.98 mm, short
     // of the 1 m, and 40 mm up to 1999.97 mm.
-    LensTask moving = Task(400, 25.1, 1);
+    MeasuringTask moving = Task(400, 25.1, 1);
     moving.moving = true;
     moving.speed = 1;
     moving.averaging = 5;

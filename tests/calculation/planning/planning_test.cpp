@@ -2,6 +2,7 @@
 // Copyright (C) 2026 The Lumaro developers
 
 #include "calculation/fov/cataloguefov.h"
+#include "calculation/planning/planfigures.h"
 #include "calculation/planning/planning.h"
 #include "calculation/planning/plantexts.h"
 
@@ -345,13 +346,19 @@ TEST(Planning, MovingTargetSampling)
         EXPECT_EQ(gapNoted, c.gap > 0);
     }
 
-    // An area camera has no line to sample with: no moving figures.
+    // An area camera blurs as the results window computes it, 2 x 1 / 100 Hz x 1 m/s = 20 mm
+    // added along the motion, but has no line to sample with.
     PlanRequest request = Request({1});
     request.moving = true;
     request.speed = 1;
     const PlanResult area = CalculatePlan(Subject(kArea), request);
-    EXPECT_FALSE(area.moving.has_value());
-    EXPECT_FALSE(area.columns[0].moving.has_value());
+    ASSERT_TRUE(area.moving.has_value());
+    EXPECT_NEAR(area.moving->measuringFrequency, 100, 1e-9);
+    const PlanColumn& column = area.columns[0];
+    ASSERT_TRUE(column.movingMinTargetWidth && column.mfovHeight && column.mfovWidth);
+    EXPECT_NEAR(*column.movingMinTargetWidth, 20 + *column.mfovHeight, 1e-9);
+    EXPECT_NEAR(*column.movingMinTargetHeight, *column.mfovWidth, 1e-9);
+    EXPECT_FALSE(column.moving.has_value());
 }
 
 // A 1 m target: 2 tan(ifov / 2) = 0.01, so 1 / (k x 0.01) m for 1.5, 6 and 12 pixels; at 1 m
@@ -441,7 +448,8 @@ TEST(PlanTexts, ReportInBothLanguages)
     request.averaging = 4;
     request.targetSizeM = 0.5;
     const PlanResult plan = CalculatePlan(Subject(kVerticalLine), request);
-    const std::vector<std::string> english = PlanReportLines("Line", "* F10", plan, Language::English);
+    const std::vector<std::string> english =
+        PlanReportLines("Line", "* F10", plan, UnitSystem::Metric, Language::English);
     const std::vector<std::string> expected{
         "Camera                          Line",
         "Lens                            * F10",
@@ -456,48 +464,51 @@ TEST(PlanTexts, ReportInBothLanguages)
         "Distance to spot, 3 x 3 pixels  67:1",
         "Hyperfocal distance             2.01 m",
         "Diffraction spot (Airy disc)    26.8 \xB5m",
-        "Diffraction spot / pixel size   0.54",
+        "Diffraction spot / pixel size   0.537",
         "Detection (1.5 pixels)          66.7 m",
         "Recognition (6 pixels)          16.7 m",
-        "Identification (12 pixels)      8.3 m",
+        "Identification (12 pixels)      8.33 m",
         "",
-        "Distance                           0.40 m     1.00 m",
-        "Area width B                       2.0 mm     5.0 mm",
+        "Distance                          0.400 m     1.00 m",
+        "Area width B                      2.00 mm    5.00 mm",
         "Area height H                    400.0 mm  1000.0 mm",
         "Pixel width b                     2.00 mm    5.00 mm",
         "Pixel height h                    2.00 mm    5.00 mm",
         "Spot width (3 x 3 pixels)         6.00 mm   15.00 mm",
         "Spot height (3 x 3 pixels)        6.00 mm   15.00 mm",
+        "Smallest target width (moving)    14.0 mm    23.0 mm",
+        "Smallest target height (moving)   6.00 mm    15.0 mm",
         "Tilted: centre to near edge      179.2 mm   448.0 mm",
         "Tilted: centre to far edge       324.7 mm   811.7 mm",
         "Tilted: area height H            503.9 mm  1259.7 mm",
         "Tilted: pixel height h            2.31 mm    5.77 mm",
         "Tilted: spot height               6.93 mm   17.32 mm",
-        "Sharp from                         0.33 m     0.67 m",
-        "Sharp to                           0.50 m     1.98 m",
+        "Sharp from                        0.335 m    0.669 m",
+        "Sharp to                          0.497 m     1.98 m",
         "Pixels across the target            250.0      100.0",
-        "Advance per measurement            4.0 mm     4.0 mm",
+        "Advance per measurement           4.00 mm    4.00 mm",
         "Pixel across the line             2.00 mm    5.00 mm",
-        "Gap between measurements           2.0 mm     0.0 mm",
+        "Gap between measurements          2.00 mm     0.0 mm",
         "Coverage                             50 %      100 %",
         "Frequency without gaps from      500.0 Hz   200.0 Hz",
         "Averaging without gaps, at most         2          5",
         "",
         "Notes",
-        "- 0.40 m lies below the lens's minimum distance of 0.50 m: the figures are those at 0.40 m.",
-        "- At 0.40 m the target moves 4.0 mm per measurement and a pixel covers 2.00 mm across the line: gaps of 2.0 "
-        "mm; no gaps from 500.0 Hz on, with averaging 2 at most.",
+        "- 0.400 m lies below the lens's minimum distance of 0.500 m: the figures are those at 0.400 m.",
+        "- At 0.400 m the target moves 4.00 mm per measurement and a pixel covers 2.00 mm across the line: gaps of "
+        "2.00 mm; no gaps from 500.0 Hz on, with averaging 2 at most.",
     };
     EXPECT_EQ(english, expected);
 
-    const std::vector<std::string> german = PlanReportLines("Line", "* F10", plan, Language::German);
+    const std::vector<std::string> german =
+        PlanReportLines("Line", "* F10", plan, UnitSystem::Metric, Language::German);
     EXPECT_EQ(german[4], "Messobjekt                       bewegt mit 1 m/s, 4 Akkumulation(en)");
     EXPECT_EQ(german[10], "Abstandsverh\xE4ltnis, 3 x 3 Pixel  67:1");
     EXPECT_EQ(german[20], "Messfeldh\xF6he H                       400.0 mm  1000.0 mm");
-    EXPECT_EQ(german.back(), "- Bei 0.40 m r\xFC"
-                             "ckt das Messobjekt je Messung 4.0 mm vor, ein Pixel erfasst quer zur Zeile 2.00 mm: "
+    EXPECT_EQ(german.back(), "- Bei 0.400 m r\xFC"
+                             "ckt das Messobjekt je Messung 4.00 mm vor, ein Pixel erfasst quer zur Zeile 2.00 mm: "
                              "L\xFC"
-                             "cken von 2.0 mm; ohne L\xFC"
+                             "cken von 2.00 mm; ohne L\xFC"
                              "cken ab 500.0 Hz, mit h\xF6"
                              "chstens 2 Akkumulation(en).");
 }
@@ -507,22 +518,27 @@ TEST(PlanTexts, ReportInBothLanguages)
 TEST(PlanTexts, RowsThatApplyAndMissingFigures)
 {
     const PlanResult closeUp = CalculatePlan(Subject(kArea, LensFit::CloseUp), Request({1}, 3, 10));
-    EXPECT_TRUE(PlanFigureRowsShown(closeUp).empty());
-    const std::vector<PlanColumnRow> rows = PlanColumnRowsShown(closeUp);
-    EXPECT_EQ(rows.front(), PlanColumnRow::Distance);
-    EXPECT_EQ(rows.back(), PlanColumnRow::TiltMfovHeight);
-    EXPECT_EQ(PlanCellText(PlanColumnRow::MfovWidth, closeUp, closeUp.columns[0], Language::English), "0.600 mm");
-    EXPECT_EQ(PlanCellText(PlanColumnRow::Distance, closeUp, closeUp.columns[0], Language::English), "0.20 m");
+    EXPECT_TRUE(PlanFiguresShown(closeUp, PlanFigureScope::Plan).empty());
+    const std::vector<const PlanFigure*> rows = PlanFiguresShown(closeUp, PlanFigureScope::Column);
+    EXPECT_EQ(PlanFigureId(*rows.front()), "distanceM");
+    EXPECT_EQ(PlanFigureId(*rows.back()), "tilt.mfovHeight");
+    const PlanColumn* closeColumn = &closeUp.columns[0];
+    auto text = [](const char* id, const PlanResult& plan, const PlanColumn* column, Language language) {
+        return PlanFigureText(*FindPlanFigure(id), plan, column, UnitSystem::Metric, language);
+    };
+    EXPECT_EQ(text("mfovWidth", closeUp, closeColumn, Language::English), "0.600 mm");
+    EXPECT_EQ(text("distanceM", closeUp, closeColumn, Language::English), "0.200 m");
 
     const PlanResult plain = CalculatePlan(Subject(kArea), Request({2}, 3, 80));
-    EXPECT_EQ(PlanColumnRowsShown(plain).size(), 14u); // sizes, spot, five tilted and two sharpness rows
-    EXPECT_EQ(PlanCellText(PlanColumnRow::TiltAreaFar, plain, plain.columns[0], Language::English), "--- mm");
-    EXPECT_EQ(PlanCellText(PlanColumnRow::SharpTo, plain, plain.columns[0], Language::German), "unendlich");
-    EXPECT_EQ(PlanColumnLabel(PlanColumnRow::MfovHeight, plain, Language::German), "Messfleckh\xF6he (3 x 3 Pixel)");
-    EXPECT_EQ(PlanNoteText(plain.notes[0], plain, Language::English),
+    EXPECT_EQ(PlanFiguresShown(plain, PlanFigureScope::Column).size(), 14u); // sizes, spot, five tilted, sharpness
+    EXPECT_EQ(text("tilt.areaFar", plain, &plain.columns[0], Language::English), "--- mm");
+    EXPECT_EQ(text("depthOfField.farM", plain, &plain.columns[0], Language::German), "unendlich");
+    EXPECT_EQ(PlanFigureLabel(*FindPlanFigure("mfovHeight"), plain, Language::German),
+              "Messfleckh\xF6he (3 x 3 Pixel)");
+    EXPECT_EQ(PlanNoteText(plain.notes[0], plain, UnitSystem::Metric, Language::English),
               "Tilted by 80\xB0, the far edge of the area lies beyond the horizon: there is no far edge and no tilted "
               "height.");
-    EXPECT_EQ(PlanNoteText(plain.notes[1], plain, Language::German),
+    EXPECT_EQ(PlanNoteText(plain.notes[1], plain, UnitSystem::Metric, Language::German),
               "Die Sichtlinie trifft die Oberfl\xE4"
               "che unter 80\xB0 zur Normalen: \xFC"
               "ber 60\xB0 f\xE4llt der Emissionsgrad der meisten Oberfl\xE4"
@@ -547,7 +563,8 @@ TEST(Planning, FiguresThatCannotExistStayEmpty)
     EXPECT_FALSE(column.tilt.areaHeight.has_value());
     EXPECT_FALSE(column.tilt.mfovHeight.has_value());
     EXPECT_FALSE(column.depthOfField.has_value());
-    EXPECT_EQ(PlanCellText(PlanColumnRow::AreaWidth, plan, column, Language::English), "--- mm");
+    EXPECT_EQ(PlanFigureText(*FindPlanFigure("areaWidth"), plan, &column, UnitSystem::Metric, Language::English),
+              "--- mm");
 
     // 100 pixel angles of 2 atan(0.5) reach past 180 degrees: no spot, no spot ratio.
     subject.lens.focalLength = 0.1f;

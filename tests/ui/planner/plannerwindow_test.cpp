@@ -72,7 +72,7 @@ std::vector<std::string> Shown(const QTableView* view)
     return rows;
 }
 
-std::vector<std::string> FinderPairs(const LensTask& task)
+std::vector<std::string> FinderPairs(const MeasuringTask& task)
 {
     std::vector<std::string> pairs;
     for (const LensMatch& match : FindLenses(Sample(), task, CodePage::multibyte()).matches)
@@ -145,7 +145,7 @@ TEST_F(PlannerTest, OpensEmptyWithTheFocusInTheWidth)
 TEST_F(PlannerTest, ATaskGivesTheFindersPairsInItsOrder)
 {
     enter("400", "300", "1", "5");
-    LensTask task;
+    MeasuringTask task;
     task.targetWidth = 400;
     task.targetHeight = 300;
     task.distance = 1;
@@ -230,7 +230,7 @@ TEST_F(PlannerTest, FollowsTheLanguageAtOnce)
     window->applyLanguage(Language::German);
     EXPECT_EQ(Utf8(window->windowTitle()), "Planung");
     EXPECT_EQ(Utf8(window->pairsView()->model()->headerData(0, Qt::Horizontal).toString()), "Kamera");
-    EXPECT_EQ(Utf8(window->pairsView()->model()->index(2, 9).data().toString()), "0.41 bis 1.04");
+    EXPECT_EQ(Utf8(window->pairsView()->model()->index(2, 9).data().toString()), "0.407 bis 1.04");
     EXPECT_EQ(Utf8(window->statusText()), "3 Paare passen, 6 Kameras ohne passendes Objektiv.");
     EXPECT_EQ(Utf8(window->figuresView()->model()->index(0, 0).data().toString()), "Rang in der Tabelle");
     type(TaskField::Width, "0");

@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Lumaro developers
+
+#include "calculation/planning/measuringtask.h"
+
+PlanRequest PlanRequestFor(const MeasuringTask& task)
+{
+    PlanRequest request;
+    request.distances = std::vector<float>{task.distance};
+    request.mfov = task.mfov;
+    request.tiltDeg = task.tiltDeg;
+    request.moving = task.moving;
+    request.speed = task.speed;
+    request.averaging = task.averaging;
+    request.targetSizeM = task.targetSizeM;
+    return request;
+}

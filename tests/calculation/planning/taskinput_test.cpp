@@ -1,0 +1,153 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Lumaro developers
+
+#include "calculation/planning/taskinput.h"
+#include "platform/runtime/codepage.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TaskFieldTexts Texts(const char* width, const char* height, const char* distance, const char* detail = "")
+{
+    TaskFieldTexts texts;
+    texts.width = width;
+    texts.height = height;
+    texts.distance = distance;
+    texts.detail = detail;
+    return texts;
+}
+
+} // namespace
+
+TEST(TaskInput, ReadsTheFieldsIntoTheTaskAndThePlan)
+{
+    TaskFieldTexts texts = Texts("600", " 20 ", "1.5", "30");
+    texts.mfov = "5";
+    texts.tilt = "30";
+    texts.moving = true;
+    texts.speed = "2";
+    texts.averaging = "4";
+    texts.targetSize = "1.7";
+    const TaskReading reading = ReadTaskFields(texts, UnitSystem::Metric);
+    ASSERT_TRUE(reading.task) << TaskFieldProblemReason(reading.problems.front(), Language::English);
+    const MeasuringTask& task = *reading.task;
+    EXPECT_EQ(task.targetWidth, 600);
+    EXPECT_EQ(task.targetHeight, 20);
+    EXPECT_EQ(task.distance, 1.5f);
+    EXPECT_EQ(task.detail, 30);
+    EXPECT_EQ(task.mfov, 5);
+    EXPECT_EQ(task.tiltDeg, 30);
+    EXPECT_TRUE(task.moving);
+    EXPECT_EQ(task.speed, 2.0f);
+    EXPECT_EQ(task.averaging, 4);
+    // Sizes and distances are read in single precision, as the main window's fields are.
+    EXPECT_EQ(task.targetSizeM, static_cast<double>(1.7f));
+    const PlanRequest request = PlanRequestFor(task);
+    EXPECT_EQ(request.distances, std::vector<float>{1.5f});
+    EXPECT_EQ(request.tiltDeg, 30);
+    EXPECT_EQ(request.targetSizeM, task.targetSizeM);
+    EXPECT_EQ(request.mfov, 5);
+
+    // A stationary task ignores what the moving fields hold; empty optional fields are absent.
+    const TaskReading plain = ReadTaskFields(Texts("400", "300", "1"), UnitSystem::Metric);
+    ASSERT_TRUE(plain.task);
+    EXPECT_FALSE(plain.task->detail);
+    EXPECT_FALSE(plain.task->targetSizeM);
+    EXPECT_EQ(plain.task->mfov, 3);
+
+    // In inches and feet the same task: 15.75 in is 400.05 mm, 3.28 ft 0.99974 m, 2 ft/s 0.6096 m/s.
+    TaskFieldTexts imperial = Texts("15.75", "11.811", "3.28", "0.2");
+    imperial.moving = true;
+    imperial.speed = "2";
+    const TaskReading feet = ReadTaskFields(imperial, UnitSystem::Imperial);
+    ASSERT_TRUE(feet.task);
+    EXPECT_NEAR(feet.task->targetWidth, 400.05, 1e-4);
+    EXPECT_NEAR(feet.task->targetHeight, 299.9994, 1e-3);
+    EXPECT_NEAR(feet.task->distance, 0.999744, 1e-6);
+    EXPECT_NEAR(*feet.task->detail, 5.08, 1e-5);
+    EXPECT_NEAR(feet.task->speed, 0.6096, 1e-6);
+}
+
+// The English reasons are lumaro-calc's words after "--option: "; every number option and field
+// holds single precision, so 1e39 is out of range everywhere.
+TEST(TaskInput, RefusesEachBadFieldWithItsReasonInBothLanguages)
+{
+    struct Case
+    {
+        TaskField field;
+        const char* text;
+        const char* english;
+        const char* german;
+    };
+    const Case cases[] = {
+        {TaskField::Width, "", "no value given", "kein Wert angegeben"},
+        {TaskField::Width, "0", "\"0\" is not above 0", "\"0\" ist nicht größer als 0"},
+        {TaskField::Width, "1e39", "\"1e39\" is out of range", "\"1e39\" liegt außerhalb des Wertebereichs"},
+        {TaskField::Height, "-3", "\"-3\" is not above 0", "\"-3\" ist nicht größer als 0"},
+        {TaskField::Distance, "1,5", "\"1,5\" is not a number", "\"1,5\" ist keine Zahl"},
+        {TaskField::Distance, "2 m", "\"2 m\" is not a number", "\"2 m\" ist keine Zahl"},
+        {TaskField::Distance, "1e60", "\"1e60\" is out of range", "\"1e60\" liegt außerhalb des Wertebereichs"},
+        {TaskField::Detail, "fine", "\"fine\" is not a number", "\"fine\" ist keine Zahl"},
+        {TaskField::Detail, "1e39", "\"1e39\" is out of range", "\"1e39\" liegt außerhalb des Wertebereichs"},
+        {TaskField::Mfov, "2.5", "\"2.5\" is not an integer", "\"2.5\" ist keine ganze Zahl"},
+        {TaskField::Mfov, "0", "0 is not from 1 to 100", "0 liegt nicht zwischen 1 und 100"},
+        {TaskField::Mfov, "101", "101 is not from 1 to 100", "101 liegt nicht zwischen 1 und 100"},
+        {TaskField::Tilt, "90", "\"90\" is not from 0 to below 90", "\"90\" liegt nicht zwischen 0 und unter 90"},
+        {TaskField::Tilt, "-1", "\"-1\" is not from 0 to below 90", "\"-1\" liegt nicht zwischen 0 und unter 90"},
+        {TaskField::Speed, "", "no value given", "kein Wert angegeben"},
+        {TaskField::Speed, "0", "\"0\" is not above 0", "\"0\" ist nicht größer als 0"},
+        {TaskField::Speed, "1e39", "\"1e39\" is out of range", "\"1e39\" liegt außerhalb des Wertebereichs"},
+        {TaskField::Averaging, "0", "0 is not at least 1", "0 ist nicht mindestens 1"},
+        {TaskField::TargetSize, "nan", "\"nan\" is not a number", "\"nan\" ist keine Zahl"},
+        {TaskField::TargetSize, "1e39", "\"1e39\" is out of range", "\"1e39\" liegt außerhalb des Wertebereichs"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        TaskFieldTexts texts = Texts("400", "300", "1");
+        texts.moving = true;
+        texts.speed = "2";
+        texts.text(c.field) = c.text;
+        const TaskReading reading = ReadTaskFields(texts, UnitSystem::Metric);
+        EXPECT_FALSE(reading.task);
+        ASSERT_EQ(reading.problems.size(), 1u);
+        EXPECT_EQ(reading.problems.front().field, c.field);
+        EXPECT_EQ(TaskFieldProblemReason(reading.problems.front(), Language::English), c.english);
+        EXPECT_EQ(CodePage::toUtf8(TaskFieldProblemReason(reading.problems.front(), Language::German)), c.german);
+    }
+
+    // A value single precision holds in inches but not in millimetres is out of range too.
+    EXPECT_TRUE(ReadTaskNumber(TaskField::Width, "3e38", UnitSystem::Imperial).problem);
+    EXPECT_FALSE(ReadTaskNumber(TaskField::Width, "3e38", UnitSystem::Metric).problem);
+}
+
+// Switching the units converts a typed value to the field's precision there: the task stays.
+TEST(TaskInput, ConvertsTypedValuesBetweenUnitSystems)
+{
+    struct Case
+    {
+        TaskField field;
+        const char* text;
+        UnitSystem from;
+        const char* converted;
+    };
+    const Case cases[] = {
+        {TaskField::Width, "400", UnitSystem::Metric, "15.748"},
+        {TaskField::Width, "15.748", UnitSystem::Imperial, "400"},
+        {TaskField::Detail, "0.5", UnitSystem::Metric, "0.02"},
+        {TaskField::Distance, "1", UnitSystem::Metric, "3.281"},
+        {TaskField::Distance, "3.281", UnitSystem::Imperial, "1"},
+        {TaskField::Speed, "2", UnitSystem::Metric, "6.562"},
+        {TaskField::TargetSize, "1.8", UnitSystem::Metric, "5.906"},
+        // Counts and angles have no units to change; a text that does not read stays as typed.
+        {TaskField::Mfov, "3", UnitSystem::Metric, "3"},
+        {TaskField::Tilt, "30", UnitSystem::Metric, "30"},
+        {TaskField::Width, "4oo", UnitSystem::Metric, "4oo"},
+        {TaskField::Width, "", UnitSystem::Metric, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const UnitSystem to = c.from == UnitSystem::Metric ? UnitSystem::Imperial : UnitSystem::Metric;
+        EXPECT_EQ(ConvertedTaskFieldText(c.field, c.text, c.from, to), c.converted);
+    }
+}
