@@ -5,6 +5,7 @@
 
 #include "calculation/language/language.h"
 #include "ui/planner/planner.h"
+#include "ui/planner/plannermoduleversion.h"
 
 class Catalogue;
 class DesktopServices;
@@ -15,8 +16,8 @@ class QWidget;
 // planner reads from them, the desktop services and the code page, is passed in here.
 struct PlannerModuleContext
 {
-    // The program's kPlannerModuleVersion, raised whenever this context or the records it
-    // points to change; a module of another version refuses to open.
+    // The program's kPlannerModuleVersion, a digest of the headers of this context and of
+    // the records it points to (made by the build); a module of another version refuses to open.
     int version;
     const Catalogue* catalogue;
     Language language;
@@ -26,9 +27,6 @@ struct PlannerModuleContext
     int codePage;
 };
 
-// 2: the planner says whether its task is unsaved and asks to save it; the desktop asks
-// questions.
-inline constexpr int kPlannerModuleVersion = 2;
 inline constexpr char kPlannerModuleFile[] = "lumaro-planner.so";
 inline constexpr char kPlannerModuleEntry[] = "lumaro_open_planner";
 
