@@ -9,6 +9,7 @@
 #include "admin/passwordprompt.h"
 #include "platform/runtime/codepage.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstddef>
 #include <cstdio>
@@ -32,8 +33,9 @@ void printUsage(std::FILE* to)
                  "Sets the master password that opens Lumaro's custom-sensor calculator for every user.\n"
                  "The password is read twice from the terminal without echo (from standard input, one\n"
                  "line each, when that is not a terminal); only its salted hash is stored. It may be up to\n"
-                 "%zu bytes long, and its characters must exist in the code page the program runs with\n"
-                 "($LUMARO_CODEPAGE, default 1252).\n"
+                 "%zu bytes long, holds no control characters, and its characters must exist in the code\n"
+                 "page the program runs with ($LUMARO_CODEPAGE, default 1252). The setting's file must be a\n"
+                 "regular file; a symbolic link is written through to the file it names.\n"
                  "\n"
                  "  --file PATH  the setting's file; default: $%s when set,\n"
                  "               else %s\n"
@@ -65,6 +67,28 @@ bool ensureFolder(const std::string& path)
     if (::mkdir(folder.c_str(), 0755) == 0)
         return ::chmod(folder.c_str(), 0755) == 0;
     return errno == EEXIST;
+}
+
+// Why a write failed, in the system's words, with a hint where rights are missing.
+void reportWriteFailure(const char* what, const std::string& path, const FileWriteResult& result)
+{
+    if (result.notRegularFile) {
+        std::fprintf(stderr, "%s: cannot %s %s: it is not a regular file; nothing was changed.\n", program, what,
+                     path.c_str());
+        return;
+    }
+    std::fprintf(stderr, "%s: cannot %s %s: %s%s\n", program, what, path.c_str(), std::strerror(result.error),
+                 hintFor(result.error));
+}
+
+// No field of the password dialog takes a control character (NUL, Escape, a tab moves the
+// focus), so a password holding one could be set but never typed.
+bool hasControlCharacter(std::string_view password)
+{
+    return std::any_of(password.begin(), password.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte < 0x20 || byte == 0x7F;
+    });
 }
 
 void wipe(std::string& secret)
@@ -100,6 +124,13 @@ int storeTyped(const MasterPasswordSetting& setting, std::string& first, std::st
                      maxPasswordBytes);
         return 1;
     }
+    if (hasControlCharacter(first)) {
+        std::fprintf(stderr,
+                     "%s: the password holds a control character (such as NUL, Escape or a tab), which the password"
+                     " dialog cannot take; nothing was changed.\n",
+                     program);
+        return 1;
+    }
     if (!PasswordPrompt::read("Repeat the master password: ", second)) {
         std::fprintf(stderr, "%s: the input ended before the password was repeated; nothing was changed.\n", program);
         return 1;
@@ -122,10 +153,8 @@ int storeTyped(const MasterPasswordSetting& setting, std::string& first, std::st
         return 1;
     }
     // The confirmation has served; second now holds the password as the dialog gives it.
-    if (!setting.store(second)) {
-        int error = errno;
-        std::fprintf(stderr, "%s: cannot write %s: %s%s\n", program, setting.path().c_str(), std::strerror(error),
-                     hintFor(error));
+    if (const FileWriteResult stored = setting.store(second); !stored) {
+        reportWriteFailure("write", setting.path(), stored);
         return 1;
     }
     std::printf("The master password is set in %s.\n", setting.path().c_str());
@@ -144,10 +173,8 @@ int setPassword(const MasterPasswordSetting& setting)
 
 int removePassword(const MasterPasswordSetting& setting)
 {
-    if (!setting.remove()) {
-        int error = errno;
-        std::fprintf(stderr, "%s: cannot remove %s: %s%s\n", program, setting.path().c_str(), std::strerror(error),
-                     hintFor(error));
+    if (const FileWriteResult removed = setting.remove(); !removed) {
+        reportWriteFailure("remove", setting.path(), removed);
         return 1;
     }
     std::printf("No master password is set: %s is gone.\n", setting.path().c_str());

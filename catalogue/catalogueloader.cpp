@@ -40,28 +40,54 @@ std::string quoted(std::string_view text, std::size_t limit)
     return shown;
 }
 
-// The numbers of a record in file order, by the names messages give them.
+// What a number must be to describe a real camera or lens. A value outside it would give
+// plausible but wrong results (a negative angle, a frequency below 0), so it is refused
+// like a number that does not parse. The reserved fields are no part of any calculation.
+enum class Limit {
+    None,
+    AtLeastOne,      // a pixel count
+    AboveZero,       // a pitch, focal length, F-number or magnification, frequency
+    AboveMinusOne,   // a field-of-view factor: the focal length is taken times (factor + 1)
+    DistanceRange,   // a minimum or working distance, 0 to 100 km
+    AboveSpectralMin // spectralMax, which must lie above spectralMin
+};
+
+// The farthest minimum distance a lens can have; beyond it no distance a user enters fits.
+constexpr float kLargestMinDistanceM = 100000;
+
+// The numbers of a record in file order, by the names messages give them. A close-up lens
+// keeps its magnification in fNumber, its maximum resolution in focalLength and its working
+// distance in minDistance: the same limits hold for them.
 template <typename Record>
 struct NumberField
 {
     const char* name;
     float Record::*member;
+    Limit limit;
 };
 
 const NumberField<CameraRecord> kCameraFields[] = {
-    {"pixelsH", &CameraRecord::pixelsH},           {"pixelsV", &CameraRecord::pixelsV},
-    {"pixelSizeH", &CameraRecord::pixelSizeH},     {"pixelSizeV", &CameraRecord::pixelSizeV},
-    {"reserved5", &CameraRecord::reserved5},       {"reserved6", &CameraRecord::reserved6},
-    {"maxFrequency", &CameraRecord::maxFrequency},
+    {"pixelsH", &CameraRecord::pixelsH, Limit::AtLeastOne},
+    {"pixelsV", &CameraRecord::pixelsV, Limit::AtLeastOne},
+    {"pixelSizeH", &CameraRecord::pixelSizeH, Limit::AboveZero},
+    {"pixelSizeV", &CameraRecord::pixelSizeV, Limit::AboveZero},
+    {"reserved5", &CameraRecord::reserved5, Limit::None},
+    {"reserved6", &CameraRecord::reserved6, Limit::None},
+    {"maxFrequency", &CameraRecord::maxFrequency, Limit::AboveZero},
 };
 
 const NumberField<LensRecord> kLensFields[] = {
-    {"reserved1", &LensRecord::reserved1},     {"reserved2", &LensRecord::reserved2},
-    {"fNumber", &LensRecord::fNumber},         {"focalLength", &LensRecord::focalLength},
-    {"spectralMin", &LensRecord::spectralMin}, {"spectralMax", &LensRecord::spectralMax},
-    {"reserved7", &LensRecord::reserved7},     {"minDistance", &LensRecord::minDistance},
-    {"reserved9", &LensRecord::reserved9},     {"fovFactorH", &LensRecord::fovFactorH},
-    {"fovFactorV", &LensRecord::fovFactorV},
+    {"reserved1", &LensRecord::reserved1, Limit::None},
+    {"reserved2", &LensRecord::reserved2, Limit::None},
+    {"fNumber", &LensRecord::fNumber, Limit::AboveZero},
+    {"focalLength", &LensRecord::focalLength, Limit::AboveZero},
+    {"spectralMin", &LensRecord::spectralMin, Limit::None},
+    {"spectralMax", &LensRecord::spectralMax, Limit::AboveSpectralMin},
+    {"reserved7", &LensRecord::reserved7, Limit::None},
+    {"minDistance", &LensRecord::minDistance, Limit::DistanceRange},
+    {"reserved9", &LensRecord::reserved9, Limit::None},
+    {"fovFactorH", &LensRecord::fovFactorH, Limit::AboveMinusOne},
+    {"fovFactorV", &LensRecord::fovFactorV, Limit::AboveMinusOne},
 };
 
 // One pass over the bytes. Every read checks the end of the buffer; the first problem
@@ -90,7 +116,10 @@ private:
     {
         std::int32_t cameraCount = 0;
         std::int32_t firstLensCount = 0;
-        if (!readCount(cameraCount, "the camera count") || !readCount(firstLensCount, "the lens count"))
+        if (!readCount(cameraCount, "the camera count"))
+            return false;
+        const int firstLensCountLine = lineAt(skipSpace());
+        if (!readCount(firstLensCount, "the lens count"))
             return false;
 
         for (std::int32_t c = 0; c < cameraCount; ++c) {
@@ -99,10 +128,8 @@ private:
             if (!readNameLine(camera.name))
                 return false;
             record_.append(" ").append(quoted(camera.name, kShownNameLimit));
-            for (const NumberField<CameraRecord>& field : kCameraFields) {
-                if (!readFloat(camera.*field.member, field.name))
-                    return false;
-            }
+            if (!readNumbers(camera, kCameraFields))
+                return false;
             // Grows with the codes actually present, whatever the count promises.
             std::vector<std::int32_t> fitCodes;
             for (std::int32_t l = 0; l < firstLensCount; ++l) {
@@ -116,8 +143,15 @@ private:
 
         record_.clear();
         std::int32_t lensCount = 0;
+        const std::size_t restatedAt = skipSpace();
         if (!readCount(lensCount, "the restated lens count"))
             return false;
+        // Counts that disagree mean a lens was added or removed in one place only: the lenses
+        // after the smaller count would silently be dropped, or offered to no camera.
+        if (lensCount != firstLensCount) {
+            return fail(restatedAt, FormatText("the restated lens count %d differs from the lens count %d on line %d",
+                                               lensCount, firstLensCount, firstLensCountLine));
+        }
 
         for (std::int32_t l = 0; l < lensCount; ++l) {
             record_ = FormatText("lens %d", l + 1);
@@ -125,13 +159,65 @@ private:
             if (!readNameLine(lens.name))
                 return false;
             record_.append(" ").append(quoted(lens.name, kShownNameLimit));
-            for (const NumberField<LensRecord>& field : kLensFields) {
-                if (!readFloat(lens.*field.member, field.name))
-                    return false;
-            }
+            if (!readNumbers(lens, kLensFields))
+                return false;
             catalogue_.addLens(std::move(lens));
         }
         return true;
+    }
+
+    // The record's numbers in file order, each checked against its limit as soon as it is read,
+    // so the first impossible value in the file is the one reported. The upper end of the
+    // spectral range follows its lower end directly.
+    template <typename Record, std::size_t N>
+    bool readNumbers(Record& record, const NumberField<Record> (&fields)[N])
+    {
+        float previousValue = 0;
+        std::string_view previousToken;
+        for (const NumberField<Record>& field : fields) {
+            const std::size_t start = skipSpace();
+            float& value = record.*field.member;
+            if (!readFloat(value, field.name))
+                return false;
+            const std::string_view token = tokenAt(start);
+            if (field.limit == Limit::AboveSpectralMin) {
+                if (!(previousValue < value)) {
+                    return fail(start, std::string("spectralMin must be below ") + field.name + ", found "
+                                           + shownNumber(previousToken) + " and " + shownNumber(token));
+                }
+            } else if (const char* rule = brokenLimit(field.limit, value)) {
+                return fail(start, std::string(field.name) + " must be " + rule + ", found " + shownNumber(token));
+            }
+            previousValue = value;
+            previousToken = token;
+        }
+        return true;
+    }
+
+    // The rule a value breaks, in the words of the message; nullptr when it keeps its limit.
+    static const char* brokenLimit(Limit limit, float value)
+    {
+        switch (limit) {
+        case Limit::AtLeastOne:
+            return value >= 1 ? nullptr : "at least 1";
+        case Limit::AboveZero:
+            return value > 0 ? nullptr : "greater than 0";
+        case Limit::AboveMinusOne:
+            return value > -1 ? nullptr : "greater than -1";
+        case Limit::DistanceRange:
+            return value >= 0 && value <= kLargestMinDistanceM ? nullptr : "from 0 to 100000 m";
+        case Limit::None:
+        case Limit::AboveSpectralMin:
+            break;
+        }
+        return nullptr;
+    }
+
+    // A number as the file writes it; a very long one is cut.
+    static std::string shownNumber(std::string_view token)
+    {
+        return token.size() > kShownTextLimit ? std::string(token.substr(0, kShownTextLimit)) + "..."
+                                              : std::string(token);
     }
 
     bool readCount(std::int32_t& count, const char* what)
@@ -236,10 +322,15 @@ private:
         return fail(start, "expected " + expected + ", found " + quoted(tokenAt(start), kShownTextLimit));
     }
 
+    int lineAt(std::size_t at) const
+    {
+        std::string_view before = bytes_.substr(0, std::min(at, bytes_.size()));
+        return 1 + static_cast<int>(std::count(before.begin(), before.end(), '\n'));
+    }
+
     bool fail(std::size_t at, const std::string& what)
     {
-        std::string_view before = bytes_.substr(0, at);
-        int line = 1 + static_cast<int>(std::count(before.begin(), before.end(), '\n'));
+        const int line = lineAt(at);
         error_.kind = CatalogueError::Kind::Malformed;
         error_.file = fileName_;
         error_.line = line;
@@ -302,6 +393,9 @@ CatalogueError encodingError(std::string_view bytes, std::size_t at, const std::
     return error;
 }
 
+// The code page of a program whose texts are UTF-8.
+constexpr int kUtf8CodePage = 65001;
+
 bool startsWith(std::string_view bytes, std::string_view prefix)
 {
     return bytes.substr(0, prefix.size()) == prefix;
@@ -324,7 +418,8 @@ bool hasByteAbove7F(std::string_view bytes)
 // The file's text in the code page. UTF-8, as Linux editors save it, is converted: a file that
 // begins with the UTF-8 byte-order mark, or is valid UTF-8 and has a byte above 0x7F. Any
 // other file, Windows-1252 above all, keeps its bytes (with a byte above 0x7F such a file is
-// practically never valid UTF-8). text is set to the bytes to parse; storage holds them when
+// practically never valid UTF-8), except under code page 65001, where the program's texts are
+// UTF-8 and such bytes could not be shown. text is set to the bytes to parse; storage holds them when
 // they are converted.
 std::optional<CatalogueError> decodeText(std::string_view bytes, const std::string& fileName, int codePage,
                                          std::string& storage, std::string_view& text)
@@ -337,12 +432,19 @@ std::optional<CatalogueError> decodeText(std::string_view bytes, const std::stri
     text = bytes.substr(skipped);
     std::size_t invalidAt = 0;
     if (!CodePage::isValidUtf8(text, &invalidAt)) {
-        if (!marked) {
-            text = bytes;
-            return std::nullopt;
+        if (marked) {
+            return encodingError(bytes, skipped + invalidAt, fileName,
+                                 "not valid UTF-8, although the file begins with the UTF-8 byte-order mark");
         }
-        return encodingError(bytes, skipped + invalidAt, fileName,
-                             "not valid UTF-8, although the file begins with the UTF-8 byte-order mark");
+        // A program in UTF-8 would show such bytes as nothing or as U+FFFD: the name the user
+        // wrote would be lost without a word.
+        if (codePage == kUtf8CodePage) {
+            return encodingError(bytes, invalidAt, fileName,
+                                 FormatText("not valid UTF-8 (byte 0x%02X)",
+                                            static_cast<unsigned>(static_cast<unsigned char>(bytes[invalidAt]))));
+        }
+        text = bytes;
+        return std::nullopt;
     }
     if (!hasByteAbove7F(text))
         return std::nullopt;

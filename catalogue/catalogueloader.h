@@ -29,7 +29,9 @@ CatalogueLoadResult LoadCatalogue(const std::string& path = "data.txt");
 // byte above 0x7F, is UTF-8 and converted to the code page (the process's ANSI code page
 // unless given) before it is read; a character the code page lacks, or a marked file that is
 // not valid UTF-8, is an error on its line. Any other file keeps its bytes: a Windows-1252
-// file reads as it always has. A UTF-16 file is refused as such.
+// file reads as it always has; only under code page 65001, where the program's texts are
+// UTF-8, a file that is not valid UTF-8 is an error naming its line and the byte. A UTF-16
+// file is refused as such.
 //
 // Layout: the camera count and the lens count; per camera a name line, seven numbers and
 // one fit code per lens; the lens count again; per lens a name line and eleven numbers.
@@ -41,8 +43,14 @@ CatalogueLoadResult LoadCatalogue(const std::string& path = "data.txt");
 // Rejected with one error, at the first problem: a count or number that is missing or is
 // not followed by white space (so "0,05" is refused whole instead of being read as 0), a
 // number that is not one decimal number ("nan", "inf", "0x10") or that single precision
-// cannot hold ("1e999", "1e-50"), a negative count, and a file that ends before its counts
-// are met, name lines included.
+// cannot hold ("1e999", "1e-50"), a negative count, a restated lens count that differs from
+// the first, and a file that ends before its counts are met, name lines included.
+// Also rejected, with the record, the field and the value as written, a value no camera or
+// lens can have: a pixel count below 1; a pixel size, F-number (a close-up lens's
+// magnification), focal length or maximum frequency of 0 or below; a field-of-view factor of
+// -1 or below; a minimum distance below 0 or above 100 km; a spectral range whose lower end is
+// not below its upper end. The reserved fields are read but not checked, and what follows a
+// record's last number on its line is skipped unread.
 // Line numbers count lines ended by LF; the end of the file is reported on its last line.
 CatalogueLoadResult ParseCatalogue(std::string_view bytes, const std::string& fileName);
 CatalogueLoadResult ParseCatalogue(std::string_view bytes, const std::string& fileName, int codePage);

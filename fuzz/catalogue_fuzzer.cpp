@@ -47,18 +47,30 @@ void checkResult(std::string_view bytes, const CatalogueLoadResult& result)
             check(static_cast<std::int32_t>(catalogue.fit(c, l)) == (code >= 1 && code <= 3 ? code : 0));
         }
     }
-    for (int l = 0; l < catalogue.lensCount(); ++l)
-        check(catalogue.lens(l).name.find('\n') == std::string::npos);
+    // No record that is read holds a value no camera or lens can have.
+    for (int c = 0; c < catalogue.cameraCount(); ++c) {
+        const CameraRecord& camera = catalogue.camera(c);
+        check(camera.pixelsH >= 1 && camera.pixelsV >= 1);
+        check(camera.pixelSizeH > 0 && camera.pixelSizeV > 0 && camera.maxFrequency > 0);
+    }
+    for (int l = 0; l < catalogue.lensCount(); ++l) {
+        const LensRecord& lens = catalogue.lens(l);
+        check(lens.name.find('\n') == std::string::npos);
+        check(lens.fNumber > 0 && lens.focalLength > 0 && lens.spectralMin < lens.spectralMax);
+        check(lens.minDistance >= 0 && lens.minDistance <= 100000);
+        check(lens.fovFactorH > -1 && lens.fovFactorV > -1);
+    }
 }
 
 } // namespace
 
-// Under the default single-byte code page and under a double-byte one, into which a UTF-8
-// file is converted differently.
+// Under the default single-byte code page, under a double-byte one, into which a UTF-8 file
+// is converted differently, and under UTF-8, which refuses what is not valid UTF-8.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     std::string_view bytes(reinterpret_cast<const char*>(data), size);
     checkResult(bytes, ParseCatalogue(bytes, "data.txt", 1252));
     checkResult(bytes, ParseCatalogue(bytes, "data.txt", 932));
+    checkResult(bytes, ParseCatalogue(bytes, "data.txt", 65001));
     return 0;
 }

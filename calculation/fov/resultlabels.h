@@ -4,9 +4,12 @@
 #pragma once
 
 #include "calculation/language/bilingualtext.h"
+#include "platform/runtime/atomicfilewriter.h"
 #include "resources/dialogs/dialog130ids.h"
 
 #include <array>
+#include <cerrno>
+#include <string>
 
 // The fixed texts of the results window and of the Calculate messages, German beside English.
 // Formats keep their trailing blanks: they belong to the texts.
@@ -86,3 +89,45 @@ inline constexpr BilingualText kNoLensMessage{
 // Status of the chosen lens in the main window's lens grid (at most 19 characters each).
 inline constexpr BilingualText kStandardLensStatus{"   Standardobjektiv", "      Standard Lens"};
 inline constexpr BilingualText kOptionLensStatus{"             Option", "             Option"};
+
+// Print to File: the PDF file could not be written (its path, then why), and the old file stays.
+inline constexpr BilingualText kPrintFileNotWrittenFormat{
+    "%s lässt sich nicht schreiben: %s",
+    "%s cannot be written: %s",
+};
+
+// Why a file could not be written, by the system's error number, in the words the system
+// uses in each language. The windows that save files (the results window, the planner, the
+// password dialog) share them; any other number is said in the system's English words.
+struct FileWriteReasonText
+{
+    int error;
+    BilingualText text;
+};
+inline constexpr std::array<FileWriteReasonText, 12> kFileWriteReasons{{
+    {ENOSPC, {"Kein Speicherplatz mehr auf dem Gerät", "No space left on device"}},
+    {EDQUOT, {"Der zugewiesene Plattenplatz (Quota) ist überschritten", "Disk quota exceeded"}},
+    {EFBIG, {"Datei zu groß", "File too large"}},
+    {EACCES, {"Keine Berechtigung", "Permission denied"}},
+    {EPERM, {"Die Operation ist nicht erlaubt", "Operation not permitted"}},
+    {EROFS, {"Dateisystem nur lesbar", "Read-only file system"}},
+    {EIO, {"Eingabe-/Ausgabefehler", "Input/output error"}},
+    {ENOENT, {"Datei oder Verzeichnis nicht gefunden", "No such file or directory"}},
+    {ENOTDIR, {"Ist kein Verzeichnis", "Not a directory"}},
+    {EISDIR, {"Ist ein Verzeichnis", "Is a directory"}},
+    {ENAMETOOLONG, {"Der Dateiname ist zu lang", "File name too long"}},
+    {ELOOP, {"Zu viele Ebenen aus symbolischen Links", "Too many levels of symbolic links"}},
+}};
+// The target is a folder, a device or a FIFO, which a saved file must never replace.
+inline constexpr BilingualText kNotRegularFileReason{"es ist keine gewöhnliche Datei", "it is not a regular file"};
+
+// Why a write failed, in the language asked for (ANSI bytes).
+inline std::string FileWriteReason(const FileWriteResult& result, Language language)
+{
+    if (result.notRegularFile)
+        return kNotRegularFileReason.ansi(language);
+    for (const FileWriteReasonText& reason : kFileWriteReasons)
+        if (reason.error == result.error)
+            return reason.text.ansi(language);
+    return result.englishReason();
+}

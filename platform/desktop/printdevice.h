@@ -4,23 +4,37 @@
 #pragma once
 
 #include "platform/desktop/deviceindependentbitmap.h"
+#include "platform/runtime/atomicfilewriter.h"
 
 #include <QRect>
 #include <QRgb>
 #include <QSize>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 // A printer as printing code draws on it, in the manner of a printer device context:
 // coordinates are device pixels with the origin at the top left corner of the printable
 // area, texts are bytes in the ANSI code page drawn with their cell's top left corner at
 // the given point. Errors of the print system are not reported; drawing outside a page
-// has no effect.
+// has no effect. A file printed to is another matter: printedFile() says whether it was
+// written.
 class PrintDevice
 {
 public:
+    // The file a device prints into (Print to File) and what became of its write.
+    struct PrintedFile
+    {
+        std::string path; // UTF-8
+        FileWriteResult result;
+    };
+
     virtual ~PrintDevice() = default;
+
+    // For a device that prints into a file, once the document has ended: the file and its
+    // write, which is whole or nothing. Nothing for a printer, or before a document ended.
+    virtual std::optional<PrintedFile> printedFile() const { return std::nullopt; }
 
     // Pixels per inch.
     virtual int horizontalResolution() const = 0;

@@ -11,6 +11,7 @@
 #include <QDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 
 #include <cstdlib>
@@ -23,6 +24,25 @@ void QtDesktop::messageBox(QWidget* parent, const std::string& text)
     // Ctrl+C: a file path in a message is then pasted, not typed over.
     box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     box.exec();
+}
+
+int QtDesktop::question(QWidget* parent, const std::string& text, const std::vector<std::string>& buttons,
+                        int escapeButton)
+{
+    QMessageBox box(QMessageBox::Question, Desktop::applicationTitle(), QString::fromStdString(CodePage::toUtf8(text)),
+                    QMessageBox::NoButton, parent);
+    std::vector<QAbstractButton*> added;
+    for (const std::string& caption : buttons)
+        added.push_back(box.addButton(QString::fromStdString(CodePage::toUtf8(caption)), QMessageBox::AcceptRole));
+    if (!added.empty())
+        box.setDefaultButton(qobject_cast<QPushButton*>(added.front()));
+    if (escapeButton >= 0 && escapeButton < static_cast<int>(added.size()))
+        box.setEscapeButton(added[static_cast<std::size_t>(escapeButton)]);
+    box.exec();
+    for (std::size_t i = 0; i < added.size(); ++i)
+        if (box.clickedButton() == added[i])
+            return static_cast<int>(i);
+    return escapeButton;
 }
 
 int QtDesktop::runModal(QDialog& dialog)

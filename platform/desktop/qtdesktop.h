@@ -10,6 +10,8 @@ class QtDesktop : public DesktopServices
 {
 public:
     void messageBox(QWidget* parent, const std::string& text) override;
+    int question(QWidget* parent, const std::string& text, const std::vector<std::string>& buttons,
+                 int escapeButton) override;
     int runModal(QDialog& dialog) override;
     QSize screenSize() override;
     bool setClipboardText(const std::string& text) override;

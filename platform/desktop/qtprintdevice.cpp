@@ -5,10 +5,17 @@
 
 #include "platform/runtime/codepage.h"
 
+#include <QFile>
 #include <QFontMetrics>
 #include <QImage>
 #include <QPen>
 #include <QPrinter>
+
+#include <cerrno>
+#include <string>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -17,17 +24,58 @@ QString decode(const std::string& text)
     return QString::fromStdString(CodePage::toUtf8(text));
 }
 
+// The whole content of a file from its start, or nothing with errno set.
+std::optional<std::string> ReadWhole(int descriptor)
+{
+    struct stat status = {};
+    if (::fstat(descriptor, &status) != 0)
+        return std::nullopt;
+    std::string bytes(static_cast<std::size_t>(status.st_size), '\0');
+    std::size_t total = 0;
+    while (total < bytes.size()) {
+        const ssize_t got = ::pread(descriptor, bytes.data() + total, bytes.size() - total, static_cast<off_t>(total));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0) {
+            if (got == 0)
+                errno = EIO;
+            return std::nullopt;
+        }
+        total += static_cast<std::size_t>(got);
+    }
+    return bytes;
+}
+
 } // namespace
 
 QtPrintDevice::QtPrintDevice(std::unique_ptr<QPrinter> printer)
     : printer_(std::move(printer))
 {
+    if (printer_->outputFormat() != QPrinter::PdfFormat || printer_->outputFileName().isEmpty())
+        return;
+    pdfTarget_ = printer_->outputFileName();
+    memoryFile_ = ::memfd_create("lumaro-print", MFD_CLOEXEC);
+    if (memoryFile_ < 0) {
+        printedFile_ = PrintedFile{pdfTarget_.toStdString(), FileWriteResult{errno, false}};
+        // Nothing is printed then, rather than into the target unchecked.
+        printer_->setOutputFileName(QStringLiteral("/dev/null"));
+        return;
+    }
+    // Qt opens the output by its name; this one names the memory file.
+    printer_->setOutputFileName(QStringLiteral("/proc/self/fd/%1").arg(memoryFile_));
 }
 
 QtPrintDevice::~QtPrintDevice()
 {
     if (painter_.isActive())
         painter_.end();
+    if (memoryFile_ >= 0)
+        ::close(memoryFile_);
+}
+
+std::optional<PrintDevice::PrintedFile> QtPrintDevice::printedFile() const
+{
+    return printedFile_;
 }
 
 int QtPrintDevice::horizontalResolution() const
@@ -127,8 +175,17 @@ bool QtPrintDevice::startDocument(const std::string& name)
 
 void QtPrintDevice::endDocument()
 {
-    if (painter_.isActive())
-        painter_.end();
+    if (!painter_.isActive())
+        return;
+    painter_.end();
+    if (memoryFile_ < 0)
+        return;
+    const std::optional<std::string> pdf = ReadWhole(memoryFile_);
+    const FileWriteResult written = pdf ? AtomicFileWriter::write(QFile::encodeName(pdfTarget_).toStdString(), *pdf)
+                                        : FileWriteResult{errno, false};
+    printedFile_ = PrintedFile{pdfTarget_.toStdString(), written};
+    ::close(memoryFile_);
+    memoryFile_ = -1;
 }
 
 void QtPrintDevice::startPage()

@@ -7,8 +7,10 @@
 
 #include <QFont>
 #include <QPainter>
+#include <QString>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QPrinter;
@@ -16,6 +18,12 @@ class QPrinter;
 // A printer on Qt: a QPrinter (a CUPS printer or a PDF file) drawn with QPainter at the
 // printer's resolution. The document begins with its first page and ends with
 // endDocument(), so a document without pages leaves no output.
+//
+// A PDF file is written whole or not at all: Qt's PDF output says nothing when a write fails
+// (on a full disk it left a cut, unreadable file, the old one gone), so the printer writes into
+// an anonymous file in memory, and at the end of the document its bytes go to the target
+// through the atomic writer (a temporary file in the target's folder, renamed when all is
+// written). printedFile() says how that went.
 class QtPrintDevice : public PrintDevice
 {
 public:
@@ -47,6 +55,7 @@ public:
     void endDocument() override;
     void startPage() override;
     void endPage() override;
+    std::optional<PrintedFile> printedFile() const override;
 
     // The size the fixed-pitch font prints at.
     static constexpr double kFixedFontPointSize = 10;
@@ -68,4 +77,8 @@ private:
     std::vector<State> savedStates_;
     bool begun_ = false;
     bool pageEnded_ = false;
+    // For a PDF file: the target, the memory file the printer writes instead, and the write.
+    QString pdfTarget_;
+    int memoryFile_ = -1;
+    std::optional<PrintedFile> printedFile_;
 };

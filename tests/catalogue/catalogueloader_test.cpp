@@ -125,39 +125,47 @@ TEST(CatalogueLoader, TakesTheWholeLineAsTheName)
 
 TEST(CatalogueLoader, EmptyCatalogueIsValid)
 {
-    for (const char* text : {"0 0\n0\n", "0 0 0", "0 5\r\n0\r\n"}) {
+    for (const char* text : {"0 0\n0\n", "0 0 0", "0 0\r\n0\r\n"}) {
         Catalogue catalogue = parsed(text);
         EXPECT_EQ(catalogue.cameraCount(), 0) << text;
         EXPECT_EQ(catalogue.lensCount(), 0) << text;
     }
 }
 
-TEST(CatalogueLoader, RestatedLensCountDecidesWhichLensesExist)
+// The lens count is given twice; counts that differ mean a lens was added or removed in one
+// place only, and would drop lenses or leave them offered to no camera without a word.
+TEST(CatalogueLoader, RestatedLensCountMustEqualTheFirst)
 {
     const char* const camera = "1 2\nCam\n1 2 3 4 5 6 7 1 2\n";
     const char* const lens = "0 0 1 2 3 4 5 6 7 8 9\n";
 
-    // Smaller: the second lens is neither read nor offered, although it has a code.
-    Catalogue smaller = parsed(std::string(camera) + "1\nL1\n" + lens + "L2\n" + lens);
-    EXPECT_EQ(smaller.lensCount(), 1);
-    EXPECT_EQ(smaller.fit(0, 0), LensFit::Standard);
-    EXPECT_EQ(smaller.fit(0, 1), LensFit::NotOffered);
-    EXPECT_EQ(smaller.fitCode(0, 1), 0);
+    Catalogue same = parsed(std::string(camera) + "2\nL1\n" + lens + "L2\n" + lens);
+    ASSERT_EQ(same.lensCount(), 2);
+    EXPECT_EQ(same.lens(1).name, "L2");
+    EXPECT_EQ(same.lens(1).fovFactorV, 9.0f);
+    EXPECT_EQ(same.fit(0, 0), LensFit::Standard);
+    EXPECT_EQ(same.fit(0, 1), LensFit::Optional);
 
-    // Larger: the third lens is read but has no code, so no camera offers it.
-    Catalogue larger = parsed(std::string(camera) + "3\nL1\n" + lens + "L2\n" + lens + "L3\n" + lens);
-    ASSERT_EQ(larger.lensCount(), 3);
-    EXPECT_EQ(larger.lens(2).name, "L3");
-    EXPECT_EQ(larger.lens(2).fovFactorV, 9.0f);
-    EXPECT_EQ(larger.fit(0, 1), LensFit::Optional);
-    EXPECT_EQ(larger.fitCode(0, 2), 0);
+    const std::pair<std::string, std::string> cases[] = {
+        {std::string(camera) + "1\nL1\n" + lens + "L2\n" + lens,
+         "data.txt:4: the restated lens count 1 differs from the lens count 2 on line 1"},
+        {std::string(camera) + "3\nL1\n" + lens + "L2\n" + lens + "L3\n" + lens,
+         "data.txt:4: the restated lens count 3 differs from the lens count 2 on line 1"},
+        {"\n  0\n 11\n\n3\n", "data.txt:5: the restated lens count 3 differs from the lens count 11 on line 3"},
+        {"0 5\r\n0\r\n", "data.txt:2: the restated lens count 0 differs from the lens count 5 on line 1"},
+    };
+    for (const auto& [text, message] : cases) {
+        CatalogueLoadResult result = ParseCatalogue(text, "data.txt");
+        ASSERT_TRUE(result.error) << message;
+        EXPECT_EQ(result.error->message, message);
+    }
 }
 
 TEST(CatalogueLoader, OnlyCodesOneToThreeOfferALens)
 {
     std::string text = "1 6\nCam\n1 2 3 4 5 6 7\n1 2 3 4 -1 0\n6\n";
     for (int l = 0; l < 6; ++l)
-        text += "L\n0 0 0 0 0 0 0 0 0 0 0\n";
+        text += "L\n0 0 1 15 8 14 0 0.3 0 0 0\n";
     Catalogue catalogue = parsed(text);
     const LensFit fits[] = {LensFit::Standard,   LensFit::Optional,   LensFit::CloseUp,
                             LensFit::NotOffered, LensFit::NotOffered, LensFit::NotOffered};
@@ -234,15 +242,15 @@ TEST(CatalogueLoader, RejectsBadInputWithOneClearError)
         {"2 0\nA\n1 2 3 4 5 6 7\n\nB\n1 2 3 4 5 6 7\n0\n", 5,
          "data.txt:5: camera 2 \"\": expected a number for pixelsH, found \"B\""},
         // Lens records.
-        {"0 0\n1\n", 2, "data.txt:2: lens 1: expected a name line, found end of file"},
-        {"0 0\n1\nL\n0 0 1", 4, "data.txt:4: lens 1 \"L\": expected a number for focalLength, found end of file"},
-        {"0 0\n2\nL\n0 0 1 2 3 4 5 6 7 8 9\n" + std::string(80, 'N') + "\n0 0 0.5 - 3\n", 6,
+        {"0 1\n1\n", 2, "data.txt:2: lens 1: expected a name line, found end of file"},
+        {"0 1\n1\nL\n0 0 1", 4, "data.txt:4: lens 1 \"L\": expected a number for focalLength, found end of file"},
+        {"0 2\n2\nL\n0 0 1 2 3 4 5 6 7 8 9\n" + std::string(80, 'N') + "\n0 0 0.5 - 3\n", 6,
          "data.txt:6: lens 2 \"" + std::string(64, 'N') + "...\": expected a number for focalLength, found \"-\""},
         // Huge counts in a short file end early; nothing is reserved for them.
         {"2147483647 0\nA\n1 2 3 4 5 6 7\n", 3, "data.txt:3: camera 2: expected a name line, found end of file"},
         {"1 99999999999\nA\n1 2 3 4 5 6 7 1 1\n", 3,
          "data.txt:3: camera 1 \"A\": expected an integer for the fit code of lens 3, found end of file"},
-        {"0 0\n2000000000\nL\n0 0 0 0 0 0 0 0 0 0 0\n", 4,
+        {"0 2000000000\n2000000000\nL\n0 0 1 15 8 14 0 0.3 0 0 0\n", 4,
          "data.txt:4: lens 2: expected a name line, found end of file"},
     };
     for (const Case& c : cases) {
@@ -258,7 +266,7 @@ TEST(CatalogueLoader, RejectsBadInputWithOneClearError)
 
 TEST(CatalogueLoader, ReadsNothingBeyondTheEndOfTheBytes)
 {
-    const std::string text = "0 0\n1\nL\n0 0 1 2 3 4 5 6 7 8 99";
+    const std::string text = "0 1\n1\nL\n0 0 1 2 3 4 5 6 7 8 99";
     Catalogue catalogue = parsed(std::string_view(text).substr(0, text.size() - 1));
     ASSERT_EQ(catalogue.lensCount(), 1);
     EXPECT_EQ(catalogue.lens(0).fovFactorV, 9.0f);
@@ -397,12 +405,79 @@ TEST(CatalogueLoader, RefusesNumbersThatAreNoDecimalOrThatSinglePrecisionCannotH
         EXPECT_EQ(result.error->message, "data.txt:3: camera 1 \"A\": " + c.error);
     }
     // Lens fields alike, and what single precision does hold still reads.
-    CatalogueLoadResult lens = ParseCatalogue("0 0\n1\nL\n0 0 1 15 8 14 0 nan 0 0 0\n", "data.txt", 1252);
+    CatalogueLoadResult lens = ParseCatalogue("0 1\n1\nL\n0 0 1 15 8 14 0 nan 0 0 0\n", "data.txt", 1252);
     ASSERT_TRUE(lens.error);
     EXPECT_EQ(lens.error->message, "data.txt:4: lens 1 \"L\": expected a number for minDistance, found \"nan\"");
-    Catalogue extremes = parsed("1 0\nA\n3.4e38 -3.4e38 1e-38 +.5 5. 0e999 1E3\n0\n");
+    Catalogue extremes = parsed("1 0\nA\n3.4e38 1. 1e-38 +.5 -3.4e38 0e999 1E3\n0\n");
     EXPECT_EQ(numbersOf(extremes.camera(0)),
-              (std::vector<float>{3.4e38f, -3.4e38f, 1e-38f, 0.5f, 5.0f, 0.0f, 1000.0f}));
+              (std::vector<float>{3.4e38f, 1.0f, 1e-38f, 0.5f, -3.4e38f, 0.0f, 1000.0f}));
+}
+
+// A value no camera or lens can have gives plausible but wrong results (a negative angle, a
+// frequency below 0, a pair that "fits" with an area of ---), so it is refused like a number
+// that does not parse, with the value as the file writes it.
+TEST(CatalogueLoader, RefusesValuesNoCameraOrLensCanHave)
+{
+    const auto camera = [](const std::string& numbers) {
+        return "2 0\nCam A\n384 288\n0.017 0.017 0 0 60\nLS-256\n256 256\n" + numbers + "\n0\n";
+    };
+    // A close-up lens keeps its magnification, resolution and working distance in the same
+    // fields, under the same limits.
+    const auto lens = [](const std::string& numbers) {
+        return "1 1\nCam\n384 288 0.017 0.017 0 0 60 3\n1\nClose-up\n" + numbers + "\n";
+    };
+    struct Case
+    {
+        std::string text;
+        std::string message;
+    };
+    const Case cases[] = {
+        {camera("-0.05 0.05 0 0 50"),
+         "data.txt:7: camera 2 \"LS-256\": pixelSizeH must be greater than 0, found -0.05"},
+        {camera("0.05 0 0 0 50"), "data.txt:7: camera 2 \"LS-256\": pixelSizeV must be greater than 0, found 0"},
+        {camera("0.05 -0 0 0 50"), "data.txt:7: camera 2 \"LS-256\": pixelSizeV must be greater than 0, found -0"},
+        {camera("0.05 0.05 0 0 -2000"),
+         "data.txt:7: camera 2 \"LS-256\": maxFrequency must be greater than 0, found -2000"},
+        {camera("0.05 0.05 0 0 0"), "data.txt:7: camera 2 \"LS-256\": maxFrequency must be greater than 0, found 0"},
+        {"1 0\nA\n0 288 0.017 0.017 0 0 60\n0\n", "data.txt:3: camera 1 \"A\": pixelsH must be at least 1, found 0"},
+        {"1 0\nA\n384\n0.5 0.017 0.017 0 0 60\n0\n",
+         "data.txt:4: camera 1 \"A\": pixelsV must be at least 1, found 0.5"},
+        {lens("0 0 0 0.034 8 14 0 0.2 0 0 0"),
+         "data.txt:6: lens 1 \"Close-up\": fNumber must be greater than 0, found 0"},
+        {lens("0 0 0.5 -15 8 14 0 0.2 0 0 0"),
+         "data.txt:6: lens 1 \"Close-up\": focalLength must be greater than 0, found -15"},
+        {lens("0 0 0.5 0.034 14 8 0 0.2 0 0 0"),
+         "data.txt:6: lens 1 \"Close-up\": spectralMin must be below spectralMax, found 14 and 8"},
+        {lens("0 0 0.5 0.034 8\n8.0 0 0.2 0 0 0"),
+         "data.txt:7: lens 1 \"Close-up\": spectralMin must be below spectralMax, found 8 and 8.0"},
+        {lens("0 0 0.5 0.034 8 14 0 -0.1 0 0 0"),
+         "data.txt:6: lens 1 \"Close-up\": minDistance must be from 0 to 100000 m, found -0.1"},
+        {lens("0 0 0.5 0.034 8 14 0 1e15 0 0 0"),
+         "data.txt:6: lens 1 \"Close-up\": minDistance must be from 0 to 100000 m, found 1e15"},
+        {lens("0 0 0.5 0.034 8 14 0 0.2 0 -1 0"),
+         "data.txt:6: lens 1 \"Close-up\": fovFactorH must be greater than -1, found -1"},
+        {lens("0 0 0.5 0.034 8 14 0 0.2 0 0 -1.5"),
+         "data.txt:6: lens 1 \"Close-up\": fovFactorV must be greater than -1, found -1.5"},
+        // The first impossible value of the file is the one named.
+        {lens("0 0 -1 -2 8 14 0 0.2 0 0 0"),
+         "data.txt:6: lens 1 \"Close-up\": fNumber must be greater than 0, found -1"},
+    };
+    for (const Case& c : cases) {
+        CatalogueLoadResult result = ParseCatalogue(c.text, "data.txt", 1252);
+        ASSERT_TRUE(result.error) << c.message;
+        EXPECT_EQ(result.error->kind, CatalogueError::Kind::Malformed);
+        EXPECT_EQ(result.error->message, c.message);
+    }
+
+    // The limits themselves are values a lens may have; reserved fields hold anything, and
+    // notes after a record's last number stay unread.
+    Catalogue limits = parsed("1 2  notes: pitch -1\nA\n1 1 1e-38 0.017 -5 -1e38 1e-30 1 2\n2\n"
+                              "L\n-7 -8 1e-30 1e-30 -3 -2.99 -9 100000 -1 -0.99 -0.5  was 0 0 0 (old)\n"
+                              "M\n0 0 1 15 8 14 0 0 0 0 0\n");
+    EXPECT_EQ(numbersOf(limits.camera(0)), (std::vector<float>{1, 1, 1e-38f, 0.017f, -5, -1e38f, 1e-30f}));
+    EXPECT_EQ(numbersOf(limits.lens(0)),
+              (std::vector<float>{-7, -8, 1e-30f, 1e-30f, -3, -2.99f, -9, 100000, -1, -0.99f, -0.5f}));
+    EXPECT_EQ(limits.lens(1).minDistance, 0.0f);
 }
 
 // Linux editors save UTF-8; the names reach the program in its code page, as a Windows-1252
@@ -454,6 +529,10 @@ TEST(CatalogueLoader, RefusesTextsTheCodePageCannotHoldAndUtf16)
          "data.txt:9: the character U+2103 is not in code page 1252, the program's code page"},
         {"\xEF\xBB\xBF" + head + "1\nL \xB0\n", 1252, 6,
          "data.txt:6: not valid UTF-8, although the file begins with the UTF-8 byte-order mark"},
+        // A program in UTF-8 could not show a Windows-1252 byte: the name would lose it.
+        {head + "1\nLW 24\xB0\n0 0 1 15 8 14 0 0.3 0 0 0\n", 65001, 6, "data.txt:6: not valid UTF-8 (byte 0xB0)"},
+        {"1 0\nM\xFCller \xC2\xB0\n384 288 0.017 0.017 0 0 60\n0\n", 65001, 2,
+         "data.txt:2: not valid UTF-8 (byte 0xFC)"},
         {std::string("\xFF\xFE"
                      "1\0 \0"
                      "0\0",

@@ -183,6 +183,13 @@ TEST(LumaroCalc, CloseUpAndCodePages)
     EXPECT_TRUE(Contains(japanese.out, "Optics \t* LW 24\xC2\xB0\t\n"));
     EXPECT_TRUE(Contains(japanese.out, "\t24.55 \xC2\xB0        \t\n"));
 
+    // A UTF-8 program cannot show the sample's Windows-1252 degree signs: the catalogue is
+    // refused at the first, rather than read with the names' bytes dropped.
+    const ProcessRun utf8 = RunCalc({"--codepage", "65001", "--json"});
+    EXPECT_EQ(utf8.status, 1);
+    EXPECT_TRUE(utf8.out.empty()) << utf8.out;
+    EXPECT_TRUE(Contains(utf8.err, "lumaro-calc: data.txt:27: not valid UTF-8 (byte 0xB0)\n")) << utf8.err;
+
     // Johab has no degree sign: the lens name loses its 0xB0, the angle keeps its blanks.
     const ProcessRun johab = RunCalc({"--codepage", "1361"});
     ASSERT_EQ(johab.status, 0);
@@ -201,12 +208,15 @@ TEST(LumaroCalc, JsonRecord)
     EXPECT_TRUE(Contains(run.out, "\"messages\": [\n    \"Object distance range begins at  0.2 m !\"\n  ]"));
     EXPECT_EQ(run.out.back(), '\n');
 
-    // A value without a finite number is null: a line camera of no maximum frequency.
+    // A line camera of no maximum frequency would give no finite measuring time: the catalogue
+    // is refused, and nothing is printed.
     TemporaryFolder files("lumaro-calc-test");
     files.write("data.txt", "1 1\nLine\n1 256 0.025 0.025 0 0 0\n1\n1\nLens\n0 0 1 15 8 14 0 0.3 0 0 0\n");
     const ProcessRun infinite = RunCalc({"--moving", "--speed", "2", "--json"}, files.path());
-    ASSERT_EQ(infinite.status, 0) << infinite.err;
-    EXPECT_TRUE(Contains(infinite.out, "\"integrationTime\": null")) << infinite.out;
+    EXPECT_EQ(infinite.status, 1);
+    EXPECT_TRUE(infinite.out.empty()) << infinite.out;
+    EXPECT_TRUE(Contains(infinite.err, "data.txt:3: camera 1 \"Line\": maxFrequency must be greater than 0, found 0\n"))
+        << infinite.err;
 }
 
 TEST(LumaroCalc, CustomForm)

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-// A desktop for window tests: message boxes are recorded (and answered at once), modal
+// A desktop for window tests: message boxes and questions are recorded (and answered at once), modal
 // dialogs are shown and handed to a script, the screen has the size a test chooses, the
 // clipboard is a string, and ending the process records the exit code.
 class FakeDesktop : public DesktopServices
@@ -29,6 +29,18 @@ public:
         messages.push_back(text);
         if (onMessage)
             onMessage(text);
+    }
+
+    // Questions are recorded and answered from questionAnswers, in order; with none left,
+    // as Escape would answer.
+    int question(QWidget*, const std::string& text, const std::vector<std::string>& buttons, int escapeButton) override
+    {
+        questions.push_back(Question{text, buttons});
+        if (questionAnswers.empty())
+            return escapeButton;
+        const int answer = questionAnswers.front();
+        questionAnswers.erase(questionAnswers.begin());
+        return answer;
     }
 
     // The script may fill fields and press buttons; a dialog it leaves open is cancelled.
@@ -68,8 +80,16 @@ public:
         return decoded;
     }
 
+    struct Question
+    {
+        std::string text;
+        std::vector<std::string> buttons;
+    };
+
     std::vector<std::string> messages;
     std::function<void(const std::string&)> onMessage;
+    std::vector<Question> questions;
+    std::vector<int> questionAnswers;
     std::vector<std::function<void(QDialog&)>> modalScripts;
     int modalRuns = 0;
     QSize screen{1920, 1200};

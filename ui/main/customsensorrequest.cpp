@@ -23,6 +23,11 @@ void CustomSensorRequest::buildDialogs()
     customSensorDialog.build();
 }
 
+void CustomSensorRequest::setBeforeProcessEnds(std::function<void()> hook)
+{
+    passwordDialog.whenBuilt([hook = std::move(hook)](PasswordDialog& dialog) { dialog.setBeforeProcessEnds(hook); });
+}
+
 void CustomSensorRequest::run()
 {
     PasswordDialog& password = passwordDialog.get();

@@ -7,6 +7,8 @@
 #include "ui/custom/customsensorwindow.h"
 #include "ui/password/passworddialog.h"
 
+#include <functional>
+
 class QWidget;
 
 // The way from the main window's custom-sensor entry to the calculator: the password
@@ -27,6 +29,9 @@ public:
 
     // Builds the password dialog and the calculator now unless they exist.
     void buildDialogs();
+
+    // Run when password.txt cannot be written, before the process ends (see PasswordDialog).
+    void setBeforeProcessEnds(std::function<void()> hook);
 
     CustomSensorWindow& calculator() { return customSensorDialog.get(); }
 

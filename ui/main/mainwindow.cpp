@@ -109,6 +109,13 @@ void MainWindow::OnPlanner()
     planner_->present();
 }
 
+void MainWindow::offerToSavePlannerTask()
+{
+    while (planner_ && planner_->hasUnsavedTask())
+        if (planner_->askToSaveTask(false) != Planner::SaveChoice::Save)
+            break;
+}
+
 void MainWindow::usePlannerPair(int camera, int lens, const std::string& distanceText)
 {
     if (!catalogue_ || camera < 0 || camera >= catalogue_->cameraCount())
@@ -173,6 +180,7 @@ bool MainWindow::OnInitDialog()
     });
 
     customSensorRequest_ = std::make_unique<CustomSensorRequest>(this);
+    customSensorRequest_->setBeforeProcessEnds([this] { offerToSavePlannerTask(); });
 
     CatalogueLoadResult loaded = LoadCatalogue("data.txt");
     if (!loaded.catalogue) {

@@ -60,6 +60,10 @@ public:
     // chooses them, the distance typed into S1.
     void usePlannerPair(int camera, int lens, const std::string& distanceText);
     Planner* planner() const { return planner_.get(); }
+    // Before the process ends on a failure (an unwritable password.txt): a planner task
+    // changed since it was saved gets the planner's save question, asked again after a save
+    // that did not happen, until it is saved or discarded.
+    void offerToSavePlannerTask();
 
     const Selection& selection() const { return selection_; }
     // Built here if the first paint has not built it yet.

@@ -3,12 +3,13 @@
 
 #include "ui/password/masterpasswordsetting.h"
 
-#include "ui/password/atomicfilewriter.h"
+#include "platform/runtime/atomicfilewriter.h"
 #include "ui/password/passwordhash.h"
 #include "ui/password/smallfilereader.h"
 
 #include <cerrno>
 #include <cstdlib>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 
@@ -62,17 +63,25 @@ bool MasterPasswordSetting::isSet() const
     return storedHash().has_value();
 }
 
-bool MasterPasswordSetting::store(std::string_view password) const
+FileWriteResult MasterPasswordSetting::store(std::string_view password) const
 {
     std::string hash = PasswordHash::hash(password);
     if (hash.empty()) {
         errno = EINVAL;
-        return false;
+        return FileWriteResult{EINVAL, false};
     }
     return AtomicFileWriter::write(filePath_, hash + "\n", 0644);
 }
 
-bool MasterPasswordSetting::remove() const
+FileWriteResult MasterPasswordSetting::remove() const
 {
-    return ::unlink(filePath_.c_str()) == 0 || errno == ENOENT;
+    struct stat info = {};
+    if (::lstat(filePath_.c_str(), &info) != 0)
+        return errno == ENOENT ? FileWriteResult{} : FileWriteResult{errno, false};
+    // A device node or a FIFO named by mistake is no setting to remove.
+    if (!S_ISREG(info.st_mode) && !S_ISLNK(info.st_mode))
+        return FileWriteResult{0, true};
+    if (::unlink(filePath_.c_str()) != 0 && errno != ENOENT)
+        return FileWriteResult{errno, false};
+    return FileWriteResult{};
 }

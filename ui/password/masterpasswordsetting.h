@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "platform/runtime/atomicfilewriter.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,12 +33,14 @@ public:
     bool accepts(std::string_view password) const;
     bool isSet() const;
 
-    // Sets the master password: its hash, written atomically with mode 0644. False when
-    // the password is empty or the file cannot be written (errno tells why); the folder
-    // must exist.
-    bool store(std::string_view password) const;
-    // Removes the setting; true when none is left afterwards.
-    bool remove() const;
+    // Sets the master password: its hash, written atomically with mode 0644 (through a
+    // symbolic link to the file it names). Fails when the password is empty (EINVAL) or the
+    // file cannot be written, a target that is not a regular file included, saying why; the
+    // folder must exist.
+    FileWriteResult store(std::string_view password) const;
+    // Removes the setting; succeeds when none is left afterwards. A symbolic link is removed,
+    // not the file it names; anything else that is not a regular file is refused.
+    FileWriteResult remove() const;
 
 private:
     std::optional<std::string> storedHash() const;

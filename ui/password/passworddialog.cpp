@@ -3,6 +3,7 @@
 
 #include "ui/password/passworddialog.h"
 
+#include "calculation/fov/resultlabels.h"
 #include "platform/desktop/dataexchange.h"
 #include "platform/desktop/desktop.h"
 #include "platform/runtime/codepage.h"
@@ -18,6 +19,8 @@
 #include <QShowEvent>
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 #include <sodium.h>
 
@@ -33,6 +36,15 @@ constexpr const char* kCannotWrite = "Greshen path";
 // Without a master password and a stored one nothing opens; only an administrator helps.
 constexpr const char* kNoPasswordSet = "Kein Kennwort gesetzt: ein Administrator setzt es mit lumaro-master-password";
 constexpr const char* kCannotStore = "Das Kennwort hat ein Zeichen, das nicht gespeichert werden kann";
+
+// The path made absolute against the working folder, which the user may not know, in the
+// code page the message box takes (file names are UTF-8).
+std::string FullPath(const std::string& path)
+{
+    std::error_code error;
+    const std::filesystem::path full = std::filesystem::absolute(path, error);
+    return CodePage::fromUtf8(error ? path : full.lexically_normal().string());
+}
 
 void wipe(std::string& secret)
 {
@@ -121,9 +133,14 @@ void PasswordDialog::OnNewPassword()
         return;
     }
     // Stored whole, as a hash, replacing the old file in one step: a failed write keeps the
-    // old password, and the process still ends as it always has on this failure.
-    if (!PasswordStore().store(newPassword)) {
-        Desktop::services().messageBox(this, kCannotWrite);
+    // old password, and the process still ends as it always has on this failure. The second
+    // line says which file and why; before the end, what else would be lost may be saved.
+    const PasswordStore store;
+    if (const FileWriteResult stored = store.store(newPassword); !stored) {
+        Desktop::services().messageBox(this, std::string(kCannotWrite) + "\n" + FullPath(store.path()) + ": "
+                                                 + FileWriteReason(stored, Language::German));
+        if (beforeProcessEnds_)
+            beforeProcessEnds_();
         Desktop::services().exitProcess(1);
         return;
     }

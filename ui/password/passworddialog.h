@@ -5,8 +5,10 @@
 
 #include "platform/desktop/templatedialog.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 class QShowEvent;
 
@@ -36,6 +38,10 @@ public:
 
     void done(int result) override;
 
+    // Run when password.txt cannot be written, after the message and before the process ends
+    // with exit code 1: the main window offers to save what would be lost.
+    void setBeforeProcessEnds(std::function<void()> hook) { beforeProcessEnds_ = std::move(hook); }
+
 protected:
     void exchangeData(DataExchange& exchange) override;
     void okCommand() override;
@@ -56,4 +62,6 @@ private:
     // A message longer than its label wraps below it and the dialog grows to hold it.
     void fitMessageLine2();
     void forgetPasswords();
+
+    std::function<void()> beforeProcessEnds_;
 };

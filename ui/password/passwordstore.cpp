@@ -3,10 +3,11 @@
 
 #include "ui/password/passwordstore.h"
 
-#include "ui/password/atomicfilewriter.h"
+#include "platform/runtime/atomicfilewriter.h"
 #include "ui/password/passwordhash.h"
 #include "ui/password/smallfilereader.h"
 
+#include <cerrno>
 #include <sodium.h>
 #include <utility>
 
@@ -59,10 +60,12 @@ bool PasswordStore::isSet() const
     return set;
 }
 
-bool PasswordStore::store(std::string_view newPassword) const
+FileWriteResult PasswordStore::store(std::string_view newPassword) const
 {
     std::string hash = PasswordHash::hash(newPassword);
-    if (hash.empty())
-        return false;
+    if (hash.empty()) {
+        errno = EINVAL;
+        return FileWriteResult{EINVAL, false};
+    }
     return AtomicFileWriter::write(filePath_, hash + "\n", 0600);
 }

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "platform/runtime/atomicfilewriter.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -33,9 +35,10 @@ public:
     bool isSet() const;
 
     // Replaces the stored password with newPassword, whole however long, as a hash in a
-    // file of mode 0600 written atomically. False when newPassword is empty or the file
-    // cannot be written; the old file is untouched then.
-    bool store(std::string_view newPassword) const;
+    // file of mode 0600 written atomically (through a symbolic link to the file it names).
+    // Fails when newPassword is empty (EINVAL) or the file cannot be written, saying why;
+    // the old file is untouched then.
+    FileWriteResult store(std::string_view newPassword) const;
 
 private:
     std::string filePath_;

@@ -23,10 +23,21 @@ public:
 
     virtual ~Planner() = default;
 
+    // What the user chose when asked whether to save the task.
+    enum class SaveChoice { Save, Discard, Cancel };
+
     virtual QWidget* widget() = 0;
     virtual void applyLanguage(Language language) = 0;
     // Shows the window in front with the focus in the target width.
     virtual void present() = 0;
+
+    // The task or the compared pairs differ from what was last saved or opened. A task never
+    // typed into counts as unchanged.
+    virtual bool hasUnsavedTask() const = 0;
+    // Asks "Save the planner's task?" in the planner's language, through the desktop, with
+    // Save and Discard, and Cancel when offerCancel. Save runs the planner's save, the file
+    // chooser and then the write; whether it succeeded, hasUnsavedTask() says afterwards.
+    virtual SaveChoice askToSaveTask(bool offerCancel) = 0;
 };
 
 // Makes the planner over a catalogue, or says in error why it cannot.

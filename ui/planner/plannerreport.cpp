@@ -3,14 +3,16 @@
 
 #include "ui/planner/plannerreport.h"
 
+#include <QBuffer>
 #include <QFile>
-#include <QFileInfo>
 #include <QGraphicsView>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
 
 #include <algorithm>
+#include <cerrno>
+#include <string_view>
 
 namespace {
 
@@ -127,31 +129,20 @@ int DrawParagraph(QPainter& painter, int top, int width, const QString& text, co
 
 } // namespace
 
-bool WritePlannerReport(const QString& path, const PlannerReportContent& content, QGraphicsView* chart, QString& error)
+FileWriteResult WritePlannerReport(const QString& path, const PlannerReportContent& content, QGraphicsView* chart)
 {
-    {
-        // QPdfWriter says nothing when it cannot write: try the file first.
-        QFile probe(path);
-        const bool existed = probe.exists();
-        if (!probe.open(QIODevice::WriteOnly | QIODevice::Append)) {
-            error = probe.errorString();
-            return false;
-        }
-        probe.close();
-        if (!existed)
-            probe.remove();
-    }
-    QPdfWriter writer(path);
+    // QPdfWriter says nothing when a write fails, so it writes into memory, where none fails.
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&pdf);
     writer.setResolution(kResolution);
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                      QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm), QPageLayout::Millimeter));
     writer.setTitle(content.title);
     writer.setCreator(QStringLiteral("Lumaro"));
     QPainter painter;
-    if (!painter.begin(&writer)) {
-        error = QFileInfo(path).absoluteFilePath();
-        return false;
-    }
+    if (!painter.begin(&writer))
+        return FileWriteResult{EIO, false};
     const int width = writer.width();
     const int gap = kResolution / 12;
     int y = 0;
@@ -181,5 +172,7 @@ bool WritePlannerReport(const QString& path, const PlannerReportContent& content
             y += DrawParagraph(painter, y, width, QStringLiteral("\u2022 ") + note, ReportFont(7.5)) + gap / 6;
     }
     painter.end();
-    return true;
+    const QByteArray& bytes = pdf.buffer();
+    return AtomicFileWriter::write(QFile::encodeName(path).toStdString(),
+                                   std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "platform/runtime/atomicfilewriter.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -30,6 +32,7 @@ struct PlannerReportContent
 inline constexpr int kReportTableRows = 12;
 
 // Writes the report as a one-page A4 PDF: the task, the ranked table, the chart as the view
-// draws it (vector graphics) and the selected pair's figures and notes. False with the
-// system's reason when the file cannot be written.
-bool WritePlannerReport(const QString& path, const PlannerReportContent& content, QGraphicsView* chart, QString& error);
+// draws it (vector graphics) and the selected pair's figures and notes. The PDF is made in
+// memory and written whole or not at all, through the atomic writer: on a failure the old
+// file stays as it was.
+FileWriteResult WritePlannerReport(const QString& path, const PlannerReportContent& content, QGraphicsView* chart);

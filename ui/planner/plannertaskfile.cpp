@@ -3,6 +3,7 @@
 
 #include "ui/planner/plannertaskfile.h"
 
+#include "calculation/fov/resultlabels.h"
 #include "calculation/plannerview/plannertexts.h"
 #include "calculation/quantity/quantitytext.h"
 #include "ui/planner/plannerdecoding.h"
@@ -11,7 +12,11 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -48,17 +53,79 @@ std::string NotAText(const char* key, Language language)
     return FillTemplate(PlannerTextOf(PlannerText::FileNotAText, language), {key});
 }
 
+std::string Unreadable(int error, Language language)
+{
+    return FillTemplate(PlannerTextOf(PlannerText::FileUnreadable, language),
+                        {FileWriteReason(FileWriteResult{error, false}, language)});
+}
+
+// What a path names when it is no regular file, in the words of the message.
+PlannerText KindOfSpecialFile(mode_t mode)
+{
+    if (S_ISFIFO(mode))
+        return PlannerText::FileFifo;
+    if (S_ISDIR(mode))
+        return PlannerText::FileFolder;
+    if (S_ISSOCK(mode))
+        return PlannerText::FileSocket;
+    return PlannerText::FileDevice;
+}
+
+// The file's bytes, or the problem. Opened without blocking: a FIFO would hold the window
+// until another program wrote to it, a device such as /dev/zero would never end. Only a
+// regular file of a task's size is read.
+std::optional<QByteArray> ReadTaskBytes(const QString& path, Language language, std::string& problem)
+{
+    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (descriptor < 0) {
+        problem = Unreadable(errno, language);
+        return std::nullopt;
+    }
+    struct stat status = {};
+    QByteArray bytes;
+    if (::fstat(descriptor, &status) != 0) {
+        problem = Unreadable(errno, language);
+    } else if (!S_ISREG(status.st_mode)) {
+        problem = FillTemplate(PlannerTextOf(PlannerText::FileSpecial, language),
+                               {PlannerTextOf(KindOfSpecialFile(status.st_mode), language)});
+    } else if (status.st_size > kLargestFile) {
+        problem = PlannerTextOf(PlannerText::FileTooLarge, language);
+    } else {
+        // One byte more notices a file that grew past the limit meanwhile.
+        bytes.resize(static_cast<qsizetype>(status.st_size) + 1);
+        qsizetype total = 0;
+        while (total < bytes.size()) {
+            const ssize_t got =
+                ::read(descriptor, bytes.data() + total, static_cast<std::size_t>(bytes.size() - total));
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got < 0) {
+                problem = Unreadable(errno, language);
+                break;
+            }
+            if (got == 0)
+                break;
+            total += got;
+        }
+        bytes.resize(total);
+        if (problem.empty() && total > kLargestFile)
+            problem = PlannerTextOf(PlannerText::FileTooLarge, language);
+    }
+    ::close(descriptor);
+    if (!problem.empty())
+        return std::nullopt;
+    return bytes;
+}
+
 } // namespace
 
 PlannerTaskFileReading ReadPlannerTaskFile(const QString& path, Language language)
 {
-    QFile input(path);
-    if (!input.open(QIODevice::ReadOnly))
-        return Problem(
-            FillTemplate(PlannerTextOf(PlannerText::FileUnreadable, language), {Encoded(input.errorString())}));
-    const QByteArray bytes = input.read(kLargestFile + 1);
-    if (bytes.size() > kLargestFile)
-        return Problem(PlannerTextOf(PlannerText::FileNotATask, language));
+    std::string problem;
+    const std::optional<QByteArray> read = ReadTaskBytes(path, language, problem);
+    if (!read)
+        return Problem(problem);
+    const QByteArray& bytes = *read;
 
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
@@ -117,7 +184,7 @@ PlannerTaskFileReading ReadPlannerTaskFile(const QString& path, Language languag
     return PlannerTaskFileReading{std::move(file), std::string()};
 }
 
-bool WritePlannerTaskFile(const QString& path, const PlannerTaskFile& file, QString& error)
+FileWriteResult WritePlannerTaskFile(const QString& path, const PlannerTaskFile& file)
 {
     QJsonObject fields;
     for (const TextKey& entry : kTextKeys)
@@ -133,11 +200,9 @@ bool WritePlannerTaskFile(const QString& path, const PlannerTaskFile& file, QStr
                            {QStringLiteral("task"), fields},
                            {QStringLiteral("compared"), pairs}};
 
-    // Written whole or not at all: a failed save never leaves half a task behind.
-    QSaveFile output(path);
-    if (!output.open(QIODevice::WriteOnly) || output.write(QJsonDocument(root).toJson()) < 0 || !output.commit()) {
-        error = output.errorString();
-        return false;
-    }
-    return true;
+    // Written whole or not at all: a failed save never leaves half a task behind, nor
+    // replaces the task saved before.
+    const QByteArray bytes = QJsonDocument(root).toJson();
+    return AtomicFileWriter::write(QFile::encodeName(path).toStdString(),
+                                   std::string_view(bytes.constData(), bytes.size()));
 }

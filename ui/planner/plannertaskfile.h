@@ -6,6 +6,7 @@
 #include "calculation/language/language.h"
 #include "calculation/plannerview/plannertask.h"
 #include "calculation/quantity/unitsystem.h"
+#include "platform/runtime/atomicfilewriter.h"
 
 #include <QString>
 
@@ -26,7 +27,8 @@ struct PlannerTaskFile
     std::vector<std::pair<std::string, std::string>> compared; // ANSI bytes
 };
 
-// The file's task, or what is wrong with it (ANSI bytes): unreadable, not JSON, no planner
+// The file's task, or what is wrong with it (ANSI bytes): unreadable, no regular file (a FIFO
+// would hold the window until someone wrote to it), larger than 1 MiB, not JSON, no planner
 // task, a value of the wrong type, a field the task cannot take, too many compared pairs.
 struct PlannerTaskFileReading
 {
@@ -35,7 +37,7 @@ struct PlannerTaskFileReading
 };
 
 PlannerTaskFileReading ReadPlannerTaskFile(const QString& path, Language language);
-// False with the system's reason when the file cannot be written.
-bool WritePlannerTaskFile(const QString& path, const PlannerTaskFile& file, QString& error);
+// Written whole or not at all, through the atomic writer: on a failure the old file stays.
+FileWriteResult WritePlannerTaskFile(const QString& path, const PlannerTaskFile& file);
 
 inline constexpr int kMostComparedPairs = 4;

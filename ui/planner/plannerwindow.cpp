@@ -4,6 +4,7 @@
 #include "ui/planner/plannerwindow.h"
 
 #include "calculation/fov/lenslist.h"
+#include "calculation/fov/resultlabels.h"
 #include "calculation/plannerview/plannercurve.h"
 #include "calculation/plannerview/plannerfigures.h"
 #include "calculation/plannerview/plannertable.h"
@@ -48,6 +49,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <tuple>
 
 namespace {
 
@@ -82,6 +84,16 @@ std::string Formatted(PlannerText text, Language language, std::initializer_list
     return FillTemplate(PlannerTextOf(text, language), values);
 }
 
+// Two tasks are the same when a save of either would write the same file.
+bool SameTask(const PlannerTaskFile& a, const PlannerTaskFile& b)
+{
+    const auto fields = [](const TaskFieldTexts& t) {
+        return std::tie(t.width, t.height, t.distance, t.detail, t.mfov, t.tilt, t.moving, t.speed, t.averaging,
+                        t.targetSize);
+    };
+    return fields(a.texts) == fields(b.texts) && a.units == b.units && a.compared == b.compared;
+}
+
 QTableView* MakeTable(QWidget* parent)
 {
     auto* view = new QTableView(parent);
@@ -114,6 +126,8 @@ PlannerWindow::PlannerWindow(const Catalogue& catalogue, Language language, UseP
     setStatus([](Language l) { return PlannerTextOf(PlannerText::StatusEmptyTask, l); }, false);
     retitle();
     clearResults();
+    // A task nobody has typed is nothing to save.
+    savedTask_ = currentTaskFile();
     // Large enough for the table's columns and the chart, within the screen.
     QSize size(1440, 880);
     if (const QScreen* screen = this->screen())
@@ -349,12 +363,7 @@ void PlannerWindow::connectWidgets()
         if (!path.isEmpty())
             exportPdf(path);
     });
-    connect(saveButton_, &QPushButton::clicked, this, [this] {
-        const QString path = choose(saveButton_->text(), PlannerString(PlannerText::DefaultTaskFileName, language_),
-                                    PlannerString(PlannerText::TaskFileFilter, language_), true);
-        if (!path.isEmpty())
-            saveTask(path);
-    });
+    connect(saveButton_, &QPushButton::clicked, this, [this] { saveTaskAs(); });
     connect(openButton_, &QPushButton::clicked, this, [this] {
         const QString path =
             choose(openButton_->text(), QString(), PlannerString(PlannerText::TaskFileFilter, language_), false);
@@ -918,34 +927,67 @@ bool PlannerWindow::exportPdf(const QString& path)
             content.notes << QString(lines[i]).remove(0, lines[i].startsWith(QStringLiteral("\u2022 ")) ? 2 : 0);
     }
 
-    QString error;
-    if (!WritePlannerReport(path, content, chart_->hasCurves() ? chart_ : nullptr, error)) {
-        Desktop::services().messageBox(this, Formatted(PlannerText::FileSaveMessage, language_,
-                                                       {Encoded(QDir::toNativeSeparators(path)), Encoded(error)}));
+    const std::string shownPath = Encoded(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
+    const FileWriteResult written = WritePlannerReport(path, content, chart_->hasCurves() ? chart_ : nullptr);
+    if (!written) {
+        Desktop::services().messageBox(
+            this, Formatted(PlannerText::FileSaveMessage, language_, {shownPath, FileWriteReason(written, language_)}));
         return false;
     }
-    const std::string shownPath = Encoded(QDir::toNativeSeparators(path));
     setStatus([shownPath](Language l) { return Formatted(PlannerText::StatusExported, l, {shownPath}); }, false);
     return true;
 }
 
-bool PlannerWindow::saveTask(const QString& path)
+PlannerTaskFile PlannerWindow::currentTaskFile() const
 {
     PlannerTaskFile file;
     file.texts = fieldTexts();
     file.units = units_;
-    for (const PlannerPair& pair : compared_) {
+    for (const PlannerPair& pair : compared_)
         file.compared.emplace_back(catalogue_.camera(pair.camera).name, lensTextOf(pair));
-    }
-    QString error;
+    return file;
+}
+
+bool PlannerWindow::saveTask(const QString& path)
+{
+    const PlannerTaskFile file = currentTaskFile();
     const std::string shownPath = Encoded(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
-    if (!WritePlannerTaskFile(path, file, error)) {
-        Desktop::services().messageBox(this,
-                                       Formatted(PlannerText::FileSaveMessage, language_, {shownPath, Encoded(error)}));
+    const FileWriteResult written = WritePlannerTaskFile(path, file);
+    if (!written) {
+        Desktop::services().messageBox(
+            this, Formatted(PlannerText::FileSaveMessage, language_, {shownPath, FileWriteReason(written, language_)}));
         return false;
     }
+    savedTask_ = file;
     setStatus([shownPath](Language l) { return Formatted(PlannerText::StatusSaved, l, {shownPath}); }, false);
     return true;
+}
+
+bool PlannerWindow::saveTaskAs()
+{
+    const QString path = choose(saveButton_->text(), PlannerString(PlannerText::DefaultTaskFileName, language_),
+                                PlannerString(PlannerText::TaskFileFilter, language_), true);
+    return !path.isEmpty() && saveTask(path);
+}
+
+bool PlannerWindow::hasUnsavedTask() const
+{
+    return !SameTask(currentTaskFile(), savedTask_);
+}
+
+Planner::SaveChoice PlannerWindow::askToSaveTask(bool offerCancel)
+{
+    std::vector<std::string> buttons{PlannerTextOf(PlannerText::SaveChoice, language_),
+                                     PlannerTextOf(PlannerText::DiscardChoice, language_)};
+    if (offerCancel)
+        buttons.push_back(PlannerTextOf(PlannerText::CancelChoice, language_));
+    const int answer = Desktop::services().question(this, PlannerTextOf(PlannerText::SaveTaskQuestion, language_),
+                                                    buttons, offerCancel ? 2 : 1);
+    if (answer == 0) {
+        saveTaskAs();
+        return SaveChoice::Save;
+    }
+    return offerCancel && answer == 2 ? SaveChoice::Cancel : SaveChoice::Discard;
 }
 
 bool PlannerWindow::openTask(const QString& path)
@@ -987,6 +1029,8 @@ bool PlannerWindow::openTask(const QString& path)
     compared_ = compared;
     selected_.reset();
     runTask();
+    // An opened task is unchanged as shown, pairs the catalogue lacks left out.
+    savedTask_ = currentTaskFile();
     if (!missing.empty())
         setStatus([missing](Language l) { return Formatted(PlannerText::StatusNotInCatalogue, l, {missing}); }, false);
     else

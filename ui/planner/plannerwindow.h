@@ -65,6 +65,8 @@ public:
     QWidget* widget() override { return this; }
     void applyLanguage(Language language) override;
     void present() override;
+    bool hasUnsavedTask() const override;
+    SaveChoice askToSaveTask(bool offerCancel) override;
 
     // The task as the fields hold it, answered at once.
     void runTask();
@@ -75,7 +77,11 @@ public:
     void useSelected();
     void copyTable();
     bool exportPdf(const QString& path);
+    // Written whole or not at all; a failure is a message naming the file and why, and no
+    // status says it was saved.
     bool saveTask(const QString& path);
+    // The file chooser, then saveTask(); false when cancelled or not saved.
+    bool saveTaskAs();
     // A file that cannot be read gets a message naming it and what is wrong; the task stays.
     bool openTask(const QString& path);
 
@@ -116,6 +122,7 @@ private:
     TaskFieldTexts fieldTexts() const;
     // The fields read by the core's rule, with the values behind converted texts.
     TaskReading readTask() const;
+    PlannerTaskFile currentTaskFile() const;
     void setFieldTexts(const TaskFieldTexts& texts);
     void taskEdited();
     void markFields(const std::vector<TaskFieldProblem>& problems);
@@ -141,6 +148,8 @@ private:
     // A field converted to the other unit system shows its value rounded; until it is edited,
     // the task keeps the value it had (base unit), so switching units never changes the answer.
     std::map<TaskField, std::pair<QString, double>> exactValues_;
+    // The task as last saved or opened, or as the window started.
+    PlannerTaskFile savedTask_;
     std::optional<MeasuringTask> task_;
     std::shared_ptr<const LensFinderResult> result_;
     std::optional<PlannerPair> selected_;

@@ -4,10 +4,13 @@
 #include "ui/results/resultswindow.h"
 
 #include "calculation/fov/clipboardtext.h"
+#include "calculation/fov/resultlabels.h"
 #include "platform/desktop/desktop.h"
 #include "platform/desktop/deviceindependentbitmap.h"
 #include "platform/desktop/printdevice.h"
 #include "platform/desktop/printdialogs.h"
+#include "platform/runtime/codepage.h"
+#include "platform/runtime/textformat.h"
 #include "resources/dialogs/dialog130ids.h"
 #include "resources/dialogs/dialogtemplates.h"
 #include "resources/pictures/illustration.h"
@@ -23,6 +26,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -343,6 +347,13 @@ void ResultsWindow::OnPrint()
     printer->EndDocument();
     printer = nullptr;
     job.reset();
+    // A PDF file is written whole or not at all; a failure is said, the old file stays.
+    if (const std::optional<PrintDevice::PrintedFile> file = device->printedFile(); file && !file->result) {
+        const Language language = german ? Language::German : Language::English;
+        Desktop::services().messageBox(this, FormatText(kPrintFileNotWrittenFormat.ansi(language).c_str(),
+                                                        CodePage::fromUtf8(file->path).c_str(),
+                                                        FileWriteReason(file->result, language).c_str()));
+    }
     device.reset();
 }
 

@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Lumaro developers
 
-#include "filesizelimit.h"
+#include "platform/runtime/codepage.h"
 #include "resources/dialogs/dialog102ids.h"
 #include "resources/dialogs/dialog135ids.h"
 #include "resources/dialogs/dialog136ids.h"
 #include "resources/dialogs/dialog137ids.h"
 #include "support/fakedesktop.h"
+#include "support/filesizelimit.h"
+#include "support/fullfilesystem.h"
 #include "support/temporaryfolder.h"
+#include "support/unprivileged.h"
 #include "ui/custom/customsensorwindow.h"
 #include "ui/main/customsensorrequest.h"
 #include "ui/main/mainwindow.h"
@@ -15,7 +18,7 @@
 #include "ui/password/passworddialog.h"
 #include "ui/password/passwordhash.h"
 #include "ui/password/passwordstore.h"
-#include "unprivileged.h"
+#include "ui/planner/plannerwindow.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -460,7 +463,8 @@ TEST_F(PasswordRoad, FailedWriteShowsGreshenPathEndsWithOneAndKeepsTheOldFile)
     });
     request.run();
 
-    EXPECT_EQ(desktop.messages, std::vector<std::string>{"Greshen path"});
+    EXPECT_EQ(desktop.messagesUtf8(),
+              std::vector<std::string>{"Greshen path\n" + folder + "/password.txt: Datei zu groß"});
     EXPECT_EQ(desktop.exitCode, 1);
     EXPECT_EQ(desktop.modalRuns, 1) << "the calculator must not open";
     EXPECT_EQ(contentOf("password.txt"), legacyForm("old1"));
@@ -483,7 +487,8 @@ TEST_F(PasswordRoad, PasswordFileTheUserMayNotWriteShowsGreshenPathAndStays)
     });
     request.run();
 
-    EXPECT_EQ(desktop.messages, std::vector<std::string>{"Greshen path"});
+    EXPECT_EQ(desktop.messagesUtf8(),
+              std::vector<std::string>{"Greshen path\n" + folder + "/password.txt: Keine Berechtigung"});
     EXPECT_EQ(desktop.exitCode, 1);
     EXPECT_EQ(desktop.modalRuns, 1) << "the calculator must not open";
     EXPECT_EQ(contentOf("password.txt"), legacyForm("old1"));
@@ -492,6 +497,88 @@ TEST_F(PasswordRoad, PasswordFileTheUserMayNotWriteShowsGreshenPathAndStays)
     ASSERT_EQ(::stat("password.txt", &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0444u);
     EXPECT_EQ(namesInFolder(), std::vector<std::string>{"password.txt"});
+}
+
+// On a disk full to the last byte the old password stays, and the message says which file
+// and why: the first line as it always was, the full path and the reason on the second.
+TEST_F(PasswordRoad, FullDiskKeepsTheOldPasswordAndSaysWhichFileAndWhy)
+{
+    std::filesystem::create_directory("disk");
+    FullFileSystem disk(std::filesystem::path(folder) / "disk");
+    // Into the mounted folder: the working folder was entered before the mount.
+    std::filesystem::current_path(disk.folder());
+    writePasswordFile(legacyForm("old1"));
+    disk.fill();
+    desktop.modalScripts.push_back([](QDialog& shown) {
+        PasswordDialog& dialog = passwordOf(shown);
+        enterPasswords(dialog, "old1", "neu1", "neu1");
+        click(dialog, Pw::NewPasswordButton);
+    });
+    request.run();
+
+    EXPECT_EQ(desktop.messagesUtf8(),
+              std::vector<std::string>{"Greshen path\n" + folder + "/disk/password.txt: " + disk.germanReason()});
+    EXPECT_EQ(desktop.exitCode, 1);
+    EXPECT_EQ(desktop.modalRuns, 1) << "the calculator must not open";
+    EXPECT_EQ(contentOf("password.txt"), legacyForm("old1"));
+    EXPECT_TRUE(PasswordStore().accepts("old1"));
+    std::filesystem::current_path(folder);
+}
+
+// A password.txt that cannot be written ends the program, as it always has; a planner task
+// changed since it was saved gets the planner's save question first, and Save saves it.
+TEST_F(MainWindowRoad, UnwritablePasswordFileOffersToSaveThePlannersTaskBeforeTheEnd)
+{
+    window.setPlannerOpener([](const Catalogue& catalogue, Language language, Planner::UsePair usePair, QWidget* parent,
+                               std::string*) -> std::unique_ptr<Planner> {
+        return std::make_unique<PlannerWindow>(catalogue, language, std::move(usePair), parent);
+    });
+    window.OnPlanner();
+    auto* planner = dynamic_cast<PlannerWindow*>(window.planner());
+    ASSERT_NE(planner, nullptr);
+    const std::string task = folder + "/task.json";
+    std::vector<std::string> order;
+    planner->setFileChooser([&](const QString&, const QString&, const QString&, bool) {
+        order.push_back("chooser");
+        return QString::fromStdString(task);
+    });
+    desktop.onMessage = [&](const std::string& text) { order.push_back(text); };
+    std::filesystem::create_directory("password.txt"); // a folder: the file cannot be written
+
+    const auto changePasswordAndFail = [this](const std::vector<int>& answers) {
+        desktop.questionAnswers = answers;
+        desktop.exitCode.reset();
+        desktop.modalScripts.push_back([](QDialog& shown) {
+            enterPasswords(passwordOf(shown), kMaster, "neu1", "neu1");
+            click(passwordOf(shown), Pw::NewPasswordButton);
+        });
+        choose(cameraList(), customSensorEntry());
+    };
+
+    // Unchanged: no question.
+    changePasswordAndFail({});
+    EXPECT_TRUE(desktop.questions.empty());
+    EXPECT_EQ(desktop.exitCode, 1);
+
+    // Changed and discarded: the question, nothing saved, the end.
+    planner->field(TaskField::Width)->setText(QStringLiteral("400"));
+    changePasswordAndFail({1});
+    ASSERT_EQ(desktop.questions.size(), 1u);
+    EXPECT_EQ(desktop.questions[0].text, "Save the planner's task?");
+    EXPECT_EQ(desktop.questions[0].buttons, (std::vector<std::string>{"Save", "Discard"}));
+    EXPECT_FALSE(std::filesystem::exists(task));
+    EXPECT_EQ(desktop.exitCode, 1);
+
+    // Changed and saved: the message, the question, the chooser, the file, then the end.
+    order.clear();
+    changePasswordAndFail({0});
+    EXPECT_EQ(desktop.questions.size(), 2u);
+    ASSERT_EQ(order.size(), 2u);
+    EXPECT_EQ(CodePage::toUtf8(order[0]), "Greshen path\n" + folder + "/password.txt: es ist keine gewöhnliche Datei");
+    EXPECT_EQ(order[1], "chooser");
+    EXPECT_NE(contentOf(task).find("\"width\": \"400\""), std::string::npos);
+    EXPECT_FALSE(planner->hasUnsavedTask());
+    EXPECT_EQ(desktop.exitCode, 1);
 }
 
 TEST_F(MainWindowRoad, CancelledRequestLeavesTheMainWindowAsItWas)

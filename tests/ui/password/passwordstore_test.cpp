@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Lumaro developers
 
-#include "filesizelimit.h"
+#include "support/filesizelimit.h"
+#include "support/fullfilesystem.h"
 #include "support/temporaryfolder.h"
-#include "unprivileged.h"
 
-#include "ui/password/atomicfilewriter.h"
 #include "ui/password/masterpasswordsetting.h"
 #include "ui/password/passwordcheck.h"
 #include "ui/password/passwordhash.h"
@@ -22,6 +21,7 @@
 #include <sstream>
 #include <string>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <vector>
 
@@ -81,7 +81,8 @@ protected:
     {
         std::vector<std::string> names;
         for (const auto& entry : std::filesystem::directory_iterator(folder))
-            names.push_back(entry.path().filename().string());
+            if (entry.path().filename() != ".filler")
+                names.push_back(entry.path().filename().string());
         std::sort(names.begin(), names.end());
         return names;
     }
@@ -171,94 +172,42 @@ TEST_F(PasswordStoreTest, FailedWriteKeepsTheOldPassword)
     writeFile(path, legacyForm("old1"));
     PasswordStore store(path);
 
-    bool stored;
+    FileWriteResult stored;
     {
         FileSizeLimit fullDisk(8);
         stored = store.store("new1");
     }
     EXPECT_FALSE(stored);
+    EXPECT_EQ(stored.error, EFBIG);
     EXPECT_EQ(contentOf(path), legacyForm("old1"));
     EXPECT_TRUE(store.accepts("old1"));
     EXPECT_EQ(namesInFolder(), std::vector<std::string>{"password.txt"});
-}
 
-using AtomicFileWriterTest = PasswordFiles;
-
-TEST_F(AtomicFileWriterTest, ReplacesTheFileWithTheModeAskedFor)
-{
-    std::string path = pathOf("setting");
-    writeFile(path, "a much longer old content\n");
-    mode_t savedMask = ::umask(077);
-    bool written = AtomicFileWriter::write(path, "new", 0644);
-    ::umask(savedMask);
-
-    ASSERT_TRUE(written);
-    EXPECT_EQ(contentOf(path), "new");
-    EXPECT_EQ(modeOf(path), 0644u);
-    EXPECT_EQ(namesInFolder(), std::vector<std::string>{"setting"});
-}
-
-TEST_F(AtomicFileWriterTest, FailuresLeaveNothingBehind)
-{
-    std::filesystem::create_directory(pathOf("taken"));
-    struct Case
-    {
-        std::string path;
-        const char* why;
-    };
-    const Case cases[] = {
-        {pathOf("missing/password.txt"), "folder does not exist"},
-        {pathOf("taken"), "a folder stands where the file should go"},
-        {folder + "/", "no file name"},
-    };
-    for (const Case& c : cases) {
-        errno = 0;
-        EXPECT_FALSE(AtomicFileWriter::write(c.path, "content", 0600)) << c.why;
-        EXPECT_NE(errno, 0) << c.why;
-    }
-    EXPECT_TRUE(std::filesystem::is_directory(pathOf("taken")));
-    EXPECT_EQ(namesInFolder(), std::vector<std::string>{"taken"});
-
-    std::string path = pathOf("password.txt");
-    writeFile(path, "old");
-    bool written;
-    {
-        FileSizeLimit fullDisk(4);
-        written = AtomicFileWriter::write(path, "longer than the limit", 0600);
-    }
-    EXPECT_FALSE(written);
-    EXPECT_EQ(errno, EFBIG);
-    EXPECT_EQ(contentOf(path), "old");
-    EXPECT_EQ(namesInFolder(), (std::vector<std::string>{"password.txt", "taken"}));
-}
-
-// An administrator locks the password with chmod 0444 in a folder the user may write: the
-// rename would replace the file all the same, so the writer refuses as opening it would.
-TEST_F(AtomicFileWriterTest, FileTheCallerMayNotWriteStaysAsItIs)
-{
-    std::string path = pathOf("password.txt");
-    writeFile(path, "old");
-    ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
-    ASSERT_EQ(::chmod(folder.c_str(), 0777), 0);
-    bool written;
-    int error;
-    {
-        Unprivileged user;
-        ASSERT_TRUE(user.active());
-        errno = 0;
-        written = AtomicFileWriter::write(path, "new", 0600);
-        error = errno;
-    }
-    EXPECT_FALSE(written);
-    EXPECT_EQ(error, EACCES);
-    EXPECT_EQ(contentOf(path), "old");
-    EXPECT_EQ(modeOf(path), 0444u);
+    // On a disk that is full to the last byte, the same.
+    FullFileSystem disk(temporary.path());
+    writeFile(path, legacyForm("old2"));
+    disk.fill();
+    stored = store.store("new2");
+    EXPECT_FALSE(stored);
+    EXPECT_EQ(stored.error, disk.error());
+    EXPECT_EQ(contentOf(path), legacyForm("old2"));
+    EXPECT_TRUE(store.accepts("old2"));
     EXPECT_EQ(namesInFolder(), std::vector<std::string>{"password.txt"});
+}
 
-    // Writable again, it is replaced.
-    ASSERT_EQ(::chmod(path.c_str(), 0644), 0);
-    EXPECT_TRUE(AtomicFileWriter::write(path, "new", 0600));
-    EXPECT_EQ(contentOf(path), "new");
+// A password file kept elsewhere through a symbolic link stays that link.
+TEST_F(PasswordStoreTest, SymbolicLinkToThePasswordFileStays)
+{
+    std::filesystem::create_directory(pathOf("kept"));
+    writeFile(pathOf("kept/password.txt"), legacyForm("old1"));
+    std::filesystem::create_symlink("kept/password.txt", pathOf("password.txt"));
+    PasswordStore store(pathOf("password.txt"));
+
+    ASSERT_TRUE(store.store("new1"));
+    EXPECT_TRUE(std::filesystem::is_symlink(pathOf("password.txt")));
+    EXPECT_TRUE(contentOf(pathOf("kept/password.txt")).starts_with(PasswordHash::prefix));
+    EXPECT_EQ(modeOf(pathOf("kept/password.txt")), 0600u);
+    EXPECT_TRUE(store.accepts("new1"));
 }
 
 using MasterPasswordSettingTest = PasswordFiles;
@@ -495,6 +444,84 @@ TEST_F(MasterPasswordCommandTest, SaysWhyAPasswordIsRefused)
         EXPECT_EQ(run.err.find("xxxx"), std::string::npos) << "the password is never shown";
         EXPECT_FALSE(std::filesystem::exists(path));
     }
+}
+
+// The password dialog takes no control character, so a password holding one could never
+// be typed: refused before anything is written.
+TEST_F(MasterPasswordCommandTest, RefusesControlCharacters)
+{
+    std::string path = pathOf("master-password");
+    for (const std::string& password :
+         {std::string("Adm1n\0pass", 10), std::string("Adm1n\x1b[2Jpass"), std::string("Adm1n\tpass"),
+          std::string("Adm1n\x7fpass"), std::string("\x01")}) {
+        SCOPED_TRACE(password);
+        CommandRun run = runCommand(folder, "--file '" + path + "'", password + "\n" + password + "\n");
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_NE(run.err.find("holds a control character"), std::string::npos) << run.err;
+        EXPECT_EQ((run.out + run.err).find("dm1n"), std::string::npos) << "the password is never shown";
+        EXPECT_FALSE(std::filesystem::exists(path));
+    }
+}
+
+// As root this once turned a device node into a regular file: a setting's path that names no
+// regular file is refused, set or removed, and left as it is.
+TEST_F(MasterPasswordCommandTest, LeavesATargetThatIsNoRegularFileAlone)
+{
+    std::vector<std::string> targets{"fifo", "folder"};
+    ASSERT_EQ(::mkfifo(pathOf("fifo").c_str(), 0600), 0);
+    std::filesystem::create_directory(pathOf("folder"));
+    if (::mknod(pathOf("null").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0)
+        targets.push_back("null");
+    for (const std::string& target : targets) {
+        SCOPED_TRACE(target);
+        const std::string path = pathOf(target);
+        struct stat before = {};
+        ASSERT_EQ(::lstat(path.c_str(), &before), 0);
+        for (const char* arguments : {"", "--remove"}) {
+            CommandRun run = runCommand(folder, "--file '" + path + "' " + arguments, "Adm1n pass\nAdm1n pass\n");
+            EXPECT_EQ(run.exitCode, 1) << arguments;
+            EXPECT_NE(run.err.find(path + ": it is not a regular file; nothing was changed."), std::string::npos)
+                << run.err;
+            struct stat after = {};
+            ASSERT_EQ(::lstat(path.c_str(), &after), 0);
+            EXPECT_EQ(after.st_mode, before.st_mode);
+            EXPECT_EQ(after.st_ino, before.st_ino);
+        }
+    }
+}
+
+// A setting kept elsewhere through a symbolic link is written there; the link stays.
+TEST_F(MasterPasswordCommandTest, WritesThroughASymbolicLink)
+{
+    std::filesystem::create_directory(pathOf("shared"));
+    writeFile(pathOf("shared/master-password"), "");
+    std::filesystem::create_symlink("shared/master-password", pathOf("master-password"));
+    CommandRun run = runCommand(folder, "--file '" + pathOf("master-password") + "'", "Adm1n pass\nAdm1n pass\n");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_TRUE(std::filesystem::is_symlink(pathOf("master-password")));
+    EXPECT_TRUE(MasterPasswordSetting(pathOf("shared/master-password")).accepts("Adm1n pass"));
+    EXPECT_EQ(modeOf(pathOf("shared/master-password")), 0644u);
+}
+
+// On a full disk the old setting stays byte for byte and the message says why.
+TEST_F(MasterPasswordCommandTest, FullDiskKeepsTheOldSetting)
+{
+    const std::string path = pathOf("master-password");
+    FullFileSystem disk(temporary.path());
+    // Under the file-size limit the command's input could not be written either.
+    if (!disk.isTmpfs())
+        GTEST_SKIP() << "needs a tmpfs of its own (run as root)";
+    ASSERT_TRUE(MasterPasswordSetting(path).store("Old pass"));
+    const std::string old = contentOf(path);
+    disk.fill();
+    // The command's own output goes to the full disk as well; it is read from another folder.
+    TemporaryFolder outside("lumaro-password-output");
+    CommandRun run = runCommand(outside.path().string(), "--file '" + path + "'", "Adm1n pass\nAdm1n pass\n");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, "lumaro-master-password: cannot write " + path + ": " + disk.englishReason() + "\n");
+    EXPECT_EQ(contentOf(path), old);
+    EXPECT_TRUE(MasterPasswordSetting(path).accepts("Old pass"));
+    EXPECT_EQ(namesInFolder(), std::vector<std::string>{"master-password"});
 }
 
 } // namespace

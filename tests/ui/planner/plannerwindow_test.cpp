@@ -9,6 +9,7 @@
 #include "platform/runtime/codepage.h"
 #include "resources/dialogs/dialog102ids.h"
 #include "support/fakedesktop.h"
+#include "support/fullfilesystem.h"
 #include "support/temporaryfolder.h"
 #include "ui/main/mainwindow.h"
 #include "ui/main/uilanguage.h"
@@ -30,11 +31,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <memory>
 #include <set>
 #include <sstream>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -49,6 +56,12 @@ const Catalogue& Sample()
 std::string Utf8(const QString& text)
 {
     return text.toStdString();
+}
+
+std::string ContentOf(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 // The pairs a table shows, camera and lens, top to bottom.
@@ -356,6 +369,152 @@ TEST_F(PlannerTest, ExportsAOnePagePdf)
     EXPECT_FALSE(window->exportPdf(QString::fromStdString(folder.filePath("no/such/folder/report.pdf").string())));
     ASSERT_EQ(desktop.messages.size(), 1u);
     EXPECT_NE(desktop.messagesUtf8().front().find("no/such/folder/report.pdf cannot be written"), std::string::npos);
+}
+
+// On a full disk a save writes nothing: the task and the report saved before stay byte for
+// byte, the message names the file and the disk's reason in the window's language, and no
+// status says it was saved.
+TEST_F(PlannerTest, AFullDiskKeepsTheSavedTaskAndReportAndSaysWhy)
+{
+    TemporaryFolder diskFolder("lumaro-planner-disk");
+    FullFileSystem disk(diskFolder.path());
+    const std::filesystem::path task = diskFolder.filePath("t.json");
+    const std::filesystem::path report = diskFolder.filePath("r.pdf");
+    enter("400", "300", "1", "5");
+    ASSERT_TRUE(window->saveTask(QString::fromStdString(task.string())));
+    ASSERT_TRUE(window->exportPdf(QString::fromStdString(report.string())));
+    const std::string savedTask = ContentOf(task);
+    const std::string savedReport = ContentOf(report);
+    ASSERT_FALSE(savedTask.empty());
+    ASSERT_TRUE(savedReport.starts_with("%PDF-"));
+    enter("800", "600", "2", "5");
+    disk.fill();
+
+    struct Case
+    {
+        Language language;
+        const char* format;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {Language::English, "%s cannot be written: %s", disk.englishReason()},
+        {Language::German, "%s lässt sich nicht schreiben: %s", disk.germanReason()},
+    };
+    for (const Case& c : cases) {
+        window->applyLanguage(c.language);
+        const QString statusBefore = window->statusText();
+        for (const std::filesystem::path& file : {task, report}) {
+            SCOPED_TRACE(file.string());
+            desktop.messages.clear();
+            const QString path = QString::fromStdString(file.string());
+            EXPECT_FALSE(file == task ? window->saveTask(path) : window->exportPdf(path));
+            std::string expected = c.format;
+            expected.replace(expected.find("%s"), 2, file.string());
+            expected.replace(expected.find("%s"), 2, c.reason);
+            EXPECT_EQ(desktop.messagesUtf8(), std::vector<std::string>{expected});
+            EXPECT_EQ(window->statusText(), statusBefore);
+        }
+        EXPECT_EQ(ContentOf(task), savedTask);
+        EXPECT_EQ(ContentOf(report), savedReport);
+        EXPECT_TRUE(window->hasUnsavedTask());
+    }
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(diskFolder.path()))
+        if (entry.path().filename() != ".filler")
+            names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"r.pdf", "t.json"})) << "no temporary file is left";
+}
+
+// A FIFO would hold the window until another program wrote to it, a device would never end:
+// the task reader opens without waiting and reads only a regular file of a task's size.
+TEST_F(PlannerTest, OpensNoSpecialFileAndNoHugeOne)
+{
+    enter("400", "300", "1.5", "5");
+    const std::string fifo = folder.filePath("t.json").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string huge = folder.write("huge.json", "{}").string();
+    std::filesystem::resize_file(huge, (1 << 20) + 1);
+    std::filesystem::create_directory(folder.filePath("folder.json"));
+
+    // Should the reader wait on the FIFO after all, a writer comes by and ends the wait, so
+    // that the test fails instead of hanging.
+    std::promise<void> done;
+    std::future<void> finished = done.get_future();
+    std::thread rescue([&fifo, &finished] {
+        if (finished.wait_for(std::chrono::seconds(5)) == std::future_status::timeout) {
+            const int end = ::open(fifo.c_str(), O_WRONLY);
+            if (end >= 0)
+                ::close(end);
+        }
+    });
+    const std::pair<std::string, const char*> cases[] = {
+        {fifo, "The file is a FIFO."},
+        {folder.filePath("folder.json").string(), "The file is a folder."},
+        {"/dev/zero", "The file is a device."},
+        {huge, "The file is larger than 1 MiB, far more than any task."},
+    };
+    for (const auto& [path, problem] : cases) {
+        SCOPED_TRACE(path);
+        desktop.messages.clear();
+        EXPECT_FALSE(window->openTask(QString::fromStdString(path)));
+        EXPECT_EQ(desktop.messagesUtf8(), std::vector<std::string>{"The task in " + path + " cannot be opened:\n"
+                                                                   + problem + "\nThe current task stays."});
+        EXPECT_EQ(window->field(TaskField::Distance)->text(), QStringLiteral("1.5"));
+    }
+    done.set_value();
+    rescue.join();
+}
+
+// What the main window asks before the program ends on a failure: whether the task differs
+// from what was saved or opened, and the save question, answered through the desktop.
+TEST_F(PlannerTest, KnowsWhetherItsTaskIsSavedAndAsksToSaveIt)
+{
+    EXPECT_FALSE(window->hasUnsavedTask()) << "a task nobody typed";
+    type(TaskField::Width, QStringLiteral("400"));
+    EXPECT_TRUE(window->hasUnsavedTask());
+    type(TaskField::Width, QString());
+    EXPECT_FALSE(window->hasUnsavedTask()) << "typed back to what it was";
+
+    enter("400", "300", "1.5", "5");
+    const QString first = QString::fromStdString(folder.filePath("first.json").string());
+    ASSERT_TRUE(window->saveTask(first));
+    EXPECT_FALSE(window->hasUnsavedTask());
+    selectRow(0);
+    ASSERT_TRUE(window->compareSelected());
+    EXPECT_TRUE(window->hasUnsavedTask()) << "a compared pair is part of the task";
+    ASSERT_TRUE(window->openTask(first));
+    EXPECT_FALSE(window->hasUnsavedTask());
+
+    // Discard and Cancel save nothing; Cancel is offered only when asked for.
+    type(TaskField::Distance, QStringLiteral("2"));
+    std::vector<QString> chosen;
+    const QString second = QString::fromStdString(folder.filePath("second.json").string());
+    window->setFileChooser([&](const QString&, const QString& suggested, const QString&, bool save) {
+        chosen.push_back(suggested);
+        EXPECT_TRUE(save);
+        return second;
+    });
+    desktop.questionAnswers = {1, 2};
+    EXPECT_EQ(window->askToSaveTask(false), Planner::SaveChoice::Discard);
+    EXPECT_EQ(window->askToSaveTask(true), Planner::SaveChoice::Cancel);
+    EXPECT_TRUE(chosen.empty());
+    EXPECT_TRUE(window->hasUnsavedTask());
+    ASSERT_EQ(desktop.questions.size(), 2u);
+    EXPECT_EQ(desktop.questions[0].text, "Save the planner's task?");
+    EXPECT_EQ(desktop.questions[0].buttons, (std::vector<std::string>{"Save", "Discard"}));
+    EXPECT_EQ(desktop.questions[1].buttons, (std::vector<std::string>{"Save", "Discard", "Cancel"}));
+
+    // Save runs the planner's save: the file chooser, then the write.
+    window->applyLanguage(Language::German);
+    desktop.questionAnswers = {0};
+    EXPECT_EQ(window->askToSaveTask(false), Planner::SaveChoice::Save);
+    EXPECT_EQ(CodePage::toUtf8(desktop.questions[2].text), "Die Aufgabe der Planung speichern?");
+    EXPECT_EQ(desktop.questions[2].buttons, (std::vector<std::string>{"Speichern", "Verwerfen"}));
+    ASSERT_EQ(chosen.size(), 1u);
+    EXPECT_TRUE(chosen.front().endsWith(QStringLiteral(".json"))) << Utf8(chosen.front());
+    EXPECT_FALSE(window->hasUnsavedTask());
+    EXPECT_NE(ContentOf(second.toStdString()).find("\"distance\": \"2\""), std::string::npos);
 }
 
 TEST_F(PlannerTest, UseInMainWindowHandsOverThePairAndTheDistance)

@@ -7,6 +7,7 @@
 
 #include "platform/desktop/qtprintdevice.h"
 #include "platform/runtime/codepage.h"
+#include "support/fullfilesystem.h"
 #include "support/temporaryfolder.h"
 #include "ui/results/cprinter.h"
 
@@ -18,6 +19,13 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -105,6 +113,60 @@ TEST(ResultsPdfTest, MovingResultPrintsHeaderIllustrationAndGrids)
          QStringLiteral("-l"), QStringLiteral("1"), QStringLiteral("-singlefile"), pdf,
          QStringLiteral(LUMARO_BINARY_DIR "/results-print")});
     EXPECT_TRUE(desktop.messages.empty());
+}
+
+std::string ContentOf(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Print to File writes the PDF whole or not at all. On a full disk Qt's PDF output used to cut
+// the file short without a word, replacing a good one with an unreadable one; now the old file
+// stays byte for byte and a message in the window's language names the file and the reason.
+TEST(ResultsPdfTest, FullDiskKeepsTheOldPdfAndSaysWhy)
+{
+    TemporaryFolder folder("lumaro-results-full");
+    ASSERT_TRUE(folder.isValid());
+    FullFileSystem disk(folder.path());
+    const std::filesystem::path pdf = folder.filePath("r.pdf");
+
+    FakeDesktop desktop;
+    FakePrintDialog dialog;
+    dialog.makeDevice = [&pdf] {
+        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(QString::fromStdString(pdf.string()));
+        printer->setPageSize(QPageSize(QPageSize::A4));
+        return std::make_unique<QtPrintDevice>(std::move(printer));
+    };
+    ResultsWindow window(nullptr);
+    ResultsFill::setCreationWidths(window);
+    ResultsFill(window, movingFields()).run(lineCameraRequest());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    // A first print is written whole, without a message.
+    window.OnPrint();
+    EXPECT_TRUE(desktop.messages.empty());
+    const std::string printed = ContentOf(pdf);
+    ASSERT_TRUE(printed.starts_with("%PDF-"));
+    ASSERT_NE(printed.find("%%EOF"), std::string::npos);
+
+    disk.fill();
+    for (int german : {0, 1}) {
+        window.setInterfaceLanguage([german] { return german ? Language::German : Language::English; });
+        desktop.messages.clear();
+        window.OnPrint();
+        const std::string expected = german ? pdf.string() + " lässt sich nicht schreiben: " + disk.germanReason()
+                                            : pdf.string() + " cannot be written: " + disk.englishReason();
+        EXPECT_EQ(desktop.messagesUtf8(), std::vector<std::string>{expected});
+        EXPECT_EQ(ContentOf(pdf), printed);
+    }
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+        if (entry.path().filename() != ".filler")
+            names.push_back(entry.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"r.pdf"}) << "no temporary file is left";
 }
 
 } // namespace
