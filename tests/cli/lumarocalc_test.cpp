@@ -681,6 +681,52 @@ TEST(LumaroCalcPlan, BadArgumentsExitWithTwoAndSayWhy)
     EXPECT_TRUE(Contains(help.out, "[--detail MM] [--mfov N]"));
 }
 
+// One range rule for every number of find and plan: sizes, distances, speeds and the detail
+// hold single precision, counts 32 bits; beyond, the same words and status 2 everywhere.
+TEST(LumaroCalcTask, EveryNumberOptionHasTheSameRange)
+{
+    struct Case
+    {
+        std::vector<std::string> arguments;
+        const char* option;
+        const char* value;
+    };
+    const std::vector<std::string> find{"find", "--width", "400", "--height", "300", "--distance", "1"};
+    const std::vector<std::string> moving{"--moving", "--speed", "1"};
+    const Case cases[] = {
+        {find, "width", "1e39"},           {find, "height", "1e39"},          {find, "distance", "1e39"},
+        {find, "detail", "1e39"},          {find, "mfov", "99999999999"},     {{"plan"}, "distances", "1e39"},
+        {{"plan"}, "mfov", "99999999999"}, {{"plan"}, "target-size", "1e39"}, {{"plan"}, "tilt", "1e400"},
+    };
+    for (const Case& c : cases) {
+        for (const bool inImperial : {false, true}) {
+            SCOPED_TRACE(std::string(c.option) + (inImperial ? " in imperial" : ""));
+            std::vector<std::string> arguments = c.arguments;
+            arguments.insert(arguments.end(), {std::string("--") + c.option, c.value});
+            if (inImperial)
+                arguments.insert(arguments.end(), {"--units", "imperial"});
+            const ProcessRun run = RunCalc(arguments);
+            EXPECT_EQ(run.status, 2);
+            EXPECT_TRUE(Contains(run.err, std::string("--") + c.option + ": \"" + c.value + "\" is out of range"))
+                << run.err;
+        }
+    }
+    // The speed and the averaging of a moving target in both forms, each after --moving.
+    for (const std::vector<std::string>& form : {find, std::vector<std::string>{"plan"}}) {
+        std::vector<std::string> speed = form;
+        speed.insert(speed.end(), {"--moving", "--speed", "1e39"});
+        EXPECT_TRUE(Contains(RunCalc(speed).err, "--speed: \"1e39\" is out of range"));
+        std::vector<std::string> averaging = form;
+        averaging.insert(averaging.end(), moving.begin(), moving.end());
+        averaging.insert(averaging.end(), {"--averaging", "99999999999"});
+        EXPECT_TRUE(Contains(RunCalc(averaging).err, "--averaging: \"99999999999\" is out of range"));
+    }
+    // 3e38 in is a float, but no millimetre count a float holds.
+    EXPECT_TRUE(
+        Contains(RunCalc({"find", "--width", "3e38", "--height", "1", "--distance", "1", "--units", "imperial"}).err,
+                 "--width: \"3e38\" is out of range"));
+}
+
 // Every form reports a failed write of its output and ends with 1, never 0: a full disk as
 // a closed pipe.
 TEST(LumaroCalcOutput, WriteErrorsEndWithOneInEveryForm)

@@ -333,6 +333,10 @@ TEST_F(PlannerTest, SavedTaskOpensAgainAndABadFileLeavesTheTask)
          "{\"format\": \"lumaro-planner-task\", \"version\": 1, \"task\": {\"width\": \"0\", \"height\": \"3\", "
          "\"distance\": \"1\"}}",
          "Target width (mm): \"0\" is not above 0"},
+        {"huge.json",
+         "{\"format\": \"lumaro-planner-task\", \"version\": 1, \"task\": {\"width\": \"1e39\", \"height\": \"3\", "
+         "\"distance\": \"1\"}}",
+         "Target width (mm): \"1e39\" is out of range"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
