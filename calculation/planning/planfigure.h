@@ -37,6 +37,7 @@ enum class PlanFigureShown {
     Always,
     NormalLens, // not for a close-up lens, which has no angles of its own
     Tilted,
+    NormalLensTilted,
     TargetSize,
     NormalLensTargetSize,
     Moving,

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <numbers>
 
 namespace {
 
@@ -129,6 +130,16 @@ PlanFigureValue AiryDiameter(const PlanResult& plan, const PlanColumn*)
     return Of(plan.airyDiameterUm ? std::optional<double>(*plan.airyDiameterUm / 1000) : std::nullopt);
 }
 
+// The ray to the far edge of the field meets the tilted surface at the tilt plus half the
+// vertical field of view from its normal; past 90 degrees it meets it nowhere.
+PlanFigureValue FarEdgeIncidence(const PlanResult& plan, const PlanColumn*)
+{
+    if (plan.closeUp)
+        return PlanFigureValue{};
+    const double degrees = plan.tiltDeg + plan.fov.vfov / 2 * 180 / std::numbers::pi;
+    return Of(degrees < 90 ? std::optional<double>(degrees) : std::nullopt);
+}
+
 PlanFigureValue Distance(const PlanResult&, const PlanColumn* column)
 {
     return Of(static_cast<double>(column->distanceM));
@@ -186,6 +197,8 @@ const PlanFigure kFigures[] = {
      Kind::Distance, 1, 1, 1, Shown::NormalLensTargetSize, RecognitionValue<&PlanRecognition::recognitionM>},
     {Scope::Plan, Group::Recognition, "identificationM", {"Identifizierung (12 Pixel)", "Identification (12 pixels)"},
      Kind::Distance, 1, 1, 1, Shown::NormalLensTargetSize, RecognitionValue<&PlanRecognition::identificationM>},
+    {Scope::Plan, Group::None, "farEdgeIncidenceDeg", {"Einfallswinkel am fernen Rand", "Angle of incidence at the far edge"},
+     Kind::Angle, 1, 1, 1, Shown::NormalLensTilted, FarEdgeIncidence},
 
     {Scope::Column, Group::None, "distanceM", {"Messabstand", "Distance"},
      Kind::Distance, 2, 2, 1, Shown::Always, Distance, CloseUpAndMinimumNotes},
@@ -305,6 +318,8 @@ bool PlanFigureIsShown(const PlanFigure& figure, const PlanResult& plan)
         return !plan.closeUp;
     case Shown::Tilted:
         return plan.tiltDeg != 0;
+    case Shown::NormalLensTilted:
+        return !plan.closeUp && plan.tiltDeg != 0;
     case Shown::TargetSize:
         return plan.targetSizeM.has_value();
     case Shown::NormalLensTargetSize:

@@ -439,7 +439,8 @@ TEST(Planning, Notes)
 }
 
 // The whole report in both languages, for the vertical line moving at 1 m/s with averaging 4,
-// tilted by 30 degrees, a 0.5 m target, at 0.4 m (below the lens's 0.5 m) and 1 m.
+// tilted by 30 degrees, a 0.5 m target, at 0.4 m (below the lens's 0.5 m) and 1 m. Its far
+// edge is seen at 30 + atan(5 / 10) = 56.57 degrees from the normal.
 TEST(PlanTexts, ReportInBothLanguages)
 {
     PlanRequest request = Request({0.4f, 1}, 3, 30);
@@ -451,23 +452,24 @@ TEST(PlanTexts, ReportInBothLanguages)
     const std::vector<std::string> english =
         PlanReportLines("Line", "* F10", plan, UnitSystem::Metric, Language::English);
     const std::vector<std::string> expected{
-        "Camera                          Line",
-        "Lens                            * F10",
-        "Measurement spot                3 x 3 pixels",
-        "Tilt                            30\xB0",
-        "Target                          moving at 1 m/s, averaging 4",
-        "Target size                     0.5 m",
-        "Measuring frequency             250.0 Hz",
-        "Pixel angle (IFOV) horizontal   5.000 mrad",
-        "Pixel angle (IFOV) vertical     5.000 mrad",
-        "Distance to spot, 1 pixel       200:1",
-        "Distance to spot, 3 x 3 pixels  67:1",
-        "Hyperfocal distance             2.01 m",
-        "Diffraction spot (Airy disc)    26.8 \xB5m",
-        "Diffraction spot / pixel size   0.537",
-        "Detection (1.5 pixels)          66.7 m",
-        "Recognition (6 pixels)          16.7 m",
-        "Identification (12 pixels)      8.33 m",
+        "Camera                              Line",
+        "Lens                                * F10",
+        "Measurement spot                    3 x 3 pixels",
+        "Tilt                                30\xB0",
+        "Target                              moving at 1 m/s, averaging 4",
+        "Target size                         0.5 m",
+        "Measuring frequency                 250.0 Hz",
+        "Pixel angle (IFOV) horizontal       5.000 mrad",
+        "Pixel angle (IFOV) vertical         5.000 mrad",
+        "Distance to spot, 1 pixel           200:1",
+        "Distance to spot, 3 x 3 pixels      67:1",
+        "Hyperfocal distance                 2.01 m",
+        "Diffraction spot (Airy disc)        26.8 \xB5m",
+        "Diffraction spot / pixel size       0.537",
+        "Detection (1.5 pixels)              66.7 m",
+        "Recognition (6 pixels)              16.7 m",
+        "Identification (12 pixels)          8.33 m",
+        "Angle of incidence at the far edge  56.6\xB0",
         "",
         "Distance                          0.400 m     1.00 m",
         "Area width B                      2.00 mm    5.00 mm",
@@ -504,7 +506,7 @@ TEST(PlanTexts, ReportInBothLanguages)
         PlanReportLines("Line", "* F10", plan, UnitSystem::Metric, Language::German);
     EXPECT_EQ(german[4], "Messobjekt                       bewegt mit 1 m/s, 4 Akkumulation(en)");
     EXPECT_EQ(german[10], "Abstandsverh\xE4ltnis, 3 x 3 Pixel  67:1");
-    EXPECT_EQ(german[20], "Messfeldh\xF6he H                       400.0 mm  1000.0 mm");
+    EXPECT_EQ(german[21], "Messfeldh\xF6he H                       400.0 mm  1000.0 mm");
     EXPECT_EQ(german.back(), "- Bei 0.400 m r\xFC"
                              "ckt das Messobjekt je Messung 4.00 mm vor, ein Pixel erfasst quer zur Zeile 2.00 mm: "
                              "L\xFC"
@@ -543,6 +545,34 @@ TEST(PlanTexts, RowsThatApplyAndMissingFigures)
               "che unter 80\xB0 zur Normalen: \xFC"
               "ber 60\xB0 f\xE4llt der Emissionsgrad der meisten Oberfl\xE4"
               "chen, die Temperaturen werden zu niedrig gemessen.");
+}
+
+// The far edge of a tilted view is seen at the tilt plus half the vertical field: behind F10
+// the area sensor's 5 mm height gives atan(2.5 / 10) = 14.036 degrees; past 90 degrees the
+// edge is beyond the horizon, and a close-up lens has no field of its own.
+TEST(Planning, AngleOfIncidenceAtTheFarEdge)
+{
+    const PlanFigure& figure = *FindPlanFigure("farEdgeIncidenceDeg");
+    struct Case
+    {
+        double tiltDeg;
+        LensFit fit;
+        double expected; // kNone: no far edge
+        const char* text;
+    };
+    const Case cases[] = {
+        {0, LensFit::Standard, 14.036243, "14.0\xB0"},    {30, LensFit::Standard, 44.036243, "44.0\xB0"},
+        {75.9, LensFit::Standard, 89.936243, "89.9\xB0"}, {76, LensFit::Standard, kNone, "---\xB0"},
+        {30, LensFit::CloseUp, kNone, "---\xB0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tiltDeg);
+        const PlanResult plan = CalculatePlan(Subject(kArea, c.fit), Request({1}, 3, c.tiltDeg));
+        ExpectFigure(figure.value(plan, nullptr).value, c.expected, "farEdgeIncidenceDeg");
+        EXPECT_EQ(PlanFigureText(figure, plan, nullptr, UnitSystem::Imperial, Language::English), c.text);
+        // Shown with a tilt, for a lens of its own field.
+        EXPECT_EQ(PlanFigureIsShown(figure, plan), c.tiltDeg != 0 && c.fit != LensFit::CloseUp);
+    }
 }
 
 // A lens of focal length 0 sees 180 degrees: no spot, no ratio, no tilted edge, no depth of
