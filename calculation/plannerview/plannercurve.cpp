@@ -8,6 +8,7 @@
 #include "calculation/plannerview/plannertexts.h"
 #include "calculation/planning/measurementspot.h"
 #include "calculation/planning/pairfov.h"
+#include "calculation/planning/planning.h"
 #include "calculation/quantity/quantitytext.h"
 
 #include <algorithm>

@@ -6,7 +6,6 @@
 #include "calculation/finder/lensfinder.h"
 #include "calculation/language/language.h"
 #include "calculation/planning/measuringtask.h"
-#include "calculation/planning/planning.h"
 #include "calculation/planning/planrequest.h"
 #include "calculation/quantity/unitsystem.h"
 
