@@ -31,11 +31,21 @@ constexpr BilingualText kBelowMinimumFormat{
 constexpr BilingualText kBeyondHorizonFormat{
     "Bei %s° Neigung liegt der ferne Rand %s hinter dem Horizont: es gibt keinen fernen Rand und keine geneigte Höhe.",
     "Tilted by %s°, the far edge of %s lies beyond the horizon: there is no far edge and no tilted height."};
-constexpr BilingualText kHorizonFigures[] = {
-    {"des Messfelds", "the area"},
-    {"eines Pixels", "a pixel"},
-    {"des Messflecks", "the measurement spot"},
-};
+const BilingualText& HorizonFigure(PlanTiltFigure figure)
+{
+    static constexpr BilingualText kArea{"des Messfelds", "the area"};
+    static constexpr BilingualText kPixel{"eines Pixels", "a pixel"};
+    static constexpr BilingualText kSpot{"des Messflecks", "the measurement spot"};
+    switch (figure) {
+    case PlanTiltFigure::Area:
+        return kArea;
+    case PlanTiltFigure::Pixel:
+        return kPixel;
+    case PlanTiltFigure::Spot:
+        return kSpot;
+    }
+    return kArea;
+}
 constexpr BilingualText kSteepViewFormat{
     "Die Sichtlinie trifft die Oberfläche unter %s° zur Normalen: über 60° fällt der Emissionsgrad der meisten "
     "Oberflächen, die Temperaturen werden zu niedrig gemessen.",
@@ -113,8 +123,7 @@ std::string PlanNoteText(const PlanNote& note, const PlanResult& plan, UnitSyste
                             {distance, DistanceText(plan.minDistanceM, units), distance});
     }
     case PlanNoteKind::BeyondHorizon:
-        return FillTemplate(kBeyondHorizonFormat.ansi(language),
-                            {tilt, kHorizonFigures[static_cast<int>(note.figure)].ansi(language)});
+        return FillTemplate(kBeyondHorizonFormat.ansi(language), {tilt, HorizonFigure(note.figure).ansi(language)});
     case PlanNoteKind::SteepView:
         return FillTemplate(kSteepViewFormat.ansi(language), {tilt});
     case PlanNoteKind::GapsBetweenMeasurements: {

@@ -36,6 +36,32 @@ int DecimalsFor(double value, int least)
     return std::clamp(kSignificantFigures - 1 - magnitude, least, std::max(least, kMostDecimals));
 }
 
+// How many base units (mm, m, m/s, a share) one shown unit holds.
+double BaseUnitsPerShownUnit(QuantityKind kind, UnitSystem system)
+{
+    const bool imperial = system == UnitSystem::Imperial;
+    switch (kind) {
+    case QuantityKind::Length:
+    case QuantityKind::SmallLength:
+        return imperial ? kMillimetresPerInch : 1;
+    case QuantityKind::Distance:
+    case QuantityKind::Speed:
+        return imperial ? kMetresPerFoot : 1;
+    case QuantityKind::Percentage:
+        return 0.01;
+    case QuantityKind::Angle:
+    case QuantityKind::SmallAngle:
+    case QuantityKind::Ratio:
+    case QuantityKind::Frequency:
+    case QuantityKind::Count:
+    case QuantityKind::Number:
+    case QuantityKind::Flag:
+    case QuantityKind::Text:
+        return 1;
+    }
+    return 1;
+}
+
 bool KeepsOwnForm(QuantityKind kind)
 {
     switch (kind) {
@@ -113,50 +139,12 @@ std::string FillTemplate(const std::string& format, std::initializer_list<std::s
 
 double ShownValue(QuantityKind kind, double base, UnitSystem system)
 {
-    switch (kind) {
-    case QuantityKind::Length:
-    case QuantityKind::SmallLength:
-        return system == UnitSystem::Imperial ? base / kMillimetresPerInch : base;
-    case QuantityKind::Distance:
-    case QuantityKind::Speed:
-        return system == UnitSystem::Imperial ? base / kMetresPerFoot : base;
-    case QuantityKind::Percentage:
-        return base * 100;
-    case QuantityKind::Angle:
-    case QuantityKind::SmallAngle:
-    case QuantityKind::Ratio:
-    case QuantityKind::Frequency:
-    case QuantityKind::Count:
-    case QuantityKind::Number:
-    case QuantityKind::Flag:
-    case QuantityKind::Text:
-        return base;
-    }
-    return base;
+    return base / BaseUnitsPerShownUnit(kind, system);
 }
 
 double BaseValue(QuantityKind kind, double shown, UnitSystem system)
 {
-    switch (kind) {
-    case QuantityKind::Length:
-    case QuantityKind::SmallLength:
-        return system == UnitSystem::Imperial ? shown * kMillimetresPerInch : shown;
-    case QuantityKind::Distance:
-    case QuantityKind::Speed:
-        return system == UnitSystem::Imperial ? shown * kMetresPerFoot : shown;
-    case QuantityKind::Percentage:
-        return shown / 100;
-    case QuantityKind::Angle:
-    case QuantityKind::SmallAngle:
-    case QuantityKind::Ratio:
-    case QuantityKind::Frequency:
-    case QuantityKind::Count:
-    case QuantityKind::Number:
-    case QuantityKind::Flag:
-    case QuantityKind::Text:
-        return shown;
-    }
-    return shown;
+    return shown * BaseUnitsPerShownUnit(kind, system);
 }
 
 std::string UnitSymbol(QuantityKind kind, UnitSystem system)
