@@ -442,6 +442,7 @@ void PlannerWindow::setUnits(UnitSystem units)
         (units == UnitSystem::Imperial ? imperialChoice_ : metricChoice_)->setChecked(true);
     }
     pairsModel_->setUnits(units);
+    missesModel_->setUnits(units);
     retitle();
     runTask();
 }
@@ -1023,6 +1024,7 @@ bool PlannerWindow::openTask(const QString& path)
         (units_ == UnitSystem::Imperial ? imperialChoice_ : metricChoice_)->setChecked(true);
     }
     pairsModel_->setUnits(units_);
+    missesModel_->setUnits(units_);
     retitle();
     exactValues_.clear();
     setFieldTexts(reading.file->texts);

@@ -73,8 +73,9 @@ TEST(PlannerTable, CellsAndTabTextInTheTablesOrder)
     task.targetHeight = 300;
     task.distance = 1;
     task.detail = 5;
+    // TS-256 and TP-240 behind LW 24° fit at their limit: a spot of 3 x 1 m x 25 µm / 15 mm = 5 mm.
     const LensFinderResult result = FindLenses(Sample(), task, 0);
-    ASSERT_EQ(result.matches.size(), 3u);
+    ASSERT_EQ(result.matches.size(), 5u);
 
     const std::vector<std::string> lines =
         Lines(CodePage::toUtf8(PlannerTableText(result, {0, 1, 2}, 3, UnitSystem::Metric, Language::English)));
@@ -90,7 +91,7 @@ TEST(PlannerTable, CellsAndTabTextInTheTablesOrder)
         Lines(CodePage::toUtf8(PlannerTableText(result, {2, 0}, 3, UnitSystem::Metric, Language::German)));
     ASSERT_EQ(german.size(), 3u);
     EXPECT_EQ(german[0].substr(0, german[0].find('\t', 7)), "Kamera\tObjektiv");
-    EXPECT_EQ(german[1].substr(german[1].rfind('\t') + 1), "0.407 bis 1.04");
+    EXPECT_EQ(german[1].substr(german[1].rfind('\t') + 1), "0.407 bis 1.08");
 
     // In inches and feet the headers name them and the cells follow.
     const std::vector<std::string> imperial =
@@ -128,7 +129,7 @@ TEST(PlannerTable, ColumnsSortByNumberOrText)
     EXPECT_EQ(camera.text, "Lumaro TA-384");
 }
 
-// TA-640 (camera 1) behind LW 24 deg (lens 0, f 15 mm, H = 15^2 / 0.012 + 15 = 18.77 m): 512 x 384 mm a metre, a 0.8 mm pixel and the
+// TA-640 (camera 1) behind LW 24 deg (lens 0, f 15 mm): 512 x 384 mm a metre, a 0.8 mm pixel and the
 // 2.4 mm spot of the finder; the lens's minimum distance is 0.3 m.
 TEST(PlannerCurve, PointsAreTheCatalogueCalculationsAndTheSpanFollowsTheFit)
 {
@@ -186,12 +187,13 @@ TEST(PlannerFigures, PairsSideBySideWithTheirOwnRowsAndNotes)
     ASSERT_EQ(table.headers.size(), 3u);
     EXPECT_EQ(table.headers[1], "Lumaro TA-640, * LW 24°");
     EXPECT_EQ(table.rows[0], (std::vector<std::string>{"Rank in the table", "1", "does not fit"}));
-    // The close-up lens has no angles of its own: its hyperfocal distance is the marker.
+    // The close-up lens has no angles of its own: its hyperfocal distance is the marker. LW 24°
+    // at F/1 is diffraction-limited: the blur limit is the 26.8 µm Airy disc, H = 15^2 / 0.0268 + 15 mm.
     const auto hyperfocal = std::find_if(table.rows.begin(), table.rows.end(), [](const std::vector<std::string>& r) {
         return r[0] == "Hyperfocal distance";
     });
     ASSERT_NE(hyperfocal, table.rows.end());
-    EXPECT_EQ((*hyperfocal)[1], "18.76 m");
+    EXPECT_EQ((*hyperfocal)[1], "8.40 m");
     EXPECT_EQ((*hyperfocal)[2], "---");
     for (const std::vector<std::string>& row : table.rows)
         EXPECT_EQ(row.size(), 3u) << row[0];

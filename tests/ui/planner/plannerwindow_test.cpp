@@ -153,10 +153,10 @@ TEST_F(PlannerTest, ATaskGivesTheFindersPairsInItsOrder)
     task.distance = 1;
     task.detail = 5;
     const std::vector<std::string> expected = FinderPairs(task);
-    ASSERT_EQ(expected.size(), 3u);
+    ASSERT_EQ(expected.size(), 5u);
     EXPECT_EQ(Shown(window->pairsView()), expected);
-    EXPECT_EQ(Utf8(window->statusText()), "3 pairs fit, 6 cameras without a fitting lens.");
-    EXPECT_EQ(window->missesView()->model()->rowCount(), 6);
+    EXPECT_EQ(Utf8(window->statusText()), "5 pairs fit, 4 cameras without a fitting lens.");
+    EXPECT_EQ(window->missesView()->model()->rowCount(), 4);
     EXPECT_EQ(Utf8(window->pairsView()->model()->headerData(0, Qt::Vertical).toString()), "1");
     // The best pair is selected, charted and described.
     ASSERT_TRUE(window->selectedPair());
@@ -179,11 +179,11 @@ TEST_F(PlannerTest, ATaskGivesTheFindersPairsInItsOrder)
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
                       QPoint(header->sectionViewportPosition(pixelColumn) + 5, header->height() / 2));
     std::vector<std::string> sorted = Shown(window->pairsView());
-    EXPECT_EQ(sorted.front(), expected.front()); // 0.8 mm first
-    EXPECT_EQ(sorted.back(), expected.back());   // 1.5 mm last
+    EXPECT_EQ(sorted.front(), expected.front());         // 0.8 mm first
+    EXPECT_EQ(sorted[2], "Lumaro TA-640 | LW 45\u00B0"); // 1.54 mm third, before the two of 1.67 mm
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
                       QPoint(header->sectionViewportPosition(pixelColumn) + 5, header->height() / 2));
-    EXPECT_EQ(Shown(window->pairsView()).front(), expected.back());
+    EXPECT_EQ(Shown(window->pairsView()).back(), expected.front());
     // Ctrl+Shift+C copies in the table's order.
     QTest::keyClick(window.get(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     std::istringstream lines(CodePage::toUtf8(desktop.clipboard));
@@ -191,7 +191,7 @@ TEST_F(PlannerTest, ATaskGivesTheFindersPairsInItsOrder)
     std::getline(lines, line);
     EXPECT_EQ(line.rfind("Camera\tLens\t", 0), 0u) << line;
     std::getline(lines, line);
-    EXPECT_EQ(line.rfind("Lumaro TA-640\tLW 45°\t", 0), 0u) << line;
+    EXPECT_NE(line.find("\t1.67 x 1.67\t"), std::string::npos) << line;
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
                       QPoint(header->sectionViewportPosition(pixelColumn) + 5, header->height() / 2));
     EXPECT_EQ(Shown(window->pairsView()), expected);
@@ -200,7 +200,7 @@ TEST_F(PlannerTest, ATaskGivesTheFindersPairsInItsOrder)
 TEST_F(PlannerTest, BadInputShowsNoRowsAndSaysWhy)
 {
     enter("400", "300", "1", "5");
-    ASSERT_EQ(window->pairsView()->model()->rowCount(), 3);
+    ASSERT_EQ(window->pairsView()->model()->rowCount(), 5);
     type(TaskField::Distance, "1,5");
     EXPECT_EQ(window->pairsView()->model()->rowCount(), 0);
     EXPECT_EQ(window->missesView()->model()->rowCount(), 0);
@@ -216,7 +216,7 @@ TEST_F(PlannerTest, BadInputShowsNoRowsAndSaysWhy)
 
     type(TaskField::Distance, "1");
     QTest::keyClick(window->field(TaskField::Distance), Qt::Key_Return);
-    EXPECT_EQ(window->pairsView()->model()->rowCount(), 3);
+    EXPECT_EQ(window->pairsView()->model()->rowCount(), 5);
     EXPECT_FALSE(window->statusIsError());
     EXPECT_TRUE(window->field(TaskField::Distance)->toolTip().isEmpty());
 
@@ -232,8 +232,8 @@ TEST_F(PlannerTest, FollowsTheLanguageAtOnce)
     window->applyLanguage(Language::German);
     EXPECT_EQ(Utf8(window->windowTitle()), "Planung");
     EXPECT_EQ(Utf8(window->pairsView()->model()->headerData(0, Qt::Horizontal).toString()), "Kamera");
-    EXPECT_EQ(Utf8(window->pairsView()->model()->index(2, 9).data().toString()), "0.407 bis 1.04");
-    EXPECT_EQ(Utf8(window->statusText()), "3 Paare passen, 6 Kameras ohne passendes Objektiv.");
+    EXPECT_EQ(Utf8(window->pairsView()->model()->index(2, 9).data().toString()), "0.407 bis 1.08");
+    EXPECT_EQ(Utf8(window->statusText()), "5 Paare passen, 4 Kameras ohne passendes Objektiv.");
     EXPECT_EQ(Utf8(window->figuresView()->model()->index(0, 0).data().toString()), "Rang in der Tabelle");
     type(TaskField::Width, "0");
     EXPECT_EQ(Utf8(window->statusText()), "Breite des Messobjekts (mm): \"0\" ist nicht größer als 0");
@@ -684,6 +684,9 @@ TEST_F(PlannerTest, FiguresShowThePlansRowsInItsOrder)
         if (moving)
             arguments << "--moving"
                       << "--speed" << c.speed;
+        // The detail bounds a moving target's averaging.
+        if (moving && *c.detail)
+            arguments << "--detail" << c.detail;
         if (*c.targetSize)
             arguments << "--target-size" << c.targetSize;
         QProcess calc;
