@@ -125,6 +125,73 @@ TemplateDialog::TemplateDialog(const DialogTemplate& dialogTemplate, QWidget* pa
             previousTabStop = widget;
         }
     }
+    nameFieldsByLabels();
+}
+
+namespace {
+
+// A label's text as a name: without its mnemonic mark, the blanks around it and a closing colon.
+QString labelName(const QLabel* label)
+{
+    QString name = label->text().trimmed();
+    if (name.endsWith(QLatin1Char(':')))
+        name.chop(1);
+    return name.trimmed();
+}
+
+} // namespace
+
+void TemplateDialog::nameFieldsByLabels()
+{
+    // The label on the control's line to its left, nearest first; else the nearest one above
+    // it that overlaps it sideways.
+    for (auto it = controlTemplates_.cbegin(); it != controlTemplates_.cend(); ++it) {
+        const ControlTemplate& control = *it.value();
+        if (control.kind != ControlTemplate::Kind::Edit && control.kind != ControlTemplate::Kind::ComboBox)
+            continue;
+        const int height = control.kind == ControlTemplate::Kind::ComboBox ? 12 : control.height;
+        const QRect field(control.x, control.y, control.width, height);
+        QLabel* beside = nullptr;
+        int besideX = -1;
+        QLabel* above = nullptr;
+        int aboveY = -1;
+        for (const auto& [label, labelTemplate] : std::as_const(labels_)) {
+            const QRect rect(labelTemplate->x, labelTemplate->y, labelTemplate->width, labelTemplate->height);
+            const bool sameLine = rect.top() < field.bottom() && rect.bottom() > field.top();
+            if (sameLine && rect.left() < field.left() && rect.left() > besideX) {
+                beside = label;
+                besideX = rect.left();
+            }
+            const bool overlapsSideways = rect.left() < field.right() && rect.right() > field.left();
+            if (overlapsSideways && rect.top() < field.top() && rect.top() > aboveY) {
+                above = label;
+                aboveY = rect.top();
+            }
+        }
+        if (QLabel* label = beside ? beside : above) {
+            QWidget* widget = controls_.value(control.id);
+            namingLabels_.insert(widget, label);
+            widget->setAccessibleName(labelName(label));
+        }
+    }
+}
+
+void TemplateDialog::refreshLabelNames(const QLabel* label)
+{
+    for (auto it = namingLabels_.cbegin(); it != namingLabels_.cend(); ++it)
+        if (it.value() == label)
+            it.key()->setAccessibleName(labelName(label));
+}
+
+void TemplateDialog::setAccessibleNameOf(int id, const std::string& name, const std::string& description)
+{
+    QWidget* widget = control(id);
+    if (!widget)
+        return;
+    // Named for itself from now on, whatever its label says.
+    namingLabels_.remove(widget);
+    widget->setAccessibleName(decode(name));
+    widget->setAccessibleDescription(decode(description));
 }
 
 void TemplateDialog::setPictureProvider(const PictureProvider* provider)
@@ -199,7 +266,9 @@ void TemplateDialog::createControl(const ControlTemplate& control)
     }
     case Kind::RadioButton: {
         auto* radio = new QRadioButton(mnemonicText(text, noPrefix), this);
-        radio->setAutoExclusive(false);
+        // The group below makes the buttons exclusive; auto-exclusive as well, a screen
+        // reader hears a radio button and not a check box.
+        radio->setAutoExclusive(true);
         if ((control.style & ControlTemplate::GroupStart) || !currentRadioGroup_) {
             currentRadioGroup_ = new QButtonGroup(this);
             currentRadioGroup_->setExclusive(true);
@@ -268,6 +337,7 @@ void TemplateDialog::createControl(const ControlTemplate& control)
     if (auto* label = qobject_cast<QLabel*>(widget); label && control.kind == Kind::Label) {
         label->setProperty(kTemplateWidth, rect.width());
         fitLabel(label);
+        labels_.append({label, &control});
     }
     if (control.style & ControlTemplate::Disabled)
         widget->setEnabled(false);
@@ -321,6 +391,7 @@ void TemplateDialog::setItemText(int id, const std::string& text)
         label->setText(mnemonicText(shown, t && (t->style & ControlTemplate::NoPrefix)));
         if (t && t->kind == ControlTemplate::Kind::Label)
             fitLabel(label);
+        refreshLabelNames(label);
     } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
         button->setProperty(kWrittenText, shown);
         button->setText(mnemonicText(shown, false));
