@@ -293,17 +293,15 @@ void TemplateDialog::createControl(const ControlTemplate& control)
     case Kind::Frame: {
         auto* frame = new QFrame(this);
         frame->setFrameShape(QFrame::Box);
+        // Drawn in the palette's text colour: black on a light desktop, light on a dark one.
         frame->setLineWidth(1);
-        QPalette palette = frame->palette();
-        palette.setColor(QPalette::WindowText, Qt::black);
-        frame->setPalette(palette);
         widget = frame;
         break;
     }
     case Kind::Icon: {
         auto* label = new QLabel(this);
         if (installedPictures)
-            label->setPixmap(QPixmap::fromImage(installedPictures->applicationIcon(kIconPixels)));
+            label->setPixmap(QPixmap::fromImage(installedPictures->applicationIcon(kIconPixels, devicePixelRatioF())));
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         widget = label;
         break;
@@ -315,6 +313,7 @@ void TemplateDialog::createControl(const ControlTemplate& control)
         label->setAlignment((control.style & ControlTemplate::Centered) ? Qt::AlignCenter
                                                                         : Qt::AlignLeft | Qt::AlignTop);
         pendingPictures_.append({label, control.pictureId});
+        pictureLabels_.insert(control.pictureId, label);
         widget = label;
         break;
     }
@@ -608,13 +607,18 @@ bool TemplateDialog::eventFilter(QObject* watched, QEvent* event)
 void TemplateDialog::showEvent(QShowEvent* event)
 {
     for (const auto& [label, pictureId] : std::as_const(pendingPictures_)) {
-        QImage picture = installedPictures ? installedPictures->picture(pictureId) : QImage();
+        // Drawn at the screen's pixels, so that it is as sharp as the text beside it.
+        const double ratio = devicePixelRatioF();
+        QImage picture = installedPictures ? installedPictures->picture(pictureId, ratio) : QImage();
         if (picture.isNull())
             continue;
         // The stand-in font's base units can make a frame a little smaller than the
         // picture it was laid out for; shrink the picture then rather than cut it.
-        if (picture.width() > label->width() || picture.height() > label->height())
-            picture = picture.scaled(label->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        const QSize logical = picture.deviceIndependentSize().toSize();
+        if (logical.width() > label->width() || logical.height() > label->height()) {
+            picture = picture.scaled(label->size() * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            picture.setDevicePixelRatio(ratio);
+        }
         label->setPixmap(QPixmap::fromImage(picture));
     }
     pendingPictures_.clear();

@@ -86,6 +86,9 @@ public:
     // boxes without one are named by the label beside or above them, following its text.
     void setAccessibleNameOf(int id, const std::string& name, const std::string& description = std::string());
 
+    // The label that shows the picture with that resource id; nullptr when there is none.
+    QLabel* pictureLabel(int pictureId) const { return pictureLabels_.value(pictureId, nullptr); }
+
     // Pixels for a rectangle in dialog units.
     QRect toPixels(int x, int y, int width, int height) const;
     QSize baseUnits() const { return baseUnits_; }
@@ -144,6 +147,7 @@ private:
     QList<SystemMenuEntry> systemMenuEntries_;
     QList<QPair<QLabel*, int>> pendingPictures_;           // picture labels and the pictures they show
     QList<QPair<QLabel*, const ControlTemplate*>> labels_; // every label, named or not
+    QHash<int, QLabel*> pictureLabels_;                      // by the picture's resource id
     QHash<QWidget*, QLabel*> namingLabels_;                // fields and boxes by the label naming them
     bool closingByCode_ = false;
     bool frameAwaited_ = false; // placed by moveFrameTo() before the frame was known
