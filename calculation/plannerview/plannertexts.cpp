@@ -148,6 +148,9 @@ constexpr PlannerTextEntry kTexts[] = {
     {PlannerText::ChartPixelHeader, {"Pixel (%s)", "Pixel (%s)"}},
     {PlannerText::ChartSpotHeader, {"Messfleck (%s)", "Spot (%s)"}},
 
+    {PlannerText::HoverLineName, {"Werte unter dem Mauszeiger", "Values under the pointer"}},
+    {PlannerText::StatusLineName, {"Statuszeile", "Status line"}},
+    {PlannerText::NotesName, {"Hinweise", "Notes"}},
     {PlannerText::OpenRecentButton, {"&Zuletzt geöffnet", "Open &recent"}},
     {PlannerText::NoRecentTasks, {"(keine)", "(none)"}},
     {PlannerText::StatusDropNotATask, {"Nur eine Aufgabendatei (.lumaro-task, .json) lässt sich hier ablegen.",

@@ -134,6 +134,9 @@ enum class PlannerText {
     ChartPixelHeader,
     ChartSpotHeader,
     // Recent task files.
+    HoverLineName,
+    StatusLineName,
+    NotesName,
     OpenRecentButton,
     NoRecentTasks,
     StatusDropNotATask,

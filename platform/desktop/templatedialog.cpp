@@ -3,12 +3,14 @@
 
 #include "platform/desktop/templatedialog.h"
 
+#include "platform/desktop/comboaccessible.h"
 #include "platform/desktop/dataexchange.h"
 #include "platform/desktop/groupboxcontrol.h"
 #include "platform/desktop/pictureprovider.h"
 #include "platform/runtime/codepage.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -139,39 +141,59 @@ QString labelName(const QLabel* label)
     return name.trimmed();
 }
 
+// A box's name reaches its edit field and its list, which a reader reaches on their own.
+void nameControl(QWidget* widget, const QString& name)
+{
+    widget->setAccessibleName(name);
+    if (auto* box = qobject_cast<QComboBox*>(widget)) {
+        if (box->lineEdit())
+            box->lineEdit()->setAccessibleName(name);
+        box->view()->setAccessibleName(name);
+    }
+}
+
 } // namespace
 
 void TemplateDialog::nameFieldsByLabels()
 {
-    // The label on the control's line to its left, nearest first; else the nearest one above
-    // it that overlaps it sideways.
+    // The nearest label on the control's line, left or right of it (the older toolkit's
+    // dialogs put units after their fields); else the nearest one above it that overlaps it
+    // sideways.
     for (auto it = controlTemplates_.cbegin(); it != controlTemplates_.cend(); ++it) {
         const ControlTemplate& control = *it.value();
         if (control.kind != ControlTemplate::Kind::Edit && control.kind != ControlTemplate::Kind::ComboBox)
             continue;
         const int height = control.kind == ControlTemplate::Kind::ComboBox ? 12 : control.height;
-        const QRect field(control.x, control.y, control.width, height);
+        const int left = control.x;
+        const int right = control.x + control.width;
+        const int top = control.y;
+        const int bottom = control.y + height;
         QLabel* beside = nullptr;
-        int besideX = -1;
+        int besideGap = 0;
         QLabel* above = nullptr;
-        int aboveY = -1;
+        int aboveGap = 0;
         for (const auto& [label, labelTemplate] : std::as_const(labels_)) {
-            const QRect rect(labelTemplate->x, labelTemplate->y, labelTemplate->width, labelTemplate->height);
-            const bool sameLine = rect.top() < field.bottom() && rect.bottom() > field.top();
-            if (sameLine && rect.left() < field.left() && rect.left() > besideX) {
-                beside = label;
-                besideX = rect.left();
-            }
-            const bool overlapsSideways = rect.left() < field.right() && rect.right() > field.left();
-            if (overlapsSideways && rect.top() < field.top() && rect.top() > aboveY) {
-                above = label;
-                aboveY = rect.top();
+            const int labelLeft = labelTemplate->x;
+            const int labelRight = labelTemplate->x + labelTemplate->width;
+            const int labelTop = labelTemplate->y;
+            const int labelBottom = labelTemplate->y + labelTemplate->height;
+            if (labelTop < bottom && labelBottom > top) {
+                const int gap = labelRight <= left ? left - labelRight : labelLeft >= right ? labelLeft - right : 0;
+                if (!beside || gap < besideGap) {
+                    beside = label;
+                    besideGap = gap;
+                }
+            } else if (labelBottom <= top + 2 && labelLeft < right && labelRight > left) {
+                if (!above || top - labelBottom < aboveGap) {
+                    above = label;
+                    aboveGap = top - labelBottom;
+                }
             }
         }
         if (QLabel* label = beside ? beside : above) {
             QWidget* widget = controls_.value(control.id);
             namingLabels_.insert(widget, label);
-            widget->setAccessibleName(labelName(label));
+            nameControl(widget, labelName(label));
         }
     }
 }
@@ -180,7 +202,7 @@ void TemplateDialog::refreshLabelNames(const QLabel* label)
 {
     for (auto it = namingLabels_.cbegin(); it != namingLabels_.cend(); ++it)
         if (it.value() == label)
-            it.key()->setAccessibleName(labelName(label));
+            nameControl(it.key(), labelName(label));
 }
 
 void TemplateDialog::setAccessibleNameOf(int id, const std::string& name, const std::string& description)
@@ -190,7 +212,7 @@ void TemplateDialog::setAccessibleNameOf(int id, const std::string& name, const 
         return;
     // Named for itself from now on, whatever its label says.
     namingLabels_.remove(widget);
-    widget->setAccessibleName(decode(name));
+    nameControl(widget, decode(name));
     widget->setAccessibleDescription(decode(description));
 }
 
@@ -255,6 +277,9 @@ void TemplateDialog::createControl(const ControlTemplate& control)
         controlTemplates_.insert(control.id, &control);
         combo->setFocusPolicy((control.style & ControlTemplate::TabStop) ? Qt::StrongFocus : Qt::ClickFocus);
         combo->installEventFilter(this);
+        // Read by its label's name, not by its text.
+        ComboAccessible::install();
+        combo->setProperty("namedByLabel", true);
         return;
     }
     case Kind::PushButton: {

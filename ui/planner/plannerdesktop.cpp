@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QKeySequence>
+#include <QLabel>
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
@@ -143,6 +144,10 @@ void PlannerDesktop::retitle()
     window_.missesView_->setAccessibleName(text(PlannerText::MissesTableName));
     window_.figuresView_->setAccessibleName(text(PlannerText::FiguresTableName));
     window_.chart_->setAccessibleName(text(PlannerText::ChartName));
+    window_.chart_->viewport()->setAccessibleName(text(PlannerText::ChartName));
+    window_.hoverLabel_->setAccessibleName(text(PlannerText::HoverLineName));
+    window_.statusLabel_->setAccessibleName(text(PlannerText::StatusLineName));
+    window_.notesLabel_->setAccessibleName(text(PlannerText::NotesName));
     chartTableToggle_->setText(text(PlannerText::ChartTableToggle));
     chartTable_->setAccessibleName(text(PlannerText::ChartTableName));
     window_.chart_->setAccessibleDescription(
