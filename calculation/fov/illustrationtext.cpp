@@ -28,9 +28,9 @@ std::string filled(std::string format, std::initializer_list<std::string> values
 std::string IllustrationDescription(CameraShape shape, SensorOrientation orientation, const std::string& hfovText,
                                     const std::string& vfovText, Language language)
 {
-    const BilingualText& kind = shape == CameraShape::Line          ? kIllustrationLineCamera
-                                : shape == CameraShape::Square      ? kIllustrationSquareCamera
-                                                                    : kIllustrationAreaCamera;
+    const BilingualText& kind = shape == CameraShape::Line     ? kIllustrationLineCamera
+                                : shape == CameraShape::Square ? kIllustrationSquareCamera
+                                                               : kIllustrationAreaCamera;
     const BilingualText& lying =
         orientation == SensorOrientation::Portrait ? kIllustrationPortrait : kIllustrationLandscape;
     return filled(kIllustrationDescriptionFormat.ansi(language),

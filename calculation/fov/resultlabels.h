@@ -76,7 +76,8 @@ inline constexpr BilingualText kResultsCaption{"Ergebnisse", "Results"};
 inline constexpr BilingualText kSetupGridName{"Kamera, Objektiv und Messobjekt", "Camera, optics and target"};
 inline constexpr BilingualText kAngleGridName{"Öffnungswinkel", "Angles of view"};
 inline constexpr BilingualText kDistanceGridName{"Messfelder nach Abstand", "Areas by distance"};
-inline constexpr BilingualText kIllustrationName{"Abbildung der Messgeometrie", "Illustration of the measuring geometry"};
+inline constexpr BilingualText kIllustrationName{"Abbildung der Messgeometrie",
+                                                 "Illustration of the measuring geometry"};
 inline constexpr BilingualText kIllustrationAreaCamera{"Flächenkamera", "Area camera"};
 inline constexpr BilingualText kIllustrationSquareCamera{"Flächenkamera mit quadratischem Sensor",
                                                          "Area camera with a square sensor"};

@@ -147,7 +147,7 @@ private:
     QList<SystemMenuEntry> systemMenuEntries_;
     QList<QPair<QLabel*, int>> pendingPictures_;           // picture labels and the pictures they show
     QList<QPair<QLabel*, const ControlTemplate*>> labels_; // every label, named or not
-    QHash<int, QLabel*> pictureLabels_;                      // by the picture's resource id
+    QHash<int, QLabel*> pictureLabels_;                    // by the picture's resource id
     QHash<QWidget*, QLabel*> namingLabels_;                // fields and boxes by the label naming them
     bool closingByCode_ = false;
     bool frameAwaited_ = false; // placed by moveFrameTo() before the frame was known

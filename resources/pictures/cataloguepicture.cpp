@@ -288,7 +288,8 @@ const TargetKind& kindOf(CataloguePicture::Sensor sensor, PictureOrientation ori
 QImage CataloguePicture::draw(Sensor sensor, PictureOrientation orientation, double devicePixelRatio)
 {
     // Drawn at the screen's pixels, in the same logical layout: sharp at any scale.
-    QImage image(qRound(width * devicePixelRatio), qRound(height * devicePixelRatio), QImage::Format_ARGB32_Premultiplied);
+    QImage image(qRound(width * devicePixelRatio), qRound(height * devicePixelRatio),
+                 QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(devicePixelRatio);
     image.fill(PictureStyle::background);
     QPainter painter(&image);

@@ -48,7 +48,8 @@ void drawFieldOfView(QPainter& painter, const SketchProjection& view, const Targ
 
 QImage CustomSensorPicture::draw(double devicePixelRatio)
 {
-    QImage image(qRound(width * devicePixelRatio), qRound(height * devicePixelRatio), QImage::Format_ARGB32_Premultiplied);
+    QImage image(qRound(width * devicePixelRatio), qRound(height * devicePixelRatio),
+                 QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(devicePixelRatio);
     image.fill(PictureStyle::background);
     QPainter painter(&image);

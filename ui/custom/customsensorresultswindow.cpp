@@ -6,10 +6,10 @@
 #include "calculation/fov/illustrationtext.h"
 #include "platform/desktop/dataexchange.h"
 #include "platform/runtime/codepage.h"
-#include "resources/pictures/illustration.h"
-#include "ui/grid/flexgridcontrol.h"
 #include "resources/dialogs/dialog137ids.h"
 #include "resources/dialogs/dialogtemplates.h"
+#include "resources/pictures/illustration.h"
+#include "ui/grid/flexgridcontrol.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -15,10 +15,10 @@
 #include "resources/dialogs/dialog130ids.h"
 #include "resources/dialogs/dialogtemplates.h"
 #include "resources/pictures/illustration.h"
+#include "ui/grid/flexgridcontrol.h"
 #include "ui/results/cprinter.h"
 #include "ui/results/pdffilename.h"
 #include "ui/results/windowscrollbar.h"
-#include "ui/grid/flexgridcontrol.h"
 
 #include <QFrame>
 #include <QImage>
