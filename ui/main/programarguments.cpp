@@ -6,6 +6,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #ifndef LUMARO_VERSION
 #define LUMARO_VERSION "0"
@@ -36,15 +39,29 @@ bool hasPlugin(const std::vector<std::string>& folders, const std::string& name)
     return false;
 }
 
+// A compositor answers on the socket: a stale or missing one would make Qt abort.
 bool waylandReachable()
 {
-    const std::string display = environment("WAYLAND_DISPLAY");
+    std::string display = environment("WAYLAND_DISPLAY");
     if (display.empty())
         return false;
-    if (display.front() == '/')
-        return std::filesystem::exists(display);
-    const std::string runtime = environment("XDG_RUNTIME_DIR");
-    return !runtime.empty() && std::filesystem::exists(runtime + "/" + display);
+    if (display.front() != '/') {
+        const std::string runtime = environment("XDG_RUNTIME_DIR");
+        if (runtime.empty())
+            return false;
+        display = runtime + "/" + display;
+    }
+    sockaddr_un address{};
+    if (display.size() >= sizeof(address.sun_path))
+        return false;
+    address.sun_family = AF_UNIX;
+    display.copy(address.sun_path, display.size());
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (socket < 0)
+        return false;
+    const bool answered = ::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
+    ::close(socket);
+    return answered;
 }
 
 } // namespace
