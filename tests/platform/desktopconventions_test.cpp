@@ -191,8 +191,8 @@ TEST(ComboCompletion, CompletesToTheFirstEntryStartingWithTheTextThenHoldingIt)
         int rows;
         int expected;
     } cases[] = {
-        {"lumaro", 3, 0}, {"ta-6", 3, 1},  {"TA-0412", 3, 2}, {"bench", 3, 2},
-        {"  Bench  ", 3, 2}, {"", 3, -1}, {"custom", 3, -1}, {"custom", 4, 3}, {"xyz", 3, -1},
+        {"lumaro", 3, 0}, {"ta-6", 3, 1},    {"TA-0412", 3, 2}, {"bench", 3, 2}, {"  Bench  ", 3, 2},
+        {"", 3, -1},      {"custom", 3, -1}, {"custom", 4, 3},  {"xyz", 3, -1},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ComboCompletion::bestMatch(model, c.rows, QString::fromUtf8(c.typed)), c.expected) << c.typed;

@@ -52,7 +52,8 @@ protected:
 
     std::unique_ptr<PlannerWindow> make()
     {
-        auto planner = std::make_unique<PlannerWindow>(Sample(), Language::English, [](int, int, const std::string&) {});
+        auto planner =
+            std::make_unique<PlannerWindow>(Sample(), Language::English, [](int, int, const std::string&) {});
         planner->setFileChooser([this](const QString&, const QString&, const QString&, bool) { return chosen; });
         planner->present();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(planner.get()));
