@@ -100,9 +100,9 @@ constexpr PlannerTextEntry kTexts[] = {
     {PlannerText::StatusNotInCatalogue, {"Nicht im Katalog, nicht verglichen: %s",
                                          "Not in the catalogue, left out of the comparison: %s"}},
 
-    {PlannerText::TaskFileFilter, {"Planungsaufgaben (*.json)", "Planning tasks (*.json)"}},
+    {PlannerText::TaskFileFilter, {"Planungsaufgaben (*.lumaro-task *.json)", "Planning tasks (*.lumaro-task *.json)"}},
     {PlannerText::PdfFileFilter, {"PDF-Dateien (*.pdf)", "PDF files (*.pdf)"}},
-    {PlannerText::DefaultTaskFileName, {"Planungsaufgabe.json", "Planning task.json"}},
+    {PlannerText::DefaultTaskFileName, {"Planungsaufgabe.lumaro-task", "Planning task.lumaro-task"}},
     {PlannerText::DefaultReportFileName, {"Planungsbericht.pdf", "Planning report.pdf"}},
     {PlannerText::FileOpenMessage, {"Die Aufgabe in %s lässt sich nicht öffnen:\n%s\nDie aktuelle Aufgabe bleibt.",
                                     "The task in %s cannot be opened:\n%s\nThe current task stays."}},
@@ -130,6 +130,31 @@ constexpr PlannerTextEntry kTexts[] = {
     {PlannerText::ReportMorePairs, {"... und %d weitere Paare", "... and %d more pairs"}},
     {PlannerText::ReportSelected, {"Gewähltes Paar: %s", "Selected pair: %s"}},
     {PlannerText::ReportNoPairs, {"Kein Paar passt.", "No pair fits."}},
+
+    {PlannerText::PlannerWindowName, {"Planung", "Planner"}},
+    {PlannerText::PairsTableName, {"Passende Paare", "Fitting pairs"}},
+    {PlannerText::MissesTableName, {"Kameras ohne passendes Objektiv", "Cameras without a fitting lens"}},
+    {PlannerText::FiguresTableName, {"Kennwerte", "Figures"}},
+    {PlannerText::ChartName, {"Diagramm: Messfeld, Pixel und Messfleck über dem Abstand",
+                              "Chart: area, pixel and spot against the distance"}},
+    {PlannerText::ChartDescription, {"Die Werte des Diagramms stehen in der Tabelle darunter (%s).",
+                                     "The chart's values are in the table beneath it (%s)."}},
+    {PlannerText::ChartTableToggle, {"Diagramm als &Tabelle", "Chart as a &table"}},
+    {PlannerText::ChartTableName, {"Werte des Diagramms", "Chart values"}},
+    {PlannerText::ChartPairHeader, {"Paar", "Pair"}},
+    {PlannerText::ChartDistanceHeader, {"Abstand (%s)", "Distance (%s)"}},
+    {PlannerText::ChartAreaWidthHeader, {"Messfeldbreite B (%s)", "Area width B (%s)"}},
+    {PlannerText::ChartAreaHeightHeader, {"Messfeldhöhe H (%s)", "Area height H (%s)"}},
+    {PlannerText::ChartPixelHeader, {"Pixel (%s)", "Pixel (%s)"}},
+    {PlannerText::ChartSpotHeader, {"Messfleck (%s)", "Spot (%s)"}},
+
+    {PlannerText::HoverLineName, {"Werte unter dem Mauszeiger", "Values under the pointer"}},
+    {PlannerText::StatusLineName, {"Statuszeile", "Status line"}},
+    {PlannerText::NotesName, {"Hinweise", "Notes"}},
+    {PlannerText::OpenRecentButton, {"&Zuletzt geöffnet", "Open &recent"}},
+    {PlannerText::NoRecentTasks, {"(keine)", "(none)"}},
+    {PlannerText::StatusDropNotATask, {"Nur eine Aufgabendatei (.lumaro-task, .json) lässt sich hier ablegen.",
+                                       "Only a task file (.lumaro-task, .json) can be dropped here."}},
 };
 // clang-format on
 

@@ -118,6 +118,28 @@ enum class PlannerText {
     ReportMorePairs,
     ReportSelected,
     ReportNoPairs,
+    // What a screen reader names, and the chart's text alternative.
+    PlannerWindowName,
+    PairsTableName,
+    MissesTableName,
+    FiguresTableName,
+    ChartName,
+    ChartDescription,
+    ChartTableToggle,
+    ChartTableName,
+    ChartPairHeader,
+    ChartDistanceHeader,
+    ChartAreaWidthHeader,
+    ChartAreaHeightHeader,
+    ChartPixelHeader,
+    ChartSpotHeader,
+    // Recent task files.
+    HoverLineName,
+    StatusLineName,
+    NotesName,
+    OpenRecentButton,
+    NoRecentTasks,
+    StatusDropNotATask,
 };
 
 const BilingualText& PlannerBilingualText(PlannerText text);

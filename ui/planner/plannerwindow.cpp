@@ -18,6 +18,7 @@
 #include "ui/planner/missesmodel.h"
 #include "ui/planner/plannerchart.h"
 #include "ui/planner/plannerdecoding.h"
+#include "ui/planner/plannerdesktop.h"
 #include "ui/planner/plannerreport.h"
 #include "ui/planner/rankedpairsmodel.h"
 
@@ -59,8 +60,6 @@ constexpr int kDebounceMs = 120;
 constexpr int kCurvePoints = 41;
 // Column widths follow the first rows only: a catalogue of thousands must not be measured whole.
 constexpr int kMeasuredRows = 40;
-const QColor kBadFieldColour(0xFF, 0xD8, 0xD8);
-const QColor kErrorColour(0xB0, 0x00, 0x20);
 
 constexpr TaskField kFieldOrder[] = {
     TaskField::Width, TaskField::Height, TaskField::Distance,  TaskField::Detail,     TaskField::Mfov,
@@ -120,6 +119,7 @@ PlannerWindow::PlannerWindow(const Catalogue& catalogue, Language language, UseP
     setObjectName(QStringLiteral("planner"));
     buildWidgets();
     connectWidgets();
+    desktop_ = new PlannerDesktop(*this);
     // The models start in English; a planner first opened in German speaks it at once.
     pairsModel_->setLanguage(language_);
     missesModel_->setLanguage(language_);
@@ -135,7 +135,26 @@ PlannerWindow::PlannerWindow(const Catalogue& catalogue, Language language, UseP
     resize(size);
 }
 
-PlannerWindow::~PlannerWindow() = default;
+PlannerWindow::~PlannerWindow()
+{
+    desktop_->finish();
+}
+
+void PlannerWindow::restoreSettings()
+{
+    desktop_->restore(true);
+}
+
+bool PlannerWindow::openTaskFile(const QString& path)
+{
+    present();
+    if (hasUnsavedTask()) {
+        const SaveChoice choice = askToSaveTask(true);
+        if (choice == SaveChoice::Cancel || (choice == SaveChoice::Save && hasUnsavedTask()))
+            return false;
+    }
+    return openTask(path);
+}
 
 void PlannerWindow::buildWidgets()
 {
@@ -412,6 +431,8 @@ void PlannerWindow::retitle()
     const int misses = result_ ? static_cast<int>(result_->misses.size()) : 0;
     missesToggle_->setText(Decoded(Formatted(PlannerText::MissesHeading, language_, {std::to_string(misses)})));
     statusLabel_->setText(status_ ? Decoded(status_(language_)) : QString());
+    if (desktop_)
+        desktop_->retitle();
 }
 
 void PlannerWindow::setUnits(UnitSystem units)
@@ -546,7 +567,7 @@ void PlannerWindow::markFields(const std::vector<TaskFieldProblem>& problems)
                                           [&field](const TaskFieldProblem& p) { return p.field == field.id; });
         if (problem != problems.end()) {
             QPalette palette = field.edit->palette();
-            palette.setColor(QPalette::Base, kBadFieldColour);
+            palette.setColor(QPalette::Base, PlannerDesktop::badFieldColour(palette));
             field.edit->setPalette(palette);
         } else {
             field.edit->setPalette(QPalette());
@@ -688,6 +709,7 @@ void PlannerWindow::refreshShownPairs()
     hoverLabel_->clear();
     if (!task_) {
         chart_->clearCurves(PlannerString(PlannerText::NoPairSelected, language_));
+        desktop_->setChartValues({});
         figuresModel_->setTable(PlannerFigureTable{});
         figuresHeading_->clear();
         notesLabel_->clear();
@@ -728,6 +750,7 @@ void PlannerWindow::refreshShownPairs()
 
     if (curves.empty()) {
         chart_->clearCurves(PlannerString(PlannerText::NoPairSelected, language_));
+        desktop_->setChartValues({});
     } else {
         const PlanChartTexts texts = PlanChartTextsFor(*task_, units_, language_);
         ChartLabels labels;
@@ -743,6 +766,7 @@ void PlannerWindow::refreshShownPairs()
         const std::optional<double> detail =
             task_->detail ? std::optional<double>(PlanChartSize(*task_->detail, units_)) : std::nullopt;
         chart_->showCurves(curves, PlanChartDistance(task_->distance, units_), detail, labels);
+        desktop_->setChartValues(curves);
     }
     figuresModel_->setTable(PlannerFigures(plans, units_, language_));
     fitFigureColumns();
@@ -783,7 +807,7 @@ void PlannerWindow::setStatus(std::function<std::string(Language)> text, bool er
     statusIsError_ = error;
     QPalette palette;
     if (error)
-        palette.setColor(QPalette::WindowText, kErrorColour);
+        palette.setColor(QPalette::WindowText, PlannerDesktop::errorColour(palette));
     statusLabel_->setPalette(palette);
     statusLabel_->setText(status_ ? Decoded(status_(language_)) : QString());
 }
@@ -960,6 +984,7 @@ bool PlannerWindow::saveTask(const QString& path)
         return false;
     }
     savedTask_ = file;
+    desktop_->noteTaskFile(path);
     setStatus([shownPath](Language l) { return Formatted(PlannerText::StatusSaved, l, {shownPath}); }, false);
     return true;
 }
@@ -1033,6 +1058,7 @@ bool PlannerWindow::openTask(const QString& path)
     runTask();
     // An opened task is unchanged as shown, pairs the catalogue lacks left out.
     savedTask_ = currentTaskFile();
+    desktop_->noteTaskFile(path);
     if (!missing.empty())
         setStatus([missing](Language l) { return Formatted(PlannerText::StatusNotInCatalogue, l, {missing}); }, false);
     else

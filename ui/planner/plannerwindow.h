@@ -26,6 +26,7 @@ class Catalogue;
 class FigureTableModel;
 class MissesModel;
 class PlannerChart;
+class PlannerDesktop;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -67,6 +68,11 @@ public:
     void present() override;
     bool hasUnsavedTask() const override;
     SaveChoice askToSaveTask(bool offerCancel) override;
+    bool openTaskFile(const QString& path) override;
+    // What the last run remembered (size, splitters, columns, units, recent and last task);
+    // the program does this when it opens the planner.
+    void restoreSettings();
+    PlannerDesktop* desktop() const { return desktop_; }
 
     // The task as the fields hold it, answered at once.
     void runTask();
@@ -109,6 +115,9 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // The desktop side (accessibility, settings, drops, recent files) reaches the widgets.
+    friend class PlannerDesktop;
+
     struct Field
     {
         TaskField id;
@@ -189,4 +198,5 @@ private:
     QLabel* notesLabel_ = nullptr;
     QLabel* statusLabel_ = nullptr;
     QTimer* debounce_ = nullptr;
+    PlannerDesktop* desktop_ = nullptr;
 };

@@ -516,7 +516,8 @@ TEST_F(PlannerTest, KnowsWhetherItsTaskIsSavedAndAsksToSaveIt)
     EXPECT_EQ(CodePage::toUtf8(desktop.questions[2].text), "Die Aufgabe der Planung speichern?");
     EXPECT_EQ(desktop.questions[2].buttons, (std::vector<std::string>{"Speichern", "Verwerfen"}));
     ASSERT_EQ(chosen.size(), 1u);
-    EXPECT_TRUE(chosen.front().endsWith(QStringLiteral(".json"))) << Utf8(chosen.front());
+    // New task files get their own extension.
+    EXPECT_TRUE(chosen.front().endsWith(QStringLiteral(".lumaro-task"))) << Utf8(chosen.front());
     EXPECT_FALSE(window->hasUnsavedTask());
     EXPECT_NE(ContentOf(second.toStdString()).find("\"distance\": \"2\""), std::string::npos);
 }
