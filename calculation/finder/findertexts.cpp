@@ -23,6 +23,8 @@ constexpr BilingualText kTaskFormat{"Messobjekt %s x %s %s bei %s %s", "Target %
 constexpr BilingualText kDetailFormat{", Detail %s %s", ", detail %s %s"};
 constexpr BilingualText kStationaryText{", ruhend", ", stationary"};
 constexpr BilingualText kMovingFormat{", bewegt mit %s %s, %d Akkumulation(en)", ", moving with %s %s, averaging %d"};
+constexpr BilingualText kSnapshotText{" als Einzelzeilen", " as snapshots"};
+constexpr BilingualText kTiltFormat{", um %s geneigt", ", tilted by %s"};
 
 constexpr BilingualText kNormalText{"normal", "normal"};
 constexpr BilingualText kRotatedText{"gedreht", "rotated"};
@@ -256,11 +258,17 @@ std::string TaskText(const MeasuringTask& task, ReportTexts& texts)
     if (task.detail)
         text +=
             FillTemplate(texts(kDetailFormat), {Given(QuantityKind::Length, *task.detail, texts.units), texts.length});
-    if (task.moving)
+    if (task.moving) {
         text += FillTemplate(texts(kMovingFormat), {Given(QuantityKind::Speed, task.speed, texts.units), texts.speed,
                                                     std::to_string(task.averaging)});
-    else
+        // Averaged scans are the rule; a line camera that takes snapshots is said.
+        if (task.sampling == SamplingModel::Snapshot)
+            text += texts(kSnapshotText);
+    } else {
         text += texts(kStationaryText);
+    }
+    if (task.tiltDeg > 0)
+        text += FillTemplate(texts(kTiltFormat), {Given(QuantityKind::Angle, task.tiltDeg, texts.units) + "\xB0"});
     return text;
 }
 

@@ -527,6 +527,21 @@ TEST(LumaroCalcFind, SpotOfNPixelsAndASpotLargerThanTheTarget)
         << far.out;
 }
 
+// At 1.5 m with a 5 mm detail and 65 degrees of tilt, TA-640 behind LW 24 deg has a 3.6 mm
+// spot facing the target, 8.52 mm tilted at the centre and 24.4 mm at the target's far end:
+// it does not fit, and no pair of the sample does.
+TEST(LumaroCalcFind, TiltIsJudgedAtTheTargetsFarEnd)
+{
+    const ProcessRun run =
+        RunCalc({"find", "--width", "400", "--height", "300", "--distance", "1.5", "--detail", "5", "--tilt", "65"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out.substr(0, run.out.find('\n')),
+              "Target 400 x 300 mm at 1.5 m, detail 5 mm, stationary, tilted by 65\xC2\xB0");
+    EXPECT_FALSE(Contains(run.out, "\n1. ")) << run.out;
+    const ProcessRun plan = RunCalc({"plan", "--camera", "1", "--distances", "1.5", "--tilt", "65"});
+    EXPECT_TRUE(Contains(plan.out, "Tilted: spot height                        8.52 mm\n")) << plan.out;
+}
+
 // Camera 0 of the sample behind LW 24 deg (15 mm, F1, 8 to 14 µm) at 1, 2 and 3 m: a pixel
 // subtends 2 atan(0.017 / 30) = 1.133 mrad, f / p = 882, the 3 x 3 spot a third of it. The
 // Airy disc 2.44 x 11 µm = 26.8 µm is 1.58 pitches of 17 µm and sets the blur limit:
