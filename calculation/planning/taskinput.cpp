@@ -199,29 +199,50 @@ std::string WithoutTrailingZeros(std::string text)
     return text;
 }
 
+// Reads fields of the texts, each problem added to the list in the order read.
+struct FieldReader
+{
+    const TaskFieldTexts& texts;
+    UnitSystem units;
+    std::vector<TaskFieldProblem>& problems;
+
+    std::optional<double> read(TaskField field) const
+    {
+        TaskNumber number = ReadTaskNumber(field, texts.text(field), units);
+        if (number.problem)
+            problems.push_back(std::move(*number.problem));
+        return number.value;
+    }
+
+    // An optional field may stay empty.
+    std::optional<double> readGiven(TaskField field) const
+    {
+        return IsBlank(texts.text(field)) ? std::nullopt : read(field);
+    }
+};
+
 // The window, the air and the cameras across, each read where its fields count.
-template <typename Read, typename ReadGiven>
-void ReadSite(const TaskFieldTexts& texts, Read read, ReadGiven readGiven, InstallationSite& site)
+void ReadSite(const TaskFieldTexts& texts, const FieldReader& reader, InstallationSite& site)
 {
     if (texts.window != WindowShape::None) {
         ProtectiveWindow window;
         if (texts.window == WindowShape::Round) {
-            window.diameter = read(TaskField::WindowDiameter);
+            window.diameter = reader.read(TaskField::WindowDiameter);
         } else {
-            window.width = read(TaskField::WindowWidth).value_or(0);
-            window.height = read(TaskField::WindowHeight).value_or(0);
+            window.width = reader.read(TaskField::WindowWidth).value_or(0);
+            window.height = reader.read(TaskField::WindowHeight).value_or(0);
         }
-        window.distance = read(TaskField::WindowDistance).value_or(0);
-        window.transmission = read(TaskField::WindowTransmission).value_or(1);
+        window.distance = reader.read(TaskField::WindowDistance).value_or(0);
+        window.transmission = reader.read(TaskField::WindowTransmission).value_or(1);
         site.window = window;
     }
-    site.air.temperatureC = read(TaskField::AirTemperature).value_or(site.air.temperatureC);
-    site.air.humidity = read(TaskField::Humidity).value_or(site.air.humidity);
-    if (const std::optional<double> across = readGiven(TaskField::Across)) {
+    site.air.temperatureC = reader.read(TaskField::AirTemperature).value_or(site.air.temperatureC);
+    site.air.humidity = reader.read(TaskField::Humidity).value_or(site.air.humidity);
+    if (const std::optional<double> across = reader.readGiven(TaskField::Across)) {
         CamerasAcross cameras;
         cameras.width = *across * 1000; // the field holds metres, the site millimetres
-        cameras.overlap = readGiven(TaskField::Overlap);
-        if (const std::optional<double> most = readGiven(TaskField::MaxCameras))
+        cameras.overlap = reader.readGiven(TaskField::Overlap);
+        if (const std::optional<double> most = reader.readGiven(TaskField::MaxCameras))
             cameras.maxCameras = static_cast<int>(*most);
         site.across = cameras;
     }
@@ -391,15 +412,8 @@ const std::string& TaskFieldTexts::text(TaskField field) const
 SiteReading ReadSiteFields(const TaskFieldTexts& texts, UnitSystem units)
 {
     SiteReading reading;
-    auto read = [&](TaskField field) -> std::optional<double> {
-        const TaskNumber number = ReadTaskNumber(field, texts.text(field), units);
-        if (number.problem)
-            reading.problems.push_back(*number.problem);
-        return number.value;
-    };
-    auto readGiven = [&](TaskField field) -> std::optional<double> {
-        return IsBlank(texts.text(field)) ? std::nullopt : read(field);
-    };
+    FieldReader reader{texts, units, reading.problems};
+    auto read = [&](TaskField field) { return reader.read(field); };
     if (texts.mounting != MountingForm::DistanceAndTilt) {
         const bool byHorizontal = texts.mounting == MountingForm::HeightAndHorizontal;
         const TaskField secondField = byHorizontal ? TaskField::Horizontal : TaskField::Depression;
@@ -415,23 +429,17 @@ SiteReading ReadSiteFields(const TaskFieldTexts& texts, UnitSystem units)
                 reading.problems.push_back({secondField, TaskFieldFault::OutOfRange, texts.text(secondField)});
         }
     }
-    ReadSite(texts, read, readGiven, reading.site);
+    ReadSite(texts, reader, reading.site);
     return reading;
 }
 
 TaskReading ReadTaskFields(const TaskFieldTexts& texts, UnitSystem units)
 {
     TaskReading reading;
-    auto read = [&](TaskField field) -> std::optional<double> {
-        const TaskNumber number = ReadTaskNumber(field, texts.text(field), units);
-        if (number.problem)
-            reading.problems.push_back(*number.problem);
-        return number.value;
-    };
+    FieldReader reader{texts, units, reading.problems};
+    auto read = [&](TaskField field) { return reader.read(field); };
     // The optional fields may stay empty; the moving ones count only for a moving target.
-    auto readGiven = [&](TaskField field) -> std::optional<double> {
-        return IsBlank(texts.text(field)) ? std::nullopt : read(field);
-    };
+    auto readGiven = [&](TaskField field) { return reader.readGiven(field); };
 
     MeasuringTask task;
     // Several cameras across cover the target's whole width: the width across stands for it.
