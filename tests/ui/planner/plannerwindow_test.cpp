@@ -31,6 +31,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <fcntl.h>
 #include <filesystem>
@@ -56,6 +57,18 @@ const Catalogue& Sample()
 std::string Utf8(const QString& text)
 {
     return text.toStdString();
+}
+
+// A button's text without its key mark.
+QString Plain(const QString& text)
+{
+    return QString(text).remove(QLatin1Char('&'));
+}
+
+// A column's header on one line, however the view wraps it.
+QString HeaderOf(const QTableView* view, int column)
+{
+    return view->model()->headerData(column, Qt::Horizontal).toString().replace(QLatin1Char('\n'), QLatin1Char(' '));
 }
 
 std::string ContentOf(const std::filesystem::path& path)
@@ -88,9 +101,7 @@ protected:
     void SetUp() override
     {
         window = std::make_unique<PlannerWindow>(
-            Sample(), Language::English, [this](int camera, int lens, const std::string& distance) {
-                used.push_back(std::to_string(camera) + "/" + std::to_string(lens) + "/" + distance);
-            });
+            Sample(), Language::English, [this](const MainWindowHandover& handover) { used.push_back(handover); });
         window->present();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
@@ -124,7 +135,7 @@ protected:
 
     FakeDesktop desktop;
     TemporaryFolder folder{"lumaro-planner"};
-    std::vector<std::string> used;
+    std::vector<MainWindowHandover> used;
     std::unique_ptr<PlannerWindow> window;
 };
 
@@ -189,9 +200,11 @@ TEST_F(PlannerTest, ATaskGivesTheFindersPairsInItsOrder)
     std::istringstream lines(CodePage::toUtf8(desktop.clipboard));
     std::string line;
     std::getline(lines, line);
-    EXPECT_EQ(line.rfind("Camera\tLens\t", 0), 0u) << line;
+    EXPECT_EQ(line, "# Task: Target 400 x 300 mm at 1 m, detail 5 mm, stationary");
     std::getline(lines, line);
-    EXPECT_EQ(line.rfind("Lumaro TA-640\tLW 45°\t", 0), 0u) << line;
+    EXPECT_EQ(line.rfind("Rank\tCamera\tLens\t", 0), 0u) << line;
+    std::getline(lines, line);
+    EXPECT_EQ(line.rfind("3\tLumaro TA-640\tLW 45°\t", 0), 0u) << line;
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
                       QPoint(header->sectionViewportPosition(pixelColumn) + 5, header->height() / 2));
     EXPECT_EQ(Shown(window->pairsView()), expected);
@@ -246,7 +259,7 @@ TEST_F(PlannerTest, FollowsTheLanguageAtOnce)
 TEST(PlannerLanguage, OpenedInGermanSpeaksGermanEverywhere)
 {
     FakeDesktop desktop;
-    PlannerWindow window(Sample(), Language::German, [](int, int, const std::string&) {});
+    PlannerWindow window(Sample(), Language::German, [](const MainWindowHandover&) {});
     window.present();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     // Narrow and tall: some pairs fit only rotated.
@@ -521,13 +534,26 @@ TEST_F(PlannerTest, KnowsWhetherItsTaskIsSavedAndAsksToSaveIt)
     EXPECT_NE(ContentOf(second.toStdString()).find("\"distance\": \"2\""), std::string::npos);
 }
 
-TEST_F(PlannerTest, UseInMainWindowHandsOverThePairAndTheDistance)
+// The whole task goes over, in metres whatever the planner shows: S1 to S3 the near end of
+// the range the table shows, the task distance and the far end.
+TEST_F(PlannerTest, UseInMainWindowHandsOverTheWholeTaskInMetres)
 {
     enter("400", "300", "1.5", "5");
     selectRow(0);
     window->useSelected();
     ASSERT_EQ(used.size(), 1u);
-    EXPECT_EQ(used.front(), "1/0/1.5");
+    EXPECT_EQ(used[0].camera, 1);
+    EXPECT_EQ(used[0].lens, 0);
+    EXPECT_FALSE(used[0].moving);
+    EXPECT_EQ(used[0].distances, (std::array<std::string, 3>{"0.782", "1.5", "2.08"}));
+    EXPECT_EQ(Utf8(window->pairsView()->model()->index(0, 9).data().toString()), "0.782 to 2.08");
+    EXPECT_EQ(Utf8(window->statusText()),
+              "Lumaro TA-640 with * LW 24° put into the main window: S1 0.782 m, S2 1.5 m, S3 2.08 m.");
+    window->imperialChoice()->click();
+    selectRow(0);
+    window->useSelected();
+    ASSERT_EQ(used.size(), 2u);
+    EXPECT_EQ(used[1].distances, used[0].distances);
 }
 
 class PlannerInMainWindowTest : public ::testing::Test
@@ -587,7 +613,9 @@ TEST_F(PlannerInMainWindowTest, CtrlFOpensThePlannerWhichUsesItsPairAndFollowsTh
     EXPECT_EQ(window->controlAs<QComboBox>(Main::CameraList)->currentText(), QStringLiteral("Lumaro TA-640"));
     EXPECT_EQ(window->controlAs<QComboBox>(Main::LensList)->currentText(), QStringLiteral("* LW 24°"));
     EXPECT_EQ(window->selection().currentCamera, 1);
-    EXPECT_EQ(Utf8(window->controlAs<QLineEdit>(Main::DistanceS1Field)->text()), "1.5");
+    EXPECT_EQ(Utf8(window->controlAs<QLineEdit>(Main::DistanceS1Field)->text()), "0.782");
+    EXPECT_EQ(Utf8(window->controlAs<QLineEdit>(Main::DistanceS2Field)->text()), "1.5");
+    EXPECT_EQ(Utf8(window->controlAs<QLineEdit>(Main::DistanceS3Field)->text()), "2.08");
 
     // The language button switches the planner too; the button opens the same window.
     QTest::mouseClick(window->control(Main::LanguageButton), Qt::LeftButton);
@@ -648,7 +676,7 @@ TEST_F(PlannerTest, FiguresShowThePlansRowsInItsOrder)
         if (moving)
             window->movingChoice()->click();
         for (QRadioButton* choice : window->findChildren<QRadioButton*>())
-            if (!moving && choice->text() == QLatin1String("stationary"))
+            if (!moving && Plain(choice->text()) == QLatin1String("stationary"))
                 choice->click();
         if (moving)
             type(TaskField::Speed, QString::fromUtf8(c.speed));
@@ -715,7 +743,7 @@ TEST_F(PlannerTest, UnitsChoiceConvertsTheTaskAndTravelsWithTheFile)
     EXPECT_EQ(window->field(TaskField::Width)->text(), QStringLiteral("15.748"));
     EXPECT_EQ(window->field(TaskField::Distance)->text(), QStringLiteral("3.2808"));
     EXPECT_EQ(window->field(TaskField::Detail)->text(), QStringLiteral("0.1969"));
-    EXPECT_EQ(Utf8(window->pairsView()->model()->headerData(3, Qt::Horizontal).toString()), "Area (in)");
+    EXPECT_EQ(Utf8(HeaderOf(window->pairsView(), 3)), "Area (in)");
     // 0.1969 in is 5.0013 mm, which TS-256's 5.0003 mm spot would meet: the task keeps 5 mm.
     EXPECT_EQ(Shown(window->pairsView()), metric);
     EXPECT_EQ(Utf8(window->pairsView()->model()->index(0, 3).data().toString()), "20.16 x 15.12");
@@ -729,7 +757,7 @@ TEST_F(PlannerTest, UnitsChoiceConvertsTheTaskAndTravelsWithTheFile)
     EXPECT_EQ(other.field(TaskField::Width)->text(), QStringLiteral("15.748"));
 
     for (QRadioButton* choice : window->findChildren<QRadioButton*>())
-        if (choice->text() == QLatin1String("Metric"))
+        if (Plain(choice->text()) == QLatin1String("Metric"))
             choice->click();
     EXPECT_EQ(window->field(TaskField::Width)->text(), QStringLiteral("400"));
     EXPECT_EQ(window->field(TaskField::Detail)->text(), QStringLiteral("5"));
