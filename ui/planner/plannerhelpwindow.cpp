@@ -7,6 +7,7 @@
 #include "ui/planner/plannerdecoding.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QPushButton>
 #include <QShortcut>
@@ -41,4 +42,14 @@ void PlannerHelpWindow::applyLanguage(Language language)
     setWindowTitle(PlannerString(PlannerText::HelpTitle, language));
     closeButton_->setText(PlannerString(PlannerText::HelpClose, language));
     browser_->setMarkdown(QString::fromStdString(PlannerHelpMarkdown(language)));
+}
+
+void PlannerHelpWindow::keyPressEvent(QKeyEvent* event)
+{
+    // Escape closes the help also where the window is not the active one.
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }

@@ -22,6 +22,9 @@ public:
     void applyLanguage(Language language);
     QTextBrowser* browser() const { return browser_; }
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     QTextBrowser* browser_ = nullptr;
     QPushButton* closeButton_ = nullptr;

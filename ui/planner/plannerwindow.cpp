@@ -1172,11 +1172,11 @@ bool PlannerWindow::exportTable(const QString& path, PlannerTableFormat format)
     return true;
 }
 
-bool PlannerWindow::exportPdf(const QString& path)
+PlannerReportContent PlannerWindow::reportContent() const
 {
-    if (!task_)
-        return false;
     PlannerReportContent content;
+    if (!task_)
+        return content;
     const QDate today = QDate::currentDate();
     const PlannerReportHeading heading = PlannerReportHeadingFor(
         *task_, catalogueFile_, CalendarDate{today.year(), today.month(), today.day()}, units_, language_);
@@ -1223,6 +1223,14 @@ bool PlannerWindow::exportPdf(const QString& path)
             content.notes << QString(lines[i]).remove(0, lines[i].startsWith(QStringLiteral("\u2022 ")) ? 2 : 0);
     }
 
+    return content;
+}
+
+bool PlannerWindow::exportPdf(const QString& path)
+{
+    if (!task_)
+        return false;
+    const PlannerReportContent content = reportContent();
     const std::string shownPath = Encoded(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
     const FileWriteResult written = WritePlannerReport(path, content, chart_->hasCurves() ? chart_ : nullptr);
     if (!written) {

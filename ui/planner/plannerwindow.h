@@ -11,6 +11,7 @@
 #include "calculation/planning/measuringtask.h"
 #include "calculation/quantity/unitsystem.h"
 #include "ui/planner/planner.h"
+#include "ui/planner/plannerreport.h"
 #include "ui/planner/plannertaskfile.h"
 
 #include <QString>
@@ -90,6 +91,8 @@ public:
     // The report as PDF, or the table as CSV or TSV, by the file's suffix (.csv, .tsv, else PDF).
     bool exportTo(const QString& path);
     bool exportPdf(const QString& path);
+    // What the report shows, in the window's language.
+    PlannerReportContent reportContent() const;
     bool exportTable(const QString& path, PlannerTableFormat format);
     // Written whole or not at all; a failure is a message naming the file and why, and no
     // status says it was saved.

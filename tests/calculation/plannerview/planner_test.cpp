@@ -5,6 +5,7 @@
 #include "calculation/plannerview/mainwindowhandover.h"
 #include "calculation/plannerview/plannercurve.h"
 #include "calculation/plannerview/plannerfigures.h"
+#include "calculation/plannerview/plannerhelp.h"
 #include "calculation/plannerview/plannerreportheading.h"
 #include "calculation/plannerview/plannertable.h"
 #include "calculation/plannerview/plannertask.h"
@@ -17,7 +18,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <sstream>
 
 namespace {
@@ -452,4 +455,30 @@ TEST(PlannerView, NamesTheBandTheMarksAndWhatNoLongerFits)
     close.distance = 0.5f;
     EXPECT_EQ(CodePage::toUtf8(PlannerNoLongerFitsText(Sample(), 1, entries[0], close, Language::English)),
               "No longer fits: Lumaro TA-640, * LW 24° (area too small)");
+}
+
+// F1 shows the README's planner section, and in German its counterpart, which must keep up
+// with it: the same items, the same keys.
+TEST(PlannerHelp, IsTheReadmesPlannerSectionInBothLanguages)
+{
+    std::ifstream file(LUMARO_SOURCE_DIR "/README.md", std::ios::binary);
+    const std::string readme((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::size_t start = readme.find("\n### The planner\n");
+    ASSERT_NE(start, std::string::npos);
+    const std::size_t end = readme.find("\n#", start + 1);
+    const std::string section = readme.substr(start + 1, end == std::string::npos ? end : end - start - 1);
+    const std::string& english = PlannerHelpMarkdown(Language::English);
+    EXPECT_EQ(english, section);
+    const std::string& german = PlannerHelpMarkdown(Language::German);
+    EXPECT_EQ(german.rfind("### Die Planung\n", 0), 0u) << german.substr(0, 80);
+    const auto count = [](const std::string& text, const std::string& what) {
+        std::size_t found = 0;
+        for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size()))
+            ++found;
+        return found;
+    };
+    EXPECT_EQ(count(german, "\n- **"), count(english, "\n- **"));
+    EXPECT_EQ(count(german, "Alt+"), count(english, "Alt+"));
+    EXPECT_EQ(count(german, "Strg+"), count(english, "Ctrl+"));
+    EXPECT_EQ(count(german, "F1"), count(english, "F1"));
 }
