@@ -166,6 +166,8 @@ speeds in ft/s: --width 20 --distance 6.5 mean 20 in at 6.5 ft. Default: metric.
 --json prints the result record instead, every number at full precision; its numbers keep
 millimetres, metres and m/s in either unit system, and "units" names the system of its texts.
 
+--version prints the version and exits.
+
 Exit status: 0 success, 1 the catalogue cannot be read or the output cannot be written,
 2 a usage error or an input no calculation can use.
 )";

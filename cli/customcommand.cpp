@@ -11,7 +11,9 @@
 #include "cli/commandline.h"
 #include "cli/jsonwriter.h"
 
+#include <algorithm>
 #include <ostream>
+#include <string_view>
 
 namespace {
 
@@ -116,12 +118,59 @@ std::string JsonText(const CustomSensorInputs& inputs, const CustomSensorResult&
     return json.text();
 }
 
+// What each lens description of the calculator reads of the options that describe the lens
+// and its distances; the others are still accepted, as the window keeps its fields.
+struct LensForm
+{
+    const char* name;
+    const char* takes;
+    std::vector<std::string_view> reads;
+};
+
+LensForm FormOf(const CustomSensorInputs& inputs)
+{
+    static const std::vector<std::string_view> kDistances{"s1", "s2", "s3", "s4", "s5"};
+    auto with = [](std::vector<std::string_view> reads) {
+        reads.insert(reads.end(), kDistances.begin(), kDistances.end());
+        return reads;
+    };
+    if (inputs.lensChoice != CustomSensorInputs::CustomizedLens)
+        return {"the standard lens", "--focal-length", with({"focal-length"})};
+    switch (inputs.mode) {
+    case CustomSensorInputs::LongerTargetDimension:
+        // The target distance takes the first column, and only two are shown.
+        return {"--mode 0",
+                "--target-distance, --longer-dimension and --s2",
+                {"mode", "target-distance", "longer-dimension", "s2"}};
+    case CustomSensorInputs::HorizontalFov:
+        return {"--mode 1", "--hfov", with({"mode", "hfov"})};
+    case CustomSensorInputs::VerticalFov:
+        return {"--mode 2", "--vfov", with({"mode", "vfov"})};
+    default:
+        return {"--mode 3", "--dfov", with({"mode", "dfov"})};
+    }
+}
+
+// One line on standard error for each option given that the chosen description does not read.
+void NoteUnusedOptions(const CommandLine& options, const CustomSensorInputs& inputs, std::ostream& err)
+{
+    static const char* const kLensOptions[] = {
+        "focal-length", "mode", "target-distance", "longer-dimension", "hfov", "vfov", "dfov", "s1", "s2", "s3",
+        "s4",           "s5"};
+    const LensForm form = FormOf(inputs);
+    for (const char* option : kLensOptions)
+        if (options.has(option) && std::find(form.reads.begin(), form.reads.end(), option) == form.reads.end())
+            err << "lumaro-calc: note: --" << option << " is not used with " << form.name << ", which takes "
+                << form.takes << '\n';
+}
+
 } // namespace
 
 int RunCustomCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err)
 {
     const CommandLine options(arguments, kOptions);
     const CustomSensorInputs inputs = ReadInputs(options);
+    NoteUnusedOptions(options, inputs, err);
     // Refused with the calculator's own message.
     if (const std::optional<CustomSensorInputProblem> problem = FindCustomSensorInputProblem(inputs)) {
         err << problem->message << '\n';

@@ -8,6 +8,7 @@
 #include "cli/cataloguecommand.h"
 #include "cli/commandline.h"
 #include "cli/jsonwriter.h"
+#include "cli/planningoptions.h"
 #include "platform/runtime/codepage.h"
 
 #include <cmath>
@@ -17,8 +18,9 @@
 namespace {
 
 const std::vector<OptionSpec> kOptions{
-    {"width", true},     {"height", true},    {"distance", true}, {"detail", true}, {"moving", false}, {"speed", true},
-    {"averaging", true}, {"catalogue", true}, {"language", true}, {"json", false},  {"mfov", true},    {"units", true},
+    {"width", true}, {"height", true},    {"distance", true},  {"detail", true},   {"moving", false},
+    {"speed", true}, {"averaging", true}, {"catalogue", true}, {"language", true}, {"json", false},
+    {"mfov", true},  {"units", true},     {"tilt", true},      {"sampling", true},
 };
 
 void Require(const CommandLine& options, const char* name)
@@ -60,11 +62,8 @@ MeasuringTask ReadTask(const CommandLine& options, UnitSystem units)
     Require(options, "height");
     Require(options, "distance");
     // A moving task without a speed would quietly be answered as a stationary one.
+    CheckMovingOptions(options);
     const bool moving = options.has("moving");
-    if (!moving && (options.has("speed") || options.has("averaging")))
-        throw UsageError("--speed and --averaging describe a moving target: give --moving too");
-    if (moving && !options.has("speed"))
-        throw UsageError("--moving needs --speed");
 
     TaskFieldTexts texts;
     texts.width = options.text("width", "");
@@ -72,6 +71,7 @@ MeasuringTask ReadTask(const CommandLine& options, UnitSystem units)
     texts.distance = options.text("distance", "");
     texts.detail = options.text("detail", "");
     texts.mfov = options.text("mfov", texts.mfov);
+    texts.tilt = options.text("tilt", texts.tilt);
     texts.moving = moving;
     texts.speed = options.text("speed", "");
     texts.averaging = options.text("averaging", texts.averaging);
@@ -85,7 +85,102 @@ MeasuringTask ReadTask(const CommandLine& options, UnitSystem units)
         throw UsageError(std::string("--") + OptionOf(problem.field) + ": "
                          + TaskFieldProblemReason(problem, Language::English));
     }
-    return *reading.task;
+    MeasuringTask task = *reading.task;
+    task.sampling = SamplingOption(options);
+    return task;
+}
+
+const char* MarginSideName(FitMargins::Side side)
+{
+    switch (side) {
+    case FitMargins::Side::NearEnd:
+        return "nearEnd";
+    case FitMargins::Side::FarEnd:
+        return "farEnd";
+    case FitMargins::Side::Spot:
+        return "spot";
+    case FitMargins::Side::Area:
+        return "area";
+    }
+    return "area";
+}
+
+const char* ShortfallName(Shortfall::Kind kind)
+{
+    switch (kind) {
+    case Shortfall::Kind::AreaWidth:
+        return "areaWidth";
+    case Shortfall::Kind::AreaHeight:
+        return "areaHeight";
+    case Shortfall::Kind::Detail:
+        return "detail";
+    case Shortfall::Kind::WidenedDetail:
+        return "widenedDetail";
+    case Shortfall::Kind::SpotOnTarget:
+        return "spotOnTarget";
+    case Shortfall::Kind::MinimumDistance:
+        return "minimumDistance";
+    case Shortfall::Kind::FocalLength:
+        return "focalLength";
+    case Shortfall::Kind::WorkingDistance:
+        return "workingDistance";
+    case Shortfall::Kind::SpotPixels:
+        return "spotPixels";
+    }
+    return "detail";
+}
+
+const char* ChangeName(TaskChange::Kind kind)
+{
+    switch (kind) {
+    case TaskChange::Kind::Detail:
+        return "detail";
+    case TaskChange::Kind::Speed:
+        return "speed";
+    case TaskChange::Kind::Distance:
+        return "distance";
+    }
+    return "detail";
+}
+
+// The margins as shares; an open range has no far margin (null).
+void WriteMargins(JsonWriter& json, const FitMargins& margins)
+{
+    json.beginObject("margins");
+    json.number("nearShare", margins.nearShare);
+    json.number("farShare", margins.farShare);
+    json.number("spotShare", margins.spotShare);
+    json.number("areaShare", margins.areaShare);
+    json.number("smallest", margins.smallest);
+    json.string("smallestSide", MarginSideName(margins.smallestSide));
+    json.boolean("tight", margins.smallest < kTightMargin);
+    json.endObject();
+}
+
+// Values in mm, m, m/s or pixels as the kind says, whatever the unit system of the texts.
+void WriteNearest(JsonWriter& json, const NearestLens& nearest)
+{
+    json.beginObject("nearest");
+    json.integer("lens", nearest.lens);
+    json.string("lensText", CodePage::toUtf8(nearest.lensText));
+    json.beginArray("shortfalls");
+    for (const Shortfall& shortfall : nearest.shortfalls) {
+        json.beginObject();
+        json.string("kind", ShortfallName(shortfall.kind));
+        json.number("value", shortfall.value);
+        json.number("limit", shortfall.limit);
+        json.endObject();
+    }
+    json.endArray();
+    json.beginArray("changes");
+    for (const TaskChange& change : nearest.changes) {
+        json.beginObject();
+        json.string("kind", ChangeName(change.kind));
+        json.number("value", change.value);
+        json.endObject();
+    }
+    json.endArray();
+    json.endObject();
 }
 
 const char* OrientationName(CameraOrientation orientation)
@@ -108,7 +203,9 @@ std::string JsonText(const std::string& cataloguePath, const MeasuringTask& task
     json.boolean("moving", task.moving);
     json.number("speed", task.speed);
     json.integer("averaging", task.averaging);
+    json.string("sampling", std::string(SamplingModelName(task.sampling)));
     json.integer("mfov", task.mfov);
+    json.number("tiltDeg", task.tiltDeg);
     json.string("language", language == Language::German ? "de" : "en");
     // The system of the texts; the numbers keep their units whatever it is.
     json.string("units", std::string(UnitSystemName(units)));
@@ -132,6 +229,8 @@ std::string JsonText(const std::string& cataloguePath, const MeasuringTask& task
         json.number("areaHeight", match.areaHeight);
         json.number("pixelWidth", match.pixelWidth);
         json.number("pixelHeight", match.pixelHeight);
+        json.number("spotPixelsWidth", match.spotPixelsWidth);
+        json.number("spotPixelsHeight", match.spotPixelsHeight);
         json.number("smallestTargetWidth", match.smallestTargetWidth);
         json.number("smallestTargetHeight", match.smallestTargetHeight);
         json.number("pixelsAcrossWidth", match.pixelsAcrossWidth);
@@ -141,6 +240,7 @@ std::string JsonText(const std::string& cataloguePath, const MeasuringTask& task
         json.number("nearestDistance", match.nearestDistance);
         // null: no detail bounds the distance.
         json.number("farthestDistance", match.farthestDistance);
+        WriteMargins(json, match.margins);
         json.string("text", CodePage::toUtf8(LensMatchText(match, rank, units, language)));
         json.endObject();
     }
@@ -152,9 +252,10 @@ std::string JsonText(const std::string& cataloguePath, const MeasuringTask& task
         json.integer("camera", miss.camera);
         json.string("cameraName", CodePage::toUtf8(miss.cameraText));
         const std::pair<const char*, bool> reasons[] = {
-            {"noLensOffered", miss.noLensOffered},     {"areaTooSmall", miss.areaTooSmall},
-            {"detailTooCoarse", miss.detailTooCoarse}, {"spotTooLarge", miss.spotTooLarge},
-            {"tooClose", miss.tooCloseLenses > 0},     {"offWorkingDistance", miss.offWorkingDistance},
+            {"noLensOffered", miss.noLensOffered},       {"areaTooSmall", miss.areaTooSmall},
+            {"detailTooCoarse", miss.detailTooCoarse},   {"spotTooLarge", miss.spotTooLarge},
+            {"tooClose", miss.tooCloseLenses > 0},       {"offWorkingDistance", miss.offWorkingDistance},
+            {"spotBeyondSensor", miss.spotBeyondSensor},
         };
         json.beginArray("reasons");
         for (const auto& [name, given] : reasons)
@@ -163,7 +264,11 @@ std::string JsonText(const std::string& cataloguePath, const MeasuringTask& task
         json.endArray();
         json.integer("offeredLenses", miss.offeredLenses);
         json.integer("tooCloseLenses", miss.tooCloseLenses);
-        json.string("text", CodePage::toUtf8(CameraMissText(miss, language)));
+        if (miss.nearest)
+            WriteNearest(json, *miss.nearest);
+        else
+            json.null("nearest");
+        json.string("text", CodePage::toUtf8(CameraMissText(miss, units, language)));
         json.endObject();
     }
     json.endArray();

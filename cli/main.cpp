@@ -18,6 +18,10 @@
 #include <unistd.h>
 #include <vector>
 
+#ifndef LUMARO_VERSION
+#define LUMARO_VERSION "0"
+#endif
+
 namespace {
 
 using Command = int (*)(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
@@ -40,6 +44,14 @@ bool choosesCodePage(const std::vector<std::string>& arguments)
 {
     for (const std::string& argument : arguments)
         if (argument == "--codepage" || argument.rfind("--codepage=", 0) == 0)
+            return true;
+    return false;
+}
+
+bool asksForVersion(const std::vector<std::string>& arguments)
+{
+    for (const std::string& argument : arguments)
+        if (argument == "--version")
             return true;
     return false;
 }
@@ -80,6 +92,8 @@ int main(int argc, char** argv)
     int status = 0;
     if (asksForHelp(arguments)) {
         out << UsageText();
+    } else if (asksForVersion(arguments)) {
+        out << "lumaro-calc " << LUMARO_VERSION << '\n';
     } else {
         try {
             status = command(arguments, out, std::cerr);

@@ -4,14 +4,18 @@
 #include "cli/plancommand.h"
 
 #include "calculation/fov/lenslist.h"
+#include "calculation/planning/measurementspot.h"
 #include "calculation/planning/planfigures.h"
 #include "calculation/planning/planning.h"
 #include "calculation/planning/plantexts.h"
 #include "calculation/planning/taskinput.h"
+#include "calculation/quantity/quantitytext.h"
 #include "cli/cataloguecommand.h"
 #include "cli/commandline.h"
 #include "cli/jsonwriter.h"
+#include "cli/planningoptions.h"
 #include "platform/runtime/codepage.h"
+#include "platform/runtime/textformat.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,9 +24,10 @@
 namespace {
 
 const std::vector<OptionSpec> kOptions{
-    {"catalogue", true}, {"camera", true},  {"lens", true},  {"distances", true}, {"mfov", true},
-    {"tilt", true},      {"moving", false}, {"speed", true}, {"averaging", true}, {"target-size", true},
-    {"language", true},  {"json", false},   {"units", true},
+    {"catalogue", true}, {"camera", true},      {"lens", true},     {"distances", true},
+    {"mfov", true},      {"tilt", true},        {"moving", false},  {"speed", true},
+    {"averaging", true}, {"target-size", true}, {"language", true}, {"json", false},
+    {"units", true},     {"detail", true},      {"sampling", true}, {"criteria", true},
 };
 
 constexpr std::size_t kMostDistances = 50;
@@ -64,12 +69,15 @@ PlanRequest ReadRequest(const CommandLine& options, UnitSystem units)
     if (options.has("tilt"))
         request.tiltDeg = TaskOption(TaskField::Tilt, "tilt", options.text("tilt", ""), units);
 
+    CheckMovingOptions(options);
     request.moving = options.has("moving");
-    if (!request.moving && (options.has("speed") || options.has("averaging")))
-        throw UsageError("--speed and --averaging describe a moving target: give --moving too");
+    // The detail decides how much a moving target's averaging may smear.
+    if (!request.moving && options.has("detail"))
+        throw UsageError("--detail sets the averaging a moving target allows: give --moving too");
     if (request.moving) {
-        if (!options.has("speed"))
-            throw UsageError("--moving needs --speed");
+        request.sampling = SamplingOption(options);
+        if (options.has("detail"))
+            request.detail = TaskOption(TaskField::Detail, "detail", options.text("detail", ""), units);
         request.speed = static_cast<float>(TaskOption(TaskField::Speed, "speed", options.text("speed", ""), units));
         if (options.has("averaging"))
             request.averaging = static_cast<std::int32_t>(
@@ -77,6 +85,7 @@ PlanRequest ReadRequest(const CommandLine& options, UnitSystem units)
     }
     if (options.has("target-size"))
         request.targetSizeM = TaskOption(TaskField::TargetSize, "target-size", options.text("target-size", ""), units);
+    request.criteria = CriteriaOption(options);
     return request;
 }
 
@@ -91,6 +100,10 @@ void WriteFigure(JsonWriter& json, const PlanFigure& figure, const PlanResult& p
         return;
     }
     switch (figure.kind) {
+    case QuantityKind::Text:
+        // A choice by its name, as the option takes it: "averaged", "johnson".
+        json.string(key.c_str(), figure.jsonWords(plan));
+        return;
     case QuantityKind::Flag:
         json.boolean(key.c_str(), *value.value != 0);
         return;
@@ -196,6 +209,17 @@ int RunPlanCommand(const std::vector<std::string>& arguments, std::ostream& out,
 
     const LensListEntry& entry = entries[static_cast<std::size_t>(lensEntry)];
     const PlanSubject subject{catalogue.camera(camera), catalogue.lens(entry.lensIndex), entry.fit};
+    // What this pair cannot plan at all: a spot of more pixels than the sensor has along a
+    // side, a distance at or inside the focal length.
+    if (request.mfov > MostSpotPixels(subject.camera))
+        throw UsageError("--mfov: " + std::to_string(request.mfov) + " is more than the "
+                         + std::to_string(MostSpotPixels(subject.camera)) + " pixels of camera "
+                         + std::to_string(camera) + (subject.camera.isLineCamera() ? "'s line" : "'s shorter side"));
+    for (float distance : request.distancesOrDefault())
+        if (const std::optional<PlanDistanceProblem> problem = PlanDistanceProblemAt(subject, distance))
+            throw UsageError("--distances: " + QuantityText(QuantityKind::Distance, distance, units, 2)
+                             + ": the distance must be larger than the focal length of "
+                             + QuantityText(QuantityKind::Length, problem->focalLengthMm, units, 1));
     const PlanResult plan = CalculatePlan(subject, request);
     if (options.has("json")) {
         out << JsonText(camera, subject.camera.name, lensEntry, entry, plan, units, language);

@@ -19,6 +19,9 @@ packages=(
   clang libclang-rt-14-dev clang-format
   xvfb xauth x11-utils xdotool xclip openbox imagemagick poppler-utils
   cups printer-driver-cups-pdf
+  # The end-to-end tests of what a screen reader reads (AT-SPI on a session bus) and of the
+  # native Wayland platform under a headless compositor.
+  at-spi2-core python3-pyatspi dbus weston qt6-wayland
   scdoc
   lintian appstream desktop-file-utils devscripts
 )

@@ -3,74 +3,29 @@
 
 #include "calculation/finder/lensfinder.h"
 
-#include "calculation/finder/finderformat.h"
 #include "calculation/fov/cataloguefov.h"
 #include "calculation/fov/lenslist.h"
-#include "calculation/language/bilingualtext.h"
 #include "calculation/planning/measurementspot.h"
 #include "calculation/planning/pairfov.h"
-#include "calculation/quantity/quantitytext.h"
 #include "catalogue/catalogue.h"
-#include "platform/runtime/textformat.h"
 
 #include <algorithm>
 #include <cmath>
-#include <initializer_list>
 #include <limits>
-#include <map>
-#include <string_view>
 
 namespace {
 
 constexpr double kMillimetresPerMetre = 1000;
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
-
-// The catalogue holds single-precision numbers (0.012 is 0.0120000001), good to about seven
-// digits: a target exactly as wide as the area, a detail exactly the smallest target, or
-// 500 pixels that come out as 499.999996 must still count as what they are.
-constexpr double kEdgeTolerance = 1e-6;
-
-bool AtMost(double value, double limit)
-{
-    return value <= limit + std::fabs(limit) * kEdgeTolerance;
-}
+constexpr double kNoValue = std::numeric_limits<double>::quiet_NaN();
+// A pair that would need the target to all but stand still is not helped by a speed.
+constexpr double kSlowestFittingShare = 1e-6;
+constexpr int kSpeedBisections = 64;
 
 // Whole pixels; a count that is whole but for rounding stays whole.
 double WholePixels(double count)
 {
-    return std::floor(count * (1 + kEdgeTolerance));
-}
-
-// The distance (mm) at which a size that grows linearly with the distance reaches the
-// value, from its sizes at two distances. NaN when it does not grow.
-double DistanceWhere(double value, double sizeNear, double sizeFar, double near, double far)
-{
-    const double growth = (sizeFar - sizeNear) / (far - near);
-    if (!(growth > 0) || !std::isfinite(growth))
-        return std::numeric_limits<double>::quiet_NaN();
-    return near + (value - sizeNear) / growth;
-}
-
-struct Mounting
-{
-    CameraOrientation orientation;
-    bool covers = false;
-    double pixelsAcrossWidth = 0;
-    double pixelsAcrossHeight = 0;
-};
-
-// The measured area laid along the target one way. A line camera watching a moving target
-// needs its line across the width only: the motion sweeps the target's height past it.
-Mounting Mount(CameraOrientation orientation, const DistanceResult& at, const MeasuringTask& task, bool sweeps)
-{
-    const bool normal = orientation == CameraOrientation::Normal;
-    const double alongWidth = normal ? at.targetWidth : at.targetHeight;
-    const double alongHeight = normal ? at.targetHeight : at.targetWidth;
-    Mounting mounting{orientation};
-    mounting.covers = AtMost(task.targetWidth, alongWidth) && (sweeps || AtMost(task.targetHeight, alongHeight));
-    mounting.pixelsAcrossWidth = WholePixels(task.targetWidth / (normal ? at.pixelWidth : at.pixelHeight));
-    mounting.pixelsAcrossHeight = WholePixels(task.targetHeight / (normal ? at.pixelHeight : at.pixelWidth));
-    return mounting;
+    return std::floor(count * (1 + kFitTolerance));
 }
 
 // More pixels across the width first; a NaN count sorts last.
@@ -94,92 +49,144 @@ bool RanksBefore(const LensMatch& a, const LensMatch& b)
     return RankingCount(a.pixelsAcrossHeight) > RankingCount(b.pixelsAcrossHeight);
 }
 
-// The measurement spot at a column, widened by the motion when the target moves.
-MovingMinimumSize SmallestTarget(const FovResult& result, const DistanceResult& column, int mfov)
-{
-    const SpotSize spot = MeasurementSpot(result, column, mfov);
-    return result.moving ? MovingMinimumSizes(result, spot.width, spot.height)
-                         : MovingMinimumSize{spot.width, spot.height};
-}
-
-// The spot laid along the target as the camera is mounted. A moving spot is widened along
-// the motion, which is the target's height.
-struct SpotAlong
-{
-    double width = 0;
-    double height = 0;
-};
-
-SpotAlong AlongTarget(const MovingMinimumSize& smallest, CameraOrientation orientation, bool moving)
-{
-    if (moving)
-        return {smallest.height, smallest.width};
-    if (orientation == CameraOrientation::Normal)
-        return {smallest.width, smallest.height};
-    return {smallest.height, smallest.width};
-}
-
-// Without a detail the spot must lie on the target.
-bool SpotFitsOn(const MeasuringTask& task, const SpotAlong& spot)
-{
-    return AtMost(spot.width, task.targetWidth) && AtMost(spot.height, task.targetHeight);
-}
-
-// The nearest and farthest distances (m) of a pair that fits at the task's distance.
-// Column 0 holds the sizes at the distance, column 1 at twice it: area and spot sizes
-// grow linearly, the motion blur stays, so two columns give every bound.
-void FillDistanceRange(const FovResult& result, const LensRecord& lens, const MeasuringTask& task, bool sweeps,
-                       LensMatch& match)
-{
-    if (match.closeUp()) {
-        match.nearestDistance = lens.minDistance;
-        match.farthestDistance = lens.minDistance;
-        return;
-    }
-    const DistanceResult& near = result.columns[0];
-    const DistanceResult& far = result.columns[1];
-    const bool normal = match.orientation == CameraOrientation::Normal;
-    auto distanceOf = [&](double value, double DistanceResult::*size) {
-        return DistanceWhere(value, near.*size, far.*size, near.distanceMm, far.distanceMm);
-    };
-
-    double nearest = static_cast<double>(lens.minDistance) * kMillimetresPerMetre;
-    const double widthReached =
-        distanceOf(task.targetWidth, normal ? &DistanceResult::targetWidth : &DistanceResult::targetHeight);
-    nearest = std::max(nearest, std::isnan(widthReached) ? 0.0 : widthReached);
-    if (!sweeps) {
-        const double heightReached =
-            distanceOf(task.targetHeight, normal ? &DistanceResult::targetHeight : &DistanceResult::targetWidth);
-        nearest = std::max(nearest, std::isnan(heightReached) ? 0.0 : heightReached);
-    }
-
-    // The spot grows with the distance until it outgrows the detail, or without one the target.
-    const MovingMinimumSize nearSpot = SmallestTarget(result, near, task.mfov);
-    const MovingMinimumSize farSpot = SmallestTarget(result, far, task.mfov);
-    double limits[2];
-    if (task.detail) {
-        limits[0] = DistanceWhere(*task.detail, nearSpot.width, farSpot.width, near.distanceMm, far.distanceMm);
-        limits[1] = DistanceWhere(*task.detail, nearSpot.height, farSpot.height, near.distanceMm, far.distanceMm);
-    } else {
-        const SpotAlong nearAlong = AlongTarget(nearSpot, match.orientation, result.moving);
-        const SpotAlong farAlong = AlongTarget(farSpot, match.orientation, result.moving);
-        limits[0] = DistanceWhere(task.targetWidth, nearAlong.width, farAlong.width, near.distanceMm, far.distanceMm);
-        limits[1] =
-            DistanceWhere(task.targetHeight, nearAlong.height, farAlong.height, near.distanceMm, far.distanceMm);
-    }
-    double farthest = kInfinity;
-    for (double limit : limits)
-        if (!std::isnan(limit))
-            farthest = std::min(farthest, limit);
-    // The pair fits at the distance itself, if only within the edge tolerance.
-    match.nearestDistance = std::min(nearest, static_cast<double>(near.distanceMm)) / kMillimetresPerMetre;
-    match.farthestDistance = std::max(farthest, static_cast<double>(near.distanceMm)) / kMillimetresPerMetre;
-}
-
 bool AtWorkingDistance(float distance, float workingDistance)
 {
     return std::fabs(static_cast<double>(distance) - workingDistance)
            <= kWorkingDistanceTolerance * std::fabs(static_cast<double>(workingDistance));
+}
+
+// The pair mounted one way at the task's distance.
+struct Mounting
+{
+    CameraOrientation orientation = CameraOrientation::Normal;
+    PairView view;
+    double pixelsAcrossWidth = 0;
+    double pixelsAcrossHeight = 0;
+};
+
+Mounting Mount(const PairGeometry& geometry, CameraOrientation orientation, const DistanceResult& at)
+{
+    const MeasuringTask& task = geometry.task;
+    const bool normal = orientation == CameraOrientation::Normal;
+    Mounting mounting{orientation, ViewPair(geometry, orientation, at.distanceMm)};
+    mounting.pixelsAcrossWidth = WholePixels(task.targetWidth / (normal ? at.pixelWidth : at.pixelHeight));
+    mounting.pixelsAcrossHeight = WholePixels(task.targetHeight / (normal ? at.pixelHeight : at.pixelWidth));
+    return mounting;
+}
+
+// The way a pair is mounted: where it fits, the one with more pixels across the width (the
+// normal way on a tie); where it fits neither way, the one that holds the target.
+const Mounting& BetterMounting(const Mounting& normal, const Mounting& rotated)
+{
+    auto fits = [](const Mounting& m) { return m.view.covers && m.view.spotFits; };
+    if (fits(normal) != fits(rotated))
+        return fits(rotated) ? rotated : normal;
+    if (fits(normal))
+        return rotated.pixelsAcrossWidth > normal.pixelsAcrossWidth ? rotated : normal;
+    if (normal.view.covers != rotated.view.covers)
+        return rotated.view.covers ? rotated : normal;
+    return normal;
+}
+
+// The nearest distance to the task's at which the pair fits, as the one change of distance
+// that would help.
+std::optional<double> NearestFittingDistance(const PairGeometry& geometry, CameraOrientation orientation,
+                                             double lensMinimumMm, double distanceMm)
+{
+    const std::optional<DistanceRange> range = FittingRange(geometry, orientation, lensMinimumMm);
+    if (!range)
+        return std::nullopt;
+    const double nearest = std::clamp(distanceMm, range->nearest, range->farthest);
+    return std::isfinite(nearest) ? std::optional<double>(nearest / kMillimetresPerMetre) : std::nullopt;
+}
+
+// A moving target's speed (m/s) at which its widened spot just meets the detail, where only
+// the motion keeps it from fitting. The widening grows with the speed but not always in
+// proportion (a swept line's gaps close), so the speed is found by halving.
+std::optional<double> FittingSpeed(const PairGeometry& geometry, const Mounting& mounting, double distanceMm)
+{
+    const MeasuringTask& task = geometry.task;
+    if (!geometry.moving || !task.detail || !(task.speed > 0))
+        return std::nullopt;
+    auto fitsAt = [&](double speed) {
+        PairGeometry at = geometry;
+        at.task.speed = static_cast<float>(speed);
+        at.motionBlur = geometry.motionBlur * speed / task.speed;
+        return ViewPair(at, mounting.orientation, distanceMm).spotFits;
+    };
+    double inner = task.speed * kSlowestFittingShare;
+    double outer = task.speed;
+    if (!fitsAt(inner))
+        return std::nullopt;
+    for (int i = 0; i < kSpeedBisections; ++i) {
+        const double middle = (inner + outer) / 2;
+        (fitsAt(middle) ? inner : outer) = middle;
+    }
+    return inner;
+}
+
+// What a mounted pair misses, with its numbers, and the single changes that would help.
+void AddShortfalls(const PairGeometry& geometry, const Mounting& mounting, double lensMinimumMm, PairFit& fit)
+{
+    const MeasuringTask& task = geometry.task;
+    const PairView& view = mounting.view;
+    const double distanceMm = static_cast<double>(task.distance) * kMillimetresPerMetre;
+    if (!view.covers) {
+        if (!AtMost(0, view.acrossShare))
+            fit.shortfalls.push_back(
+                {Shortfall::Kind::AreaWidth, task.targetWidth * (1 + view.acrossShare), task.targetWidth});
+        if (!AtMost(0, view.alongShare))
+            fit.shortfalls.push_back(
+                {Shortfall::Kind::AreaHeight, task.targetHeight * (1 + view.alongShare), task.targetHeight});
+    }
+    if (!view.spotFits) {
+        const double spot = std::max(view.spotAlongWidth, view.spotAlongHeight);
+        if (task.detail)
+            fit.shortfalls.push_back(
+                {geometry.moving ? Shortfall::Kind::WidenedDetail : Shortfall::Kind::Detail, spot, *task.detail});
+        else
+            fit.shortfalls.push_back({Shortfall::Kind::SpotOnTarget, view.spotRatio, 1});
+    }
+    for (const Shortfall& shortfall : fit.shortfalls) {
+        const bool tooLittle =
+            shortfall.kind == Shortfall::Kind::AreaWidth || shortfall.kind == Shortfall::Kind::AreaHeight;
+        const double share = tooLittle ? shortfall.limit / shortfall.value - 1 : shortfall.value / shortfall.limit - 1;
+        fit.shortBy = std::max(fit.shortBy, std::isfinite(share) ? share : kInfinity);
+    }
+    if (view.covers && !view.spotFits && task.detail)
+        fit.changes.push_back(
+            {TaskChange::Kind::Detail, std::max(view.spotAlongWidth, view.spotAlongHeight), *task.detail});
+    if (view.covers && !view.spotFits)
+        if (const std::optional<double> speed = FittingSpeed(geometry, mounting, distanceMm))
+            fit.changes.push_back({TaskChange::Kind::Speed, *speed, task.speed});
+    if (const std::optional<double> distance =
+            NearestFittingDistance(geometry, mounting.orientation, lensMinimumMm, distanceMm))
+        fit.changes.push_back({TaskChange::Kind::Distance, *distance, task.distance});
+}
+
+FitMargins MarginsOf(const PairView& view, const DistanceRange& range, double distanceMm, bool closeUp)
+{
+    FitMargins margins;
+    margins.nearShare = closeUp ? kNoValue : (distanceMm - range.nearest) / distanceMm;
+    margins.farShare = closeUp ? kNoValue : (range.farthest - distanceMm) / distanceMm;
+    margins.spotShare = 1 - view.spotRatio;
+    margins.areaShare = view.coverMargin;
+    const std::pair<double, FitMargins::Side> sides[] = {
+        {margins.nearShare, FitMargins::Side::NearEnd},
+        {margins.farShare, FitMargins::Side::FarEnd},
+        {margins.spotShare, FitMargins::Side::Spot},
+        {margins.areaShare, FitMargins::Side::Area},
+    };
+    margins.smallest = kInfinity;
+    for (const auto& [share, side] : sides) {
+        if (!std::isnan(share) && share < margins.smallest) {
+            margins.smallest = share;
+            margins.smallestSide = side;
+        }
+    }
+    // Within the edge tolerance a fit has no room left, not a little less than none.
+    margins.smallest = std::max(margins.smallest, 0.0);
+    return margins;
 }
 
 } // namespace
@@ -188,42 +195,66 @@ PairFit FitPair(const Catalogue& catalogue, int camera, const LensListEntry& ent
 {
     PairFit fit;
     const PlanSubject subject{catalogue.camera(camera), catalogue.lens(entry.lensIndex), entry.fit};
+    const double distanceMm = static_cast<double>(task.distance) * kMillimetresPerMetre;
+    const double lensMinimumMm = static_cast<double>(subject.lens.minDistance) * kMillimetresPerMetre;
+
+    // A spot needs as many pixels as it has sides' worth, whatever the lens.
+    if (task.mfov > MostSpotPixels(subject.camera)) {
+        fit.spotBeyondSensor = true;
+        fit.shortfalls.push_back({Shortfall::Kind::SpotPixels, static_cast<double>(task.mfov),
+                                  static_cast<double>(MostSpotPixels(subject.camera))});
+        fit.shortBy = kInfinity;
+        return fit;
+    }
     if (entry.fit == LensFit::CloseUp && !AtWorkingDistance(task.distance, subject.lens.minDistance)) {
         fit.offWorkingDistance = true;
+        fit.shortfalls.push_back({Shortfall::Kind::WorkingDistance, subject.lens.minDistance, task.distance});
+        fit.shortBy = std::fabs(task.distance - subject.lens.minDistance) / subject.lens.minDistance;
+        MeasuringTask there = task;
+        there.distance = subject.lens.minDistance;
+        if (FitPair(catalogue, camera, entry, there).match)
+            fit.changes.push_back({TaskChange::Kind::Distance, subject.lens.minDistance, task.distance});
         return fit;
     }
     const FovResult result = CalculateCatalogueFov(PairFovInputs(subject, task.moving, task.speed, task.averaging,
                                                                  task.distance, 2 * task.distance, task.distance));
+    const PairGeometry geometry = GeometryOf(subject, result, task);
     // The calculation raises a distance below the lens's minimum; such a lens is not offered
-    // at this distance at all.
-    if (!result.corrections.empty()) {
+    // at this distance at all, nor one that would image from inside its focal length.
+    const bool insideFocalLength = entry.fit != LensFit::CloseUp && distanceMm <= subject.lens.focalLength;
+    if (!result.corrections.empty() || insideFocalLength) {
         fit.tooClose = true;
+        if (insideFocalLength)
+            fit.shortfalls.push_back({Shortfall::Kind::FocalLength, distanceMm, subject.lens.focalLength});
+        if (!result.corrections.empty())
+            fit.shortfalls.push_back({Shortfall::Kind::MinimumDistance, subject.lens.minDistance, task.distance});
+        fit.shortBy = std::max(static_cast<double>(subject.lens.minDistance / task.distance),
+                               subject.lens.focalLength / distanceMm)
+                      - 1;
+        const Mounting normal = Mount(geometry, CameraOrientation::Normal, result.columns[0]);
+        const Mounting rotated = Mount(geometry, CameraOrientation::Rotated, result.columns[0]);
+        if (const std::optional<double> distance = NearestFittingDistance(
+                geometry, BetterMounting(normal, rotated).orientation, lensMinimumMm, distanceMm))
+            fit.changes.push_back({TaskChange::Kind::Distance, *distance, task.distance});
         return fit;
     }
 
     const DistanceResult& at = result.columns[0];
-    const bool sweeps = result.moving && subject.camera.isLineCamera();
-    const Mounting normal = Mount(CameraOrientation::Normal, at, task, sweeps);
-    const Mounting rotated = Mount(CameraOrientation::Rotated, at, task, sweeps);
-    const bool rotatedIsBetter =
-        rotated.covers && (!normal.covers || rotated.pixelsAcrossWidth > normal.pixelsAcrossWidth);
-    const Mounting& mounting = rotatedIsBetter ? rotated : normal;
+    const Mounting normal = Mount(geometry, CameraOrientation::Normal, at);
+    const Mounting rotated = Mount(geometry, CameraOrientation::Rotated, at);
+    const Mounting& mounting = BetterMounting(normal, rotated);
+    const PairView& view = mounting.view;
+    fit.areaTooSmall = !view.covers;
+    fit.detailTooCoarse = task.detail && !view.spotFits;
+    // A target smaller than the spot is not measured, however well the area covers it.
+    fit.spotTooLarge = !task.detail && !view.spotFits;
+    if (!view.covers || !view.spotFits) {
+        AddShortfalls(geometry, mounting, lensMinimumMm, fit);
+        return fit;
+    }
 
     LensMatch match;
-    const MovingMinimumSize smallest = SmallestTarget(result, at, task.mfov);
-    match.smallestTargetWidth = smallest.width;
-    match.smallestTargetHeight = smallest.height;
-    const bool resolves =
-        !task.detail
-        || (AtMost(match.smallestTargetWidth, *task.detail) && AtMost(match.smallestTargetHeight, *task.detail));
-    // A target smaller than the spot is not measured, however well the area covers it.
-    const bool spotFits = task.detail || SpotFitsOn(task, AlongTarget(smallest, mounting.orientation, result.moving));
-    fit.areaTooSmall = !mounting.covers;
-    fit.detailTooCoarse = !resolves;
-    fit.spotTooLarge = !spotFits;
-    if (!mounting.covers || !resolves || !spotFits)
-        return fit;
-
+    const bool normalWay = mounting.orientation == CameraOrientation::Normal;
     match.camera = camera;
     match.lens = entry.lensIndex;
     match.fit = entry.fit;
@@ -236,183 +267,33 @@ PairFit FitPair(const Catalogue& catalogue, int camera, const LensListEntry& ent
     match.areaHeight = at.targetHeight;
     match.pixelWidth = at.pixelWidth;
     match.pixelHeight = at.pixelHeight;
+    match.smallestTargetWidth = normalWay ? view.spotAlongWidth : view.spotAlongHeight;
+    match.smallestTargetHeight = normalWay ? view.spotAlongHeight : view.spotAlongWidth;
     match.pixelsAcrossWidth = mounting.pixelsAcrossWidth;
     match.pixelsAcrossHeight = mounting.pixelsAcrossHeight;
     match.mfov = task.mfov;
+    const SpotPixels spotPixels = SpotPixelsOf(geometry.optics, task.mfov);
+    match.spotPixelsWidth = spotPixels.alongWidth;
+    match.spotPixelsHeight = spotPixels.alongHeight;
     if (match.closeUp()) {
-        const SpotSize spot = MeasurementSpot(result, at, task.mfov);
+        const SpotSize spot = CloseUpSpot(geometry.optics, at.pixelWidth, at.pixelHeight, task.mfov);
         match.distanceToSpot = at.distanceMm / std::max(spot.width, spot.height);
         match.distanceToSpotPixel = at.distanceMm / std::max(at.pixelWidth, at.pixelHeight);
     } else {
-        match.distanceToSpot = DistanceToSpotRatio(result, task.mfov);
-        match.distanceToSpotPixel = DistanceToSpotRatio(result, 1);
+        match.distanceToSpot = DistanceToSpotRatio(geometry.optics, task.mfov);
+        match.distanceToSpotPixel = DistanceToSpotRatio(geometry.optics, 1);
     }
-    FillDistanceRange(result, subject.lens, task, sweeps, match);
+    // The pair fits at the distance itself, if only within the edge tolerance.
+    DistanceRange range = FittingRange(geometry, mounting.orientation, lensMinimumMm)
+                              .value_or(DistanceRange{at.distanceMm, at.distanceMm});
+    range.nearest = std::min(range.nearest, static_cast<double>(at.distanceMm));
+    range.farthest = std::max(range.farthest, static_cast<double>(at.distanceMm));
+    match.nearestDistance = range.nearest / kMillimetresPerMetre;
+    match.farthestDistance = range.farthest / kMillimetresPerMetre;
+    match.margins = MarginsOf(view, range, at.distanceMm, match.closeUp());
     fit.match = std::move(match);
     return fit;
 }
-
-namespace {
-
-// The texts of the report, German beside English. "%s" takes a text already formatted: a
-// number, or a unit symbol after its numbers.
-constexpr BilingualText kTaskFormat{"Messobjekt %s x %s %s bei %s %s", "Target %s x %s %s at %s %s"};
-constexpr BilingualText kDetailFormat{", Detail %s %s", ", detail %s %s"};
-constexpr BilingualText kStationaryText{", ruhend", ", stationary"};
-constexpr BilingualText kMovingFormat{", bewegt mit %s %s, %d Akkumulation(en)", ", moving with %s %s, averaging %d"};
-
-constexpr BilingualText kNormalText{"normal", "normal"};
-constexpr BilingualText kRotatedText{"gedreht", "rotated"};
-constexpr BilingualText kAreaFormat{"Messfeld %s %s", "area %s %s"};
-constexpr BilingualText kPixelFormat{"Pixel %s %s", "pixel %s %s"};
-constexpr BilingualText kSmallestFormat{"kleinstes Messfeld %s %s", "smallest target %s %s"};
-constexpr BilingualText kSmallestMovingFormat{"kleinstes Messfeld (bewegt) %s %s", "smallest target (moving) %s %s"};
-constexpr BilingualText kPixelsFormat{"%s x %s Pixel auf dem Messobjekt", "%s x %s pixels on target"};
-constexpr BilingualText kRatioFormat{"Abstandsverhältnis %s:1 (%d x %d Pixel), %s:1 pro Pixel",
-                                     "distance to spot %s:1 (%d x %d pixels), %s:1 per pixel"};
-constexpr BilingualText kRangeFormat{"passt bei %s bis %s %s", "fits at %s to %s %s"};
-constexpr BilingualText kOpenRangeFormat{"passt ab %s %s", "fits from %s %s on"};
-constexpr BilingualText kWorkingDistanceFormat{"passt nur bei %s %s", "fits at %s %s only"};
-
-constexpr BilingualText kMissFormat{"%s | kein passendes Objektiv: %s", "%s | no fitting lens: %s"};
-constexpr BilingualText kNoLensText{"kein Objektiv lieferbar", "no lens offered"};
-constexpr BilingualText kAreaTooSmallText{"Messfeld zu klein", "area too small"};
-constexpr BilingualText kDetailTooCoarseText{"Detail zu grob", "detail too coarse"};
-constexpr BilingualText kSpotTooLargeText{"Messfleck größer als das Messobjekt", "spot larger than target"};
-constexpr BilingualText kTooCloseForEveryText{"zu nah für jedes Objektiv", "too close for every lens"};
-constexpr BilingualText kTooCloseForSomeFormat{"zu nah für %d von %d Objektiven", "too close for %d of %d lenses"};
-constexpr BilingualText kOffWorkingDistanceText{"nicht im Arbeitsabstand der Nahlinse",
-                                                "not at the close-up working distance"};
-
-constexpr const char* kFieldSeparator = " | ";
-
-// The report's texts in the code page, each converted once however many lines use it, and
-// the unit symbols of the system.
-class ReportTexts
-{
-public:
-    ReportTexts(UnitSystem units, Language language)
-        : units(units)
-        , length(UnitSymbol(QuantityKind::Length, units))
-        , distance(UnitSymbol(QuantityKind::Distance, units))
-        , speed(UnitSymbol(QuantityKind::Speed, units))
-        , language_(language)
-    {
-    }
-
-    const std::string& operator()(const BilingualText& text)
-    {
-        auto [entry, added] = converted_.try_emplace(&text);
-        if (added)
-            entry->second = text.ansi(language_);
-        return entry->second;
-    }
-
-    const UnitSystem units;
-    const std::string length;
-    const std::string distance;
-    const std::string speed;
-
-private:
-    Language language_;
-    std::map<const BilingualText*, std::string> converted_;
-};
-
-// A value of the task as it was given, not rounded to the precision of the results.
-std::string Given(QuantityKind kind, double base, UnitSystem units)
-{
-    return FormatMeasure("%g", ShownValue(kind, base, units));
-}
-
-std::string RangeText(const LensMatch& match, ReportTexts& texts)
-{
-    if (match.closeUp())
-        return FillTemplate(texts(kWorkingDistanceFormat),
-                            {WorkingDistance(match.nearestDistance, texts.units), texts.distance});
-    if (std::isinf(match.farthestDistance))
-        return FillTemplate(texts(kOpenRangeFormat),
-                            {RangeBound(match.nearestDistance, false, texts.units), texts.distance});
-    return FillTemplate(texts(kRangeFormat), {RangeBound(match.nearestDistance, false, texts.units),
-                                              RangeBound(match.farthestDistance, true, texts.units), texts.distance});
-}
-
-std::string TaskText(const MeasuringTask& task, ReportTexts& texts)
-{
-    std::string text =
-        FillTemplate(texts(kTaskFormat), {Given(QuantityKind::Length, task.targetWidth, texts.units),
-                                          Given(QuantityKind::Length, task.targetHeight, texts.units), texts.length,
-                                          Given(QuantityKind::Distance, task.distance, texts.units), texts.distance});
-    if (task.detail)
-        text +=
-            FillTemplate(texts(kDetailFormat), {Given(QuantityKind::Length, *task.detail, texts.units), texts.length});
-    if (task.moving)
-        text += FillTemplate(texts(kMovingFormat), {Given(QuantityKind::Speed, task.speed, texts.units), texts.speed,
-                                                    std::to_string(task.averaging)});
-    else
-        text += texts(kStationaryText);
-    return text;
-}
-
-std::string MatchText(const LensMatch& match, int rank, ReportTexts& texts)
-{
-    const bool closeUp = match.closeUp();
-    const std::string mfov = std::to_string(match.mfov);
-    const UnitSystem units = texts.units;
-    const std::string fields[] = {
-        std::to_string(rank) + ". " + match.cameraText,
-        match.lensText,
-        texts(match.orientation == CameraOrientation::Normal ? kNormalText : kRotatedText),
-        FillTemplate(texts(kAreaFormat), {MatchSizes(match.areaWidth, match.areaHeight, closeUp, units), texts.length}),
-        FillTemplate(texts(kPixelFormat),
-                     {MatchSizes(match.pixelWidth, match.pixelHeight, closeUp, units), texts.length}),
-        FillTemplate(texts(match.moving ? kSmallestMovingFormat : kSmallestFormat),
-                     {MatchSizes(match.smallestTargetWidth, match.smallestTargetHeight, closeUp, units), texts.length}),
-        FillTemplate(texts(kPixelsFormat),
-                     {FixedText(match.pixelsAcrossWidth, 0), FixedText(match.pixelsAcrossHeight, 0)}),
-        FillTemplate(texts(kRatioFormat),
-                     {FixedText(match.distanceToSpot, 0), mfov, mfov, FixedText(match.distanceToSpotPixel, 0)}),
-        RangeText(match, texts),
-    };
-    std::string text;
-    for (const std::string& field : fields) {
-        if (!text.empty())
-            text += kFieldSeparator;
-        text += field;
-    }
-    return text;
-}
-
-std::string MissReasons(const CameraMiss& miss, ReportTexts& texts)
-{
-    std::vector<std::string> reasons;
-    if (miss.noLensOffered)
-        reasons.push_back(texts(kNoLensText));
-    if (miss.areaTooSmall)
-        reasons.push_back(texts(kAreaTooSmallText));
-    if (miss.detailTooCoarse)
-        reasons.push_back(texts(kDetailTooCoarseText));
-    if (miss.spotTooLarge)
-        reasons.push_back(texts(kSpotTooLargeText));
-    if (miss.tooCloseLenses > 0 && miss.tooCloseLenses == miss.offeredLenses)
-        reasons.push_back(texts(kTooCloseForEveryText));
-    else if (miss.tooCloseLenses > 0)
-        reasons.push_back(FillTemplate(texts(kTooCloseForSomeFormat),
-                                       {std::to_string(miss.tooCloseLenses), std::to_string(miss.offeredLenses)}));
-    if (miss.offWorkingDistance)
-        reasons.push_back(texts(kOffWorkingDistanceText));
-
-    std::string list;
-    for (const std::string& reason : reasons)
-        list += (list.empty() ? "" : ", ") + reason;
-    return list;
-}
-
-std::string MissText(const CameraMiss& miss, ReportTexts& texts)
-{
-    return FillTemplate(texts(kMissFormat), {miss.cameraText, MissReasons(miss, texts)});
-}
-
-} // namespace
 
 LensFinderResult FindLenses(const Catalogue& catalogue, const MeasuringTask& task, int multibyteCodePage)
 {
@@ -425,6 +306,7 @@ LensFinderResult FindLenses(const Catalogue& catalogue, const MeasuringTask& tas
         miss.noLensOffered = entries.empty();
         miss.offeredLenses = static_cast<int>(entries.size());
         bool matched = false;
+        double nearestShortBy = kInfinity;
         for (const LensListEntry& entry : entries) {
             PairFit fit = FitPair(catalogue, camera, entry, task);
             if (fit.match) {
@@ -437,6 +319,13 @@ LensFinderResult FindLenses(const Catalogue& catalogue, const MeasuringTask& tas
             miss.spotTooLarge |= fit.spotTooLarge;
             miss.tooCloseLenses += fit.tooClose ? 1 : 0;
             miss.offWorkingDistance |= fit.offWorkingDistance;
+            miss.spotBeyondSensor |= fit.spotBeyondSensor;
+            // The lens that misses by the least; the first of equals.
+            if (!miss.nearest || fit.shortBy < nearestShortBy) {
+                nearestShortBy = fit.shortBy;
+                miss.nearest =
+                    NearestLens{entry.lensIndex, entry.text, std::move(fit.shortfalls), std::move(fit.changes)};
+            }
         }
         if (!matched)
             found.misses.push_back(std::move(miss));
@@ -444,59 +333,4 @@ LensFinderResult FindLenses(const Catalogue& catalogue, const MeasuringTask& tas
     // Stable: equal pairs keep catalogue order.
     std::stable_sort(found.matches.begin(), found.matches.end(), RanksBefore);
     return found;
-}
-
-std::string MeasuringTaskText(const MeasuringTask& task, UnitSystem units, Language language)
-{
-    ReportTexts texts(units, language);
-    return TaskText(task, texts);
-}
-
-std::string LensMatchText(const LensMatch& match, int rank, UnitSystem units, Language language)
-{
-    ReportTexts texts(units, language);
-    return MatchText(match, rank, texts);
-}
-
-// The reasons name no number, so they read alike in either unit system.
-std::string CameraMissReasonsText(const CameraMiss& miss, Language language)
-{
-    ReportTexts texts(UnitSystem::Metric, language);
-    return MissReasons(miss, texts);
-}
-
-std::string CameraMissText(const CameraMiss& miss, Language language)
-{
-    ReportTexts texts(UnitSystem::Metric, language);
-    return MissText(miss, texts);
-}
-
-std::vector<std::string> LensFinderLines(const MeasuringTask& task, const LensFinderResult& result, UnitSystem units,
-                                         Language language)
-{
-    ReportTexts texts(units, language);
-    std::vector<std::string> lines{TaskText(task, texts)};
-    lines.reserve(1 + result.matches.size() + result.misses.size());
-    int rank = 0;
-    for (const LensMatch& match : result.matches)
-        lines.push_back(MatchText(match, ++rank, texts));
-    for (const CameraMiss& miss : result.misses)
-        lines.push_back(MissText(miss, texts));
-    return lines;
-}
-
-std::string LensFinderText(const MeasuringTask& task, const LensFinderResult& result, UnitSystem units,
-                           Language language)
-{
-    const std::vector<std::string> lines = LensFinderLines(task, result, units, language);
-    std::size_t length = 0;
-    for (const std::string& line : lines)
-        length += line.size() + 1;
-    std::string text;
-    text.reserve(length);
-    for (const std::string& line : lines) {
-        text += line;
-        text += '\n';
-    }
-    return text;
 }

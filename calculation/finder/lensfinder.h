@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "calculation/finder/pairview.h"
 #include "calculation/fov/lenslist.h"
 #include "calculation/language/language.h"
 #include "calculation/planning/measuringtask.h"
@@ -16,11 +17,27 @@
 
 class Catalogue;
 
-// How the camera is mounted: rotated by 90 degrees, its B covers the target's height.
-enum class CameraOrientation {
-    Normal,
-    Rotated,
+// How much room a fit leaves, each as a share of what it is measured against: the fitting
+// range's ends against the task distance, the spot against the detail (or the target), the
+// field against the target. A close-up lens has no range to speak of.
+struct FitMargins
+{
+    enum class Side {
+        NearEnd,
+        FarEnd,
+        Spot,
+        Area,
+    };
+    double nearShare = 0; // (D - nearest) / D
+    double farShare = 0;  // (farthest - D) / D; infinite for an open range
+    double spotShare = 0; // (limit - spot) / limit
+    double areaShare = 0; // (field - target) / target on its tighter side
+    double smallest = 0;
+    Side smallestSide = Side::Area;
 };
+
+// A fit under this margin is tight: a small error of the mounting or the target loses it.
+inline constexpr double kTightMargin = 0.05;
 
 // A camera and lens that fit the task, with the numbers of the catalogue calculation at
 // the distance (a close-up lens: at its working distance). Sizes as the results window
@@ -39,16 +56,20 @@ struct LensMatch
     double areaHeight = 0;
     double pixelWidth = 0;
     double pixelHeight = 0;
-    // The measurement spot of the task's n x n pixels; widened by the motion when the
-    // target moves.
+    // The measurement spot of the task's n x n pixels at the worst place of the target,
+    // widened by the motion when the target moves; B before H of the camera. A line
+    // camera's spot is n pixels along its line by one across it.
     int mfov = 3;
+    double spotPixelsWidth = 3;
+    double spotPixelsHeight = 3;
     double smallestTargetWidth = 0;
     double smallestTargetHeight = 0;
     // Whole pixels across the target's width and height.
     double pixelsAcrossWidth = 0;
     double pixelsAcrossHeight = 0;
-    // Distance to spot of the n x n spot and of one pixel (the datasheet ratio), from the
-    // pixel angles; a close-up lens: its working distance over the spot and over a pixel.
+    // Distance to spot of the n x n spot and of one pixel (the datasheet ratio), by the
+    // effective focal length; a close-up lens: its working distance over the spot and over
+    // a pixel.
     double distanceToSpot = 0;
     double distanceToSpotPixel = 0;
     // The distances between which the pair, mounted this way, still fits; m. The farthest is
@@ -56,8 +77,51 @@ struct LensMatch
     // at its working distance only.
     double nearestDistance = 0;
     double farthestDistance = 0;
+    FitMargins margins;
 
     bool closeUp() const { return fit == LensFit::CloseUp; }
+};
+
+// What keeps a lens from fitting, with its numbers: the value found and the limit it misses
+// (mm, m or pixels as the kind says).
+struct Shortfall
+{
+    enum class Kind {
+        AreaWidth,       // the field across the target's width (mm) is less than the width
+        AreaHeight,      // along the target's height
+        Detail,          // the spot's larger side (mm) exceeds the detail
+        WidenedDetail,   // the moving target's widened size exceeds the detail
+        SpotOnTarget,    // without a detail: the spot's larger share of the target exceeds 1
+        MinimumDistance, // the lens's minimum distance (m) lies beyond the distance
+        FocalLength,     // the distance (mm) is not larger than the focal length
+        WorkingDistance, // a close-up lens's working distance (m) is another
+        SpotPixels,      // the spot has more pixels than the sensor along a side
+    };
+    Kind kind = Kind::AreaWidth;
+    double value = 0;
+    double limit = 0;
+};
+
+// One change to the task that alone makes the pair fit.
+struct TaskChange
+{
+    enum class Kind {
+        Detail,   // mm
+        Speed,    // m/s
+        Distance, // m
+    };
+    Kind kind = Kind::Detail;
+    double value = 0;
+    double current = 0; // what the task has
+};
+
+// The lens that comes nearest to fitting a camera, what it misses and what would help.
+struct NearestLens
+{
+    int lens = 0;         // catalogue lens number
+    std::string lensText; // ANSI bytes
+    std::vector<Shortfall> shortfalls;
+    std::vector<TaskChange> changes;
 };
 
 // Why a camera has no fitting lens. Each lens adds what stopped it.
@@ -72,10 +136,13 @@ struct CameraMiss
     int offeredLenses = 0;
     int tooCloseLenses = 0;          // lenses whose minimum distance lies beyond the distance
     bool offWorkingDistance = false; // a close-up lens works at another distance
+    bool spotBeyondSensor = false;   // the spot has more pixels than the sensor
+    std::optional<NearestLens> nearest;
 };
 
 // Whether one pair fits a task, the one rule the finder, the planner's table, figures and
-// chart all answer by: the match when it fits, otherwise what stops it.
+// chart all answer by: the match when it fits, otherwise what stops it, its numbers and the
+// single changes that would make it fit.
 struct PairFit
 {
     std::optional<LensMatch> match;
@@ -84,6 +151,11 @@ struct PairFit
     bool spotTooLarge = false;
     bool tooClose = false;           // the lens's minimum distance lies beyond the distance
     bool offWorkingDistance = false; // a close-up lens works at another distance
+    bool spotBeyondSensor = false;
+    std::vector<Shortfall> shortfalls;
+    std::vector<TaskChange> changes;
+    // How far the pair is from fitting: the largest share by which a figure misses its limit.
+    double shortBy = 0;
 };
 
 PairFit FitPair(const Catalogue& catalogue, int camera, const LensListEntry& entry, const MeasuringTask& task);
@@ -97,12 +169,13 @@ struct LensFinderResult
 // A close-up lens is taken when the distance lies within this share of its working distance.
 inline constexpr double kWorkingDistanceTolerance = 0.01;
 
-// Every camera with every lens offered for it, computed by the catalogue calculation at the
-// task's distance. A pair fits when its measured area covers the target in one of the two
-// orientations and its measurement spot is no larger than the detail on either side, or
-// without a detail no larger than the target itself. Ranked by the most whole pixels across
-// the target's width, then the smaller larger side of the spot, then the most pixels across
-// its height, then catalogue order. No input is checked.
+// Every camera with every lens offered for it, at the task's distance. A pair fits when its
+// field holds the target in one of the two orientations and its measurement spot at the
+// worst place of the target (the far end of a tilted one, widened by the motion of a moving
+// one) is no larger than the detail on either side, or without a detail no larger than the
+// target itself. Ranked by the most whole pixels across the target's width, then the smaller
+// larger side of the spot, then the most pixels across its height, then catalogue order. No
+// input is checked.
 LensFinderResult FindLenses(const Catalogue& catalogue, const MeasuringTask& task, int multibyteCodePage);
 
 // The report as lines of ANSI text in the unit system: the task, one line per match best
@@ -114,6 +187,9 @@ std::string LensFinderText(const MeasuringTask& task, const LensFinderResult& re
                            Language language);
 std::string MeasuringTaskText(const MeasuringTask& task, UnitSystem units, Language language);
 std::string LensMatchText(const LensMatch& match, int rank, UnitSystem units, Language language);
-std::string CameraMissText(const CameraMiss& miss, Language language);
-// Only why the camera has no fitting lens: "area too small, detail too coarse".
-std::string CameraMissReasonsText(const CameraMiss& miss, Language language);
+// "margin 2 % (near end)", or "tight: margin 2 % (near end)" under kTightMargin.
+std::string FitMarginText(const FitMargins& margins, Language language);
+std::string CameraMissText(const CameraMiss& miss, UnitSystem units, Language language);
+// Why the camera has no fitting lens: "area too small, detail too coarse", then the nearest
+// lens with its numbers and what would make it fit.
+std::string CameraMissReasonsText(const CameraMiss& miss, UnitSystem units, Language language);

@@ -71,6 +71,30 @@ inline constexpr std::array<ButtonCaption, 3> kResultButtonCaptions{{
 
 inline constexpr BilingualText kResultsCaption{"Ergebnisse", "Results"};
 
+// What a screen reader names the results window's grids and its illustration, and the
+// illustration's description ("%s": the camera's kind, the way the sensor lies, the two angles).
+inline constexpr BilingualText kSetupGridName{"Kamera, Objektiv und Messobjekt", "Camera, optics and target"};
+inline constexpr BilingualText kAngleGridName{"Öffnungswinkel", "Angles of view"};
+inline constexpr BilingualText kDistanceGridName{"Messfelder nach Abstand", "Areas by distance"};
+inline constexpr BilingualText kIllustrationName{"Abbildung der Messgeometrie",
+                                                 "Illustration of the measuring geometry"};
+inline constexpr BilingualText kIllustrationAreaCamera{"Flächenkamera", "Area camera"};
+inline constexpr BilingualText kIllustrationSquareCamera{"Flächenkamera mit quadratischem Sensor",
+                                                         "Area camera with a square sensor"};
+inline constexpr BilingualText kIllustrationLineCamera{"Zeilenkamera", "Line camera"};
+inline constexpr BilingualText kIllustrationLandscape{"Querformat", "landscape"};
+inline constexpr BilingualText kIllustrationPortrait{"Hochformat", "portrait"};
+inline constexpr BilingualText kIllustrationDescriptionFormat{
+    "%s, %s: Sichtfeld %s x %s; links die Kamera mit ihren Öffnungswinkeln, rechts das Wärmebild mit "
+    "Messfeld B x H und einem Pixel b x h",
+    "%s, %s: field of view %s x %s; on the left the camera with its angles of view, on the right the "
+    "thermal image with the measured area B x H and one pixel b x h",
+};
+// The custom-sensor results window speaks English.
+inline constexpr const char* kCustomIllustrationDescriptionFormat =
+    "Custom sensor: field of view %s x %s; the camera's field of view widening towards its pixel grid, the area "
+    "B x H and one pixel b x h marked";
+
 // Messages of the Calculate sequence.
 inline constexpr BilingualText kSpeedWarning{
     "Angabe von Geschwindigkeit ist nur für Zeilenkameras geeignet !",

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -21,28 +22,31 @@ constexpr double kFarthestShare = 10;
 // size is 0, which a logarithmic axis cannot show.
 constexpr double kNearestShare = 0.05;
 constexpr double kCloseUpMargin = 0.5;
+constexpr double kBeyondFocalLength = 1.1;
+constexpr double kNoSize = std::numeric_limits<double>::quiet_NaN();
 
-PlanCurvePoint PointOf(const FovResult& fov, const DistanceResult& column, int mfov, double distanceM)
+// The sizes at one distance: the plan's own column, so that the chart shows the figures'
+// spot (widened by the motion for a moving target, by the one moving rule).
+PlanCurvePoint PointOf(const PlanColumn& column, double distanceM)
 {
-    const SpotSize spot = MeasurementSpot(fov, column, mfov);
-    const MovingMinimumSize smallest =
-        fov.moving ? MovingMinimumSizes(fov, spot.width, spot.height) : MovingMinimumSize{spot.width, spot.height};
     PlanCurvePoint point;
     point.distanceM = distanceM;
-    point.areaWidth = column.targetWidth;
-    point.areaHeight = column.targetHeight;
+    point.areaWidth = column.areaWidth;
+    point.areaHeight = column.areaHeight;
     point.pixel = std::max(column.pixelWidth, column.pixelHeight);
-    point.spot = std::max(smallest.width, smallest.height);
-    point.moving = fov.moving;
+    const bool moving = column.movingMinTargetWidth && column.movingMinTargetHeight;
+    const double width = moving ? *column.movingMinTargetWidth : column.mfovWidth.value_or(kNoSize);
+    const double height = moving ? *column.movingMinTargetHeight : column.mfovHeight.value_or(kNoSize);
+    point.spot = std::max(width, height);
+    point.moving = moving;
     return point;
 }
 
-PlanCurvePoint PointAt(const PlanSubject& subject, const FovResult& fov, int mfov, double distanceM)
+PlanCurvePoint PointAt(const PlanSubject& subject, const PlanRequest& request, double distanceM)
 {
-    if (fov.closeUp)
-        return PointOf(fov, fov.columns[0], mfov, subject.lens.minDistance);
-    const float metres = static_cast<float>(distanceM);
-    return PointOf(fov, CatalogueDistanceColumn(fov, subject.camera, ColumnMillimetres(metres)), mfov, distanceM);
+    if (subject.fit == LensFit::CloseUp)
+        return PointOf(CalculatePlanColumn(subject, request, subject.lens.minDistance), subject.lens.minDistance);
+    return PointOf(CalculatePlanColumn(subject, request, static_cast<float>(distanceM)), distanceM);
 }
 
 } // namespace
@@ -54,6 +58,8 @@ PlanCurveSpan PlanCurveSpanFor(const PlanSubject& subject, double taskDistanceM,
         return {minimum * (1 - kCloseUpMargin), minimum * (1 + kCloseUpMargin)};
     PlanCurveSpan span;
     span.fromM = minimum > 0 ? minimum : kNearestShare * taskDistanceM;
+    // No lens images at or inside its focal length.
+    span.fromM = std::max(span.fromM, subject.lens.focalLength / 1000.0 * kBeyondFocalLength);
     span.toM = 2 * taskDistanceM;
     if (std::isfinite(farthestM) && farthestM > span.toM)
         span.toM = std::min(farthestM, kFarthestShare * taskDistanceM);
@@ -65,9 +71,8 @@ PlanCurveSpan PlanCurveSpanFor(const PlanSubject& subject, double taskDistanceM,
 std::vector<PlanCurvePoint> PlanCurve(const PlanSubject& subject, const PlanRequest& request, const PlanCurveSpan& span,
                                       int points)
 {
-    const FovResult fov = PairFov(subject, request);
-    if (fov.closeUp)
-        return {PointAt(subject, fov, request.mfov, subject.lens.minDistance)};
+    if (subject.fit == LensFit::CloseUp)
+        return {PointAt(subject, request, subject.lens.minDistance)};
     std::vector<PlanCurvePoint> curve;
     const int count = std::max(points, 2);
     curve.reserve(static_cast<std::size_t>(count));
@@ -78,14 +83,14 @@ std::vector<PlanCurvePoint> PlanCurve(const PlanSubject& subject, const PlanRequ
         const double share = static_cast<double>(i) / (count - 1);
         const double distance = geometric ? span.fromM * std::pow(span.toM / span.fromM, share)
                                           : span.fromM + (span.toM - span.fromM) * share;
-        curve.push_back(PointAt(subject, fov, request.mfov, distance));
+        curve.push_back(PointAt(subject, request, distance));
     }
     return curve;
 }
 
 PlanCurvePoint PlanCurvePointAt(const PlanSubject& subject, const PlanRequest& request, double distanceM)
 {
-    return PointAt(subject, PairFov(subject, request), request.mfov, distanceM);
+    return PointAt(subject, request, distanceM);
 }
 
 std::string PlanCurvePointText(const PlanCurvePoint& point, bool closeUp, UnitSystem units, Language language)

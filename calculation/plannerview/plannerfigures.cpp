@@ -38,9 +38,9 @@ std::string PlannerNoLongerFitsText(const Catalogue& catalogue, int camera, cons
     miss.spotTooLarge = fit.spotTooLarge;
     miss.tooCloseLenses = fit.tooClose ? 1 : 0;
     miss.offWorkingDistance = fit.offWorkingDistance;
-    return FillTemplate(
-        PlannerTextOf(PlannerText::NoLongerFits, language),
-        {PlannerPairName(catalogue.camera(camera).name, entry.text), CameraMissReasonsText(miss, language)});
+    return FillTemplate(PlannerTextOf(PlannerText::NoLongerFits, language),
+                        {PlannerPairName(catalogue.camera(camera).name, entry.text),
+                         CameraMissReasonsText(miss, UnitSystem::Metric, language)});
 }
 
 PlannerFigureTable PlannerFigures(const std::vector<PlannerPairPlan>& pairs, UnitSystem units, Language language)

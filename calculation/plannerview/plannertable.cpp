@@ -4,6 +4,7 @@
 #include "calculation/plannerview/plannertable.h"
 
 #include "calculation/finder/finderformat.h"
+#include "calculation/finder/pairview.h"
 #include "calculation/fov/cataloguefov.h"
 #include "calculation/plannerview/plannertexts.h"
 #include "calculation/planning/pairfov.h"
@@ -104,16 +105,20 @@ double LargerSide(double width, double height)
     return std::isnan(width) || std::isnan(height) ? std::numeric_limits<double>::quiet_NaN() : std::max(width, height);
 }
 
-// The spot of a pair standing still, at the distance the finder computed it for.
-SpotSize StillSpot(const Catalogue& catalogue, const LensMatch& match)
+// The spot of a pair standing still where the finder judged it (the worst place of the
+// target), laid along the camera's B and H as the finder's smallest target is: the motion's
+// part taken off along the height, where the target moves.
+SpotSize StillSpot(const Catalogue& catalogue, const LensMatch& match, const MeasuringTask& task)
 {
     if (!match.moving)
         return {match.smallestTargetWidth, match.smallestTargetHeight};
     const PlanSubject subject{catalogue.camera(match.camera), catalogue.lens(match.lens), match.fit};
-    const FovResult fov = CalculateCatalogueFov(PairFovInputs(subject, false, 0, 1));
-    const DistanceResult column =
-        fov.closeUp ? fov.columns[0] : CatalogueDistanceColumn(fov, subject.camera, match.distanceMm);
-    return MeasurementSpot(fov, column, match.mfov);
+    const FovResult fov = CalculateCatalogueFov(PairFovInputs(subject, task.moving, task.speed, task.averaging,
+                                                              task.distance, 2 * task.distance, task.distance));
+    const PairView view = ViewPair(GeometryOf(subject, fov, task), match.orientation, match.distanceMm);
+    const bool normal = match.orientation == CameraOrientation::Normal;
+    return {normal ? view.spotAlongWidth : view.staticAlongHeight,
+            normal ? view.staticAlongHeight : view.spotAlongWidth};
 }
 
 // The exported table's columns: one per quantity.
@@ -319,12 +324,13 @@ std::vector<PlannerColumn> PlannerColumnsFor(bool moving)
     return columns;
 }
 
-std::vector<PlannerRow> PlannerRows(const Catalogue& catalogue, const LensFinderResult& result)
+std::vector<PlannerRow> PlannerRows(const Catalogue& catalogue, const LensFinderResult& result,
+                                    const MeasuringTask& task)
 {
     std::vector<PlannerRow> rows;
     rows.reserve(result.matches.size());
     for (const LensMatch& match : result.matches)
-        rows.push_back(PlannerRow{&match, StillSpot(catalogue, match)});
+        rows.push_back(PlannerRow{&match, StillSpot(catalogue, match, task)});
     return rows;
 }
 

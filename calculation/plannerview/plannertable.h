@@ -45,8 +45,10 @@ struct PlannerRow
     SpotSize spot;
 };
 
-// The rows of an answer in the finder's order; they point into result, which must outlive them.
-std::vector<PlannerRow> PlannerRows(const Catalogue& catalogue, const LensFinderResult& result);
+// The rows of the answer to a task in the finder's order; they point into result, which must
+// outlive them.
+std::vector<PlannerRow> PlannerRows(const Catalogue& catalogue, const LensFinderResult& result,
+                                    const MeasuringTask& task);
 
 // The headers name the spot of n x n pixels and the unit of the system.
 std::string PlannerHeaderText(PlannerColumn column, int mfov, UnitSystem units, Language language);

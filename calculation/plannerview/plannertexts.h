@@ -76,6 +76,7 @@ enum class PlannerText {
     NotesHeading,
     NoNotes,
     NoLongerFits,
+    NoLongerFitsName,
     // Buttons; "&" marks the key that presses them with Alt.
     CompareButton,
     RemoveCompareButton,
@@ -156,6 +157,28 @@ enum class PlannerText {
     PairsCopiedMany,
     MorePairsOne,
     MorePairsMany,
+    // What a screen reader names, and the chart's text alternative.
+    PlannerWindowName,
+    PairsTableName,
+    MissesTableName,
+    FiguresTableName,
+    ChartName,
+    ChartDescription,
+    ChartTableToggle,
+    ChartTableName,
+    ChartPairHeader,
+    ChartDistanceHeader,
+    ChartAreaWidthHeader,
+    ChartAreaHeightHeader,
+    ChartPixelHeader,
+    ChartSpotHeader,
+    // Recent task files.
+    HoverLineName,
+    StatusLineName,
+    NotesName,
+    OpenRecentButton,
+    NoRecentTasks,
+    StatusDropNotATask,
 };
 
 // What a count counts: its text has a singular and a plural form ("%d" takes the count).

@@ -12,6 +12,9 @@ PlanRequest PlanRequestFor(const MeasuringTask& task)
     request.moving = task.moving;
     request.speed = task.speed;
     request.averaging = task.averaging;
+    request.sampling = task.sampling;
     request.targetSizeM = task.targetSizeM;
+    request.criteria = task.criteria;
+    request.detail = task.detail;
     return request;
 }

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "calculation/planning/planningmodels.h"
 #include "calculation/planning/planrequest.h"
 
 #include <cstdint>
@@ -22,9 +23,11 @@ struct MeasuringTask
     int mfov = 3;                 // n of the n x n measurement spot
     double tiltDeg = 0;           // between the line of sight and the target's normal
     bool moving = false;
-    float speed = 0;                   // m/s
-    std::int32_t averaging = 1;        // readings per measured value
+    float speed = 0;            // m/s
+    std::int32_t averaging = 1; // readings per measured value
+    SamplingModel sampling = SamplingModel::AveragedScans;
     std::optional<double> targetSizeM; // the critical dimension for the recognition ranges
+    RecognitionCriteria criteria;
 };
 
 // The planning figures' questions for the task: its one distance and the rest of it.

@@ -4,10 +4,12 @@
 #pragma once
 
 #include "calculation/language/bilingualtext.h"
+#include "calculation/language/language.h"
 #include "calculation/planning/planresult.h"
 #include "calculation/quantity/quantitykind.h"
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -31,19 +33,6 @@ enum class PlanFigureGroup {
     LineScan,     // column: a line camera's sampling of a moving target, key "moving"
 };
 
-// When a figure has its line in the text, its row in the planner and the report; the JSON
-// carries every figure of a group that applies, null where it has no value.
-enum class PlanFigureShown {
-    Always,
-    NormalLens, // not for a close-up lens, which has no angles of its own
-    Tilted,
-    NormalLensTilted,
-    TargetSize,
-    NormalLensTargetSize,
-    Moving,
-    Never, // the JSON's own: echoes of the request, flags
-};
-
 struct PlanFigureValue
 {
     std::optional<double> value; // in the kind's base unit; empty where the figure does not exist
@@ -55,14 +44,21 @@ struct PlanFigure
     PlanFigureScope scope;
     PlanFigureGroup group;
     std::string_view key; // the JSON key within its group
-    BilingualText label;  // "%d" stands for n of the n x n spot
+    // "%d" stands for n of the n x n spot, "%s" for what labelArgument gives.
+    BilingualText label;
     QuantityKind kind;
     int decimals;        // at least, in metric
     int closeUpDecimals; // at least, for a close-up lens (its sizes are small)
     double jsonScale;    // from the base unit to the JSON's: airyDiameterUm holds micrometres
-    PlanFigureShown shown;
+    // Whether the figure has its line in the text, its row in the planner and the report; the
+    // JSON carries every figure of a group that applies, null where it has no value.
+    bool (*shown)(const PlanResult& plan);
     // The value for the plan, at the column for a column figure.
     PlanFigureValue (*value)(const PlanResult& plan, const PlanColumn* column);
     // The notes the figure raises, in the order they are listed.
     void (*notes)(const PlanResult& plan, std::vector<PlanNote>& notes) = nullptr;
+    std::string (*labelArgument)(const PlanResult& plan, Language language) = nullptr;
+    // A text figure's words for the text and its name for the JSON.
+    std::string (*words)(const PlanResult& plan, Language language) = nullptr;
+    std::string (*jsonWords)(const PlanResult& plan) = nullptr;
 };

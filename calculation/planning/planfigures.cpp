@@ -3,6 +3,8 @@
 
 #include "calculation/planning/planfigures.h"
 
+#include "calculation/planning/measurementspot.h"
+#include "calculation/planning/planningmodels.h"
 #include "calculation/quantity/quantitytext.h"
 #include "platform/runtime/textformat.h"
 
@@ -15,9 +17,8 @@ namespace {
 using Scope = PlanFigureScope;
 using Group = PlanFigureGroup;
 using Kind = QuantityKind;
-using Shown = PlanFigureShown;
 
-// Above this viewing angle most surfaces' emissivity falls off.
+// Above this angle of incidence most surfaces' emissivity falls off.
 constexpr double kSteepViewDeg = 60;
 
 constexpr BilingualText kInfiniteText{"unendlich", "infinity"};
@@ -38,6 +39,85 @@ PlanFigureValue MovingValue(const PlanColumn* column, Member member)
     return Of(column && column->moving ? std::optional<double>((*column->moving).*member) : std::nullopt);
 }
 
+bool LineScanMoving(const PlanResult& plan)
+{
+    return plan.moving && plan.subject.camera.isLineCamera();
+}
+
+// When a figure is shown: for every plan, for a lens with angles of its own (not a close-up
+// lens), with a tilt, a target size or a moving target, for a line camera's sampling model.
+bool Always(const PlanResult&)
+{
+    return true;
+}
+
+bool Never(const PlanResult&)
+{
+    return false;
+}
+
+bool NormalLens(const PlanResult& plan)
+{
+    return !plan.closeUp;
+}
+
+bool Tilted(const PlanResult& plan)
+{
+    return plan.tiltDeg != 0;
+}
+
+bool NormalLensTilted(const PlanResult& plan)
+{
+    return !plan.closeUp && plan.tiltDeg != 0;
+}
+
+bool TargetSize(const PlanResult& plan)
+{
+    return plan.targetSizeM.has_value();
+}
+
+bool NormalLensTargetSize(const PlanResult& plan)
+{
+    return !plan.closeUp && plan.targetSizeM.has_value();
+}
+
+bool Moving(const PlanResult& plan)
+{
+    return plan.moving.has_value();
+}
+
+bool LineScan(const PlanResult& plan)
+{
+    return LineScanMoving(plan);
+}
+
+bool Snapshot(const PlanResult& plan)
+{
+    return LineScanMoving(plan) && plan.request.sampling == SamplingModel::Snapshot;
+}
+
+bool AveragedScans(const PlanResult& plan)
+{
+    return LineScanMoving(plan) && plan.request.sampling == SamplingModel::AveragedScans;
+}
+
+bool AveragedScansWithDetail(const PlanResult& plan)
+{
+    return AveragedScans(plan) && plan.request.detail.has_value();
+}
+
+// A lens whose field factor makes f' another length than the catalogue's.
+bool FieldFactor(const PlanResult& plan)
+{
+    return !plan.closeUp && plan.effectiveFocal && *plan.effectiveFocal != plan.subject.lens.focalLength;
+}
+
+bool DiffractionLimited(const PlanResult& plan)
+{
+    return std::any_of(plan.columns.begin(), plan.columns.end(),
+                       [](const PlanColumn& c) { return c.diffractionDetail.has_value(); });
+}
+
 // The notes a figure raises, each given its column where it belongs to one.
 void CloseUpAndMinimumNotes(const PlanResult& plan, std::vector<PlanNote>& notes)
 {
@@ -46,6 +126,13 @@ void CloseUpAndMinimumNotes(const PlanResult& plan, std::vector<PlanNote>& notes
     for (std::size_t i = 0; i < plan.columns.size(); ++i)
         if (plan.columns[i].belowMinimumDistance)
             notes.push_back({PlanNoteKind::BelowMinimumDistance, static_cast<int>(i)});
+}
+
+void ThinLensNotes(const PlanResult& plan, std::vector<PlanNote>& notes)
+{
+    for (std::size_t i = 0; i < plan.columns.size(); ++i)
+        if (plan.columns[i].thinLensShare)
+            notes.push_back({PlanNoteKind::ThinLens, static_cast<int>(i)});
 }
 
 template <PlanTiltFigure figure>
@@ -67,10 +154,12 @@ void BeyondHorizonNote(const PlanResult& plan, std::vector<PlanNote>& notes)
         notes.push_back({PlanNoteKind::BeyondHorizon, -1, figure});
 }
 
-void FarEdgeNotes(const PlanResult& plan, std::vector<PlanNote>& notes)
+// The largest angle of incidence anywhere in the field decides the emissivity note; a field
+// that reaches the horizon is seen at grazing angles.
+void SteepViewNote(const PlanResult& plan, std::vector<PlanNote>& notes)
 {
-    BeyondHorizonNote<PlanTiltFigure::Area>(plan, notes);
-    if (plan.tiltDeg > kSteepViewDeg)
+    const bool grazing = !plan.closeUp && plan.tiltDeg != 0 && !plan.cornerIncidenceDeg;
+    if (grazing || (plan.cornerIncidenceDeg && *plan.cornerIncidenceDeg > kSteepViewDeg))
         notes.push_back({PlanNoteKind::SteepView});
 }
 
@@ -81,10 +170,22 @@ void GapNotes(const PlanResult& plan, std::vector<PlanNote>& notes)
             notes.push_back({PlanNoteKind::GapsBetweenMeasurements, static_cast<int>(i)});
 }
 
+void DiffractionLimitedNote(const PlanResult& plan, std::vector<PlanNote>& notes)
+{
+    if (DiffractionLimited(plan))
+        notes.push_back({PlanNoteKind::DiffractionLimited});
+}
+
 void DiffractionNote(const PlanResult& plan, std::vector<PlanNote>& notes)
 {
     if (plan.airyToPitch && *plan.airyToPitch > plan.mfov)
         notes.push_back({PlanNoteKind::DiffractionSpotLarger});
+}
+
+void GeometricRangesNote(const PlanResult& plan, std::vector<PlanNote>& notes)
+{
+    if (plan.recognition && !plan.closeUp)
+        notes.push_back({PlanNoteKind::GeometricRanges});
 }
 
 // How a figure reads its value from the plan: a member of the plan, of its column or of a
@@ -125,19 +226,11 @@ PlanFigureValue RecognitionValue(const PlanResult& plan, const PlanColumn*)
     return Of(plan.recognition ? std::optional<double>((*plan.recognition).*member) : std::nullopt);
 }
 
-PlanFigureValue AiryDiameter(const PlanResult& plan, const PlanColumn*)
+// A value held in micrometres, in the base unit of a small length.
+template <auto member>
+PlanFigureValue Micrometres(const PlanResult& plan, const PlanColumn*)
 {
-    return Of(plan.airyDiameterUm ? std::optional<double>(*plan.airyDiameterUm / 1000) : std::nullopt);
-}
-
-// The ray to the far edge of the field meets the tilted surface at the tilt plus half the
-// vertical field of view from its normal; past 90 degrees it meets it nowhere.
-PlanFigureValue FarEdgeIncidence(const PlanResult& plan, const PlanColumn*)
-{
-    if (plan.closeUp)
-        return PlanFigureValue{};
-    const double degrees = plan.tiltDeg + plan.fov.vfov / 2 * 180 / std::numbers::pi;
-    return Of(degrees < 90 ? std::optional<double>(degrees) : std::nullopt);
+    return Of(plan.*member ? std::optional<double>(*(plan.*member) / 1000) : std::nullopt);
 }
 
 PlanFigureValue Distance(const PlanResult&, const PlanColumn* column)
@@ -163,91 +256,215 @@ PlanFigureValue SharpTo(const PlanResult&, const PlanColumn* column)
     return PlanFigureValue{column->depthOfField->farM, !column->depthOfField->farM};
 }
 
+// A text figure exists where it has words.
+PlanFigureValue WhenMoving(const PlanResult& plan, const PlanColumn*)
+{
+    return Of(plan.moving ? std::optional<double>(1) : std::nullopt);
+}
+
+PlanFigureValue WhenRecognised(const PlanResult& plan, const PlanColumn*)
+{
+    return Of(plan.recognition ? std::optional<double>(1) : std::nullopt);
+}
+
+// What a moving target's figures rest on: a line camera's sampling model, or an area
+// camera's blur as the results window computes it.
+std::string MotionModelWords(const PlanResult& plan, Language language)
+{
+    static constexpr BilingualText kAveraged{"gemittelte Zeilen: %d aufeinanderfolgende Zeilen mit %s je Wert",
+                                             "averaged scans: %d consecutive scans at %s a value"};
+    static constexpr BilingualText kSnapshot{"Einzelzeilen: eine Zeile alle %d / %s",
+                                             "snapshots: one scan every %d / %s"};
+    static constexpr BilingualText kBlur{"Bewegungsunschärfe 2 N v / f wie im Ergebnisfenster",
+                                         "motion blur 2 N v / f, as the results window"};
+    if (!LineScanMoving(plan))
+        return kBlur.ansi(language);
+    static constexpr BilingualText kOneScan{"gemittelte Zeilen: eine Zeile mit %s je Wert",
+                                            "averaged scans: one scan at %s a value"};
+    const bool snapshot = plan.request.sampling == SamplingModel::Snapshot;
+    const std::string frequency =
+        QuantityText(Kind::Frequency, plan.subject.camera.maxFrequency, UnitSystem::Metric, 1);
+    if (!snapshot && plan.request.averaging == 1)
+        return FillTemplate(kOneScan.ansi(language), {frequency});
+    const BilingualText& words = snapshot ? kSnapshot : kAveraged;
+    return FillTemplate(words.ansi(language), {std::to_string(plan.request.averaging), frequency});
+}
+
+std::string MotionModelName(const PlanResult& plan)
+{
+    return LineScanMoving(plan) ? std::string(SamplingModelName(plan.request.sampling)) : std::string("blur");
+}
+
+std::string CriteriaWords(const PlanResult& plan, Language language)
+{
+    static constexpr BilingualText kDataSheet{"Datenblatt (%s, %s und %s Pixel)", "data sheet (%s, %s and %s pixels)"};
+    static constexpr BilingualText kJohnson{"Johnson (%s, %s und %s Pixel)", "Johnson (%s, %s and %s pixels)"};
+    static constexpr BilingualText kCustom{"eigene (%s, %s und %s Pixel)", "own (%s, %s and %s pixels)"};
+    const RecognitionCriteria& c = plan.request.criteria;
+    const BilingualText& words = c.set == RecognitionCriteria::Set::DataSheet ? kDataSheet
+                                 : c.set == RecognitionCriteria::Set::Johnson ? kJohnson
+                                                                              : kCustom;
+    return FillTemplate(words.ansi(language), {FormatMeasure("%g", c.detection), FormatMeasure("%g", c.recognition),
+                                               FormatMeasure("%g", c.identification)});
+}
+
+std::string CriteriaName(const PlanResult& plan)
+{
+    return RecognitionCriteriaName(plan.request.criteria);
+}
+
+// "3 x 3", or on a line camera "3 x 1": the spot's pixels along the sensor's width and height.
+std::string SpotPixelsLabel(const PlanResult& plan, Language)
+{
+    const SpotPixels spot = SpotPixelsOf(OpticsOf(plan.subject), plan.mfov);
+    return FixedText(spot.alongWidth, 0) + " x " + FixedText(spot.alongHeight, 0);
+}
+
+template <double RecognitionCriteria::*member>
+std::string CriteriaPixels(const PlanResult& plan, Language)
+{
+    return FormatMeasure("%g", plan.request.criteria.*member);
+}
+
+// A line camera samples by scans or, as snapshots, by measured values.
+std::string SampleWord(const PlanResult& plan, Language language)
+{
+    static constexpr BilingualText kScan{"Zeile", "scan"};
+    static constexpr BilingualText kValue{"Messung", "measurement"};
+    return (plan.request.sampling == SamplingModel::Snapshot ? kValue : kScan).ansi(language);
+}
+
 // The figures in the order shown. The JSON-only entries of a group stand first in it, so
 // that its object begins with the request it answers. Decimals are the least a value shows
 // in metric, then for a close-up lens; the JSON scale turns the base unit into the key's.
+// Along and across are taken against the tilt, which runs along the sensor's height.
 // clang-format off
 const PlanFigure kFigures[] = {
     // scope, group, key, label (German, English), kind, decimals, close-up decimals, JSON scale, shown, value, notes
     {Scope::Plan, Group::Moving, "speed", {"Geschwindigkeit", "Speed"},
-     Kind::Speed, 2, 2, 1, Shown::Never, MotionValue<&PlanMoving::speed>},
+     Kind::Speed, 2, 2, 1, Never, MotionValue<&PlanMoving::speed>},
     {Scope::Plan, Group::Moving, "averaging", {"Akkumulation", "Averaging"},
-     Kind::Count, 0, 0, 1, Shown::Never, MotionValue<&PlanMoving::averaging>},
+     Kind::Count, 0, 0, 1, Never, MotionValue<&PlanMoving::averaging>},
+    {Scope::Plan, Group::Moving, "model", {"Modell der Bewegung", "Moving-target model"},
+     Kind::Text, 0, 0, 1, Moving, WhenMoving, nullptr, nullptr, MotionModelWords, MotionModelName},
     {Scope::Plan, Group::Moving, "measuringFrequency", {"Messfrequenz", "Measuring frequency"},
-     Kind::Frequency, 1, 1, 1, Shown::Moving, MotionValue<&PlanMoving::measuringFrequency>},
+     Kind::Frequency, 1, 1, 1, Moving, MotionValue<&PlanMoving::measuringFrequency>},
+    {Scope::Plan, Group::None, "effectiveFocalMm", {"Wirksame Brennweite f'", "Effective focal length f'"},
+     Kind::Length, 2, 2, 1, FieldFactor, PlanValue<&PlanResult::effectiveFocal>},
     {Scope::Plan, Group::None, "ifovHMrad", {"Pixelwinkel (IFOV) horizontal", "Pixel angle (IFOV) horizontal"},
-     Kind::SmallAngle, 3, 3, 1, Shown::NormalLens, PlanValue<&PlanResult::ifovHMrad>},
+     Kind::SmallAngle, 3, 3, 1, NormalLens, PlanValue<&PlanResult::ifovHMrad>},
     {Scope::Plan, Group::None, "ifovVMrad", {"Pixelwinkel (IFOV) vertikal", "Pixel angle (IFOV) vertical"},
-     Kind::SmallAngle, 3, 3, 1, Shown::NormalLens, PlanValue<&PlanResult::ifovVMrad>},
+     Kind::SmallAngle, 3, 3, 1, NormalLens, PlanValue<&PlanResult::ifovVMrad>},
     {Scope::Plan, Group::None, "distanceToSpotPixel", {"Abstandsverhältnis, 1 Pixel", "Distance to spot, 1 pixel"},
-     Kind::Ratio, 0, 0, 1, Shown::NormalLens, PlanValue<&PlanResult::distanceToSpotPixel>},
-    {Scope::Plan, Group::None, "distanceToSpotMfov", {"Abstandsverhältnis, %d x %d Pixel", "Distance to spot, %d x %d pixels"},
-     Kind::Ratio, 0, 0, 1, Shown::NormalLens, PlanValue<&PlanResult::distanceToSpotMfov>},
+     Kind::Ratio, 0, 0, 1, NormalLens, PlanValue<&PlanResult::distanceToSpotPixel>},
+    {Scope::Plan, Group::None, "distanceToSpotMfov", {"Abstandsverhältnis, %s Pixel", "Distance to spot, %s pixels"},
+     Kind::Ratio, 0, 0, 1, NormalLens, PlanValue<&PlanResult::distanceToSpotMfov>, nullptr, SpotPixelsLabel},
     {Scope::Plan, Group::None, "hyperfocalM", {"Hyperfokale Entfernung", "Hyperfocal distance"},
-     Kind::Distance, 2, 2, 1, Shown::NormalLens, PlanValue<&PlanResult::hyperfocalM>},
+     Kind::Distance, 2, 2, 1, NormalLens, PlanValue<&PlanResult::hyperfocalM>},
+    {Scope::Plan, Group::None, "blurLimitUm", {"Grenze der Schärfe (Zerstreuungskreis)", "Blur limit (circle of confusion)"},
+     Kind::SmallLength, 3, 3, 1000, NormalLens, Micrometres<&PlanResult::blurLimitUm>, DiffractionLimitedNote},
     {Scope::Plan, Group::None, "airyDiameterUm", {"Beugungsscheibchen (Airy)", "Diffraction spot (Airy disc)"},
-     Kind::SmallLength, 3, 3, 1000, Shown::NormalLens, AiryDiameter},
+     Kind::SmallLength, 3, 3, 1000, NormalLens, Micrometres<&PlanResult::airyDiameterUm>},
     {Scope::Plan, Group::None, "airyToPitch", {"Beugungsscheibchen / Pixelgröße", "Diffraction spot / pixel size"},
-     Kind::Number, 2, 2, 1, Shown::NormalLens, PlanValue<&PlanResult::airyToPitch>, DiffractionNote},
-    {Scope::Plan, Group::Recognition, "targetSizeM", {"Größe des Messobjekts", "Target size"},
-     Kind::Distance, 2, 2, 1, Shown::Never, RecognitionValue<&PlanRecognition::targetSizeM>},
-    {Scope::Plan, Group::Recognition, "detectionM", {"Entdeckung (1.5 Pixel)", "Detection (1.5 pixels)"},
-     Kind::Distance, 1, 1, 1, Shown::NormalLensTargetSize, RecognitionValue<&PlanRecognition::detectionM>},
-    {Scope::Plan, Group::Recognition, "recognitionM", {"Erkennung (6 Pixel)", "Recognition (6 pixels)"},
-     Kind::Distance, 1, 1, 1, Shown::NormalLensTargetSize, RecognitionValue<&PlanRecognition::recognitionM>},
-    {Scope::Plan, Group::Recognition, "identificationM", {"Identifizierung (12 Pixel)", "Identification (12 pixels)"},
-     Kind::Distance, 1, 1, 1, Shown::NormalLensTargetSize, RecognitionValue<&PlanRecognition::identificationM>},
+     Kind::Number, 2, 2, 1, NormalLens, PlanValue<&PlanResult::airyToPitch>, DiffractionNote},
+    {Scope::Plan, Group::None, "nearEdgeIncidenceDeg", {"Einfallswinkel am nahen Rand", "Angle of incidence at the near edge"},
+     Kind::Angle, 1, 1, 1, NormalLensTilted, PlanValue<&PlanResult::nearEdgeIncidenceDeg>},
     {Scope::Plan, Group::None, "farEdgeIncidenceDeg", {"Einfallswinkel am fernen Rand", "Angle of incidence at the far edge"},
-     Kind::Angle, 1, 1, 1, Shown::NormalLensTilted, FarEdgeIncidence},
+     Kind::Angle, 1, 1, 1, NormalLensTilted, PlanValue<&PlanResult::farEdgeIncidenceDeg>},
+    {Scope::Plan, Group::None, "cornerIncidenceDeg", {"Einfallswinkel an den fernen Ecken", "Angle of incidence at the far corners"},
+     Kind::Angle, 1, 1, 1, NormalLensTilted, PlanValue<&PlanResult::cornerIncidenceDeg>, SteepViewNote},
+    {Scope::Plan, Group::Recognition, "criteria", {"Kriterien", "Criteria"},
+     Kind::Text, 0, 0, 1, NormalLensTargetSize, WhenRecognised, nullptr, nullptr, CriteriaWords, CriteriaName},
+    {Scope::Plan, Group::Recognition, "targetSizeM", {"Größe des Messobjekts", "Target size"},
+     Kind::Distance, 2, 2, 1, Never, RecognitionValue<&PlanRecognition::targetSizeM>},
+    {Scope::Plan, Group::Recognition, "detectionM", {"Entdeckung (%s Pixel)", "Detection (%s pixels)"},
+     Kind::Distance, 1, 1, 1, NormalLensTargetSize, RecognitionValue<&PlanRecognition::detectionM>, GeometricRangesNote,
+     CriteriaPixels<&RecognitionCriteria::detection>},
+    {Scope::Plan, Group::Recognition, "recognitionM", {"Erkennung (%s Pixel)", "Recognition (%s pixels)"},
+     Kind::Distance, 1, 1, 1, NormalLensTargetSize, RecognitionValue<&PlanRecognition::recognitionM>, nullptr,
+     CriteriaPixels<&RecognitionCriteria::recognition>},
+    {Scope::Plan, Group::Recognition, "identificationM", {"Identifizierung (%s Pixel)", "Identification (%s pixels)"},
+     Kind::Distance, 1, 1, 1, NormalLensTargetSize, RecognitionValue<&PlanRecognition::identificationM>, nullptr,
+     CriteriaPixels<&RecognitionCriteria::identification>},
 
     {Scope::Column, Group::None, "distanceM", {"Messabstand", "Distance"},
-     Kind::Distance, 2, 2, 1, Shown::Always, Distance, CloseUpAndMinimumNotes},
+     Kind::Distance, 2, 2, 1, Always, Distance, CloseUpAndMinimumNotes},
     {Scope::Column, Group::None, "belowMinimumDistance", {"Unter dem Mindestabstand", "Below the minimum distance"},
-     Kind::Flag, 0, 0, 1, Shown::Never, BelowMinimum},
+     Kind::Flag, 0, 0, 1, Never, BelowMinimum},
     {Scope::Column, Group::None, "areaWidth", {"Messfeldbreite B", "Area width B"},
-     Kind::Length, 1, 2, 1, Shown::Always, ColumnValue<&PlanColumn::areaWidth>},
+     Kind::Length, 1, 2, 1, Always, ColumnValue<&PlanColumn::areaWidth>, ThinLensNotes},
     {Scope::Column, Group::None, "areaHeight", {"Messfeldhöhe H", "Area height H"},
-     Kind::Length, 1, 2, 1, Shown::Always, ColumnValue<&PlanColumn::areaHeight>},
+     Kind::Length, 1, 2, 1, Always, ColumnValue<&PlanColumn::areaHeight>},
     {Scope::Column, Group::None, "pixelWidth", {"Pixelbreite b", "Pixel width b"},
-     Kind::SmallLength, 2, 3, 1, Shown::Always, ColumnValue<&PlanColumn::pixelWidth>},
+     Kind::SmallLength, 2, 3, 1, Always, ColumnValue<&PlanColumn::pixelWidth>},
     {Scope::Column, Group::None, "pixelHeight", {"Pixelhöhe h", "Pixel height h"},
-     Kind::SmallLength, 2, 3, 1, Shown::Always, ColumnValue<&PlanColumn::pixelHeight>},
-    {Scope::Column, Group::None, "mfovWidth", {"Messfleckbreite (%d x %d Pixel)", "Spot width (%d x %d pixels)"},
-     Kind::Length, 2, 3, 1, Shown::Always, ColumnValue<&PlanColumn::mfovWidth>},
-    {Scope::Column, Group::None, "mfovHeight", {"Messfleckhöhe (%d x %d Pixel)", "Spot height (%d x %d pixels)"},
-     Kind::Length, 2, 3, 1, Shown::Always, ColumnValue<&PlanColumn::mfovHeight>},
+     Kind::SmallLength, 2, 3, 1, Always, ColumnValue<&PlanColumn::pixelHeight>},
+    {Scope::Column, Group::None, "mfovWidth", {"Messfleckbreite (%s Pixel)", "Spot width (%s pixels)"},
+     Kind::Length, 2, 3, 1, Always, ColumnValue<&PlanColumn::mfovWidth>, nullptr, SpotPixelsLabel},
+    {Scope::Column, Group::None, "mfovHeight", {"Messfleckhöhe (%s Pixel)", "Spot height (%s pixels)"},
+     Kind::Length, 2, 3, 1, Always, ColumnValue<&PlanColumn::mfovHeight>, nullptr, SpotPixelsLabel},
     {Scope::Column, Group::None, "movingMinTargetWidth", {"Kleinstes Messfeld, Breite (bewegt)", "Smallest target width (moving)"},
-     Kind::Length, 1, 2, 1, Shown::Moving, ColumnValue<&PlanColumn::movingMinTargetWidth>},
+     Kind::Length, 1, 2, 1, Moving, ColumnValue<&PlanColumn::movingMinTargetWidth>},
     {Scope::Column, Group::None, "movingMinTargetHeight", {"Kleinstes Messfeld, Höhe (bewegt)", "Smallest target height (moving)"},
-     Kind::Length, 1, 2, 1, Shown::Moving, ColumnValue<&PlanColumn::movingMinTargetHeight>},
+     Kind::Length, 1, 2, 1, Moving, ColumnValue<&PlanColumn::movingMinTargetHeight>},
     {Scope::Column, Group::Tilt, "areaNear", {"Geneigt: Mitte bis naher Rand", "Tilted: centre to near edge"},
-     Kind::Length, 1, 2, 1, Shown::Tilted, TiltValue<&PlanTilt::areaNear>},
+     Kind::Length, 1, 2, 1, Tilted, TiltValue<&PlanTilt::areaNear>},
     {Scope::Column, Group::Tilt, "areaFar", {"Geneigt: Mitte bis ferner Rand", "Tilted: centre to far edge"},
-     Kind::Length, 1, 2, 1, Shown::Tilted, TiltValue<&PlanTilt::areaFar>, FarEdgeNotes},
+     Kind::Length, 1, 2, 1, Tilted, TiltValue<&PlanTilt::areaFar>, BeyondHorizonNote<PlanTiltFigure::Area>},
     {Scope::Column, Group::Tilt, "areaHeight", {"Geneigt: Messfeldhöhe H", "Tilted: area height H"},
-     Kind::Length, 1, 2, 1, Shown::Tilted, TiltValue<&PlanTilt::areaHeight>},
+     Kind::Length, 1, 2, 1, Tilted, TiltValue<&PlanTilt::areaHeight>},
+    {Scope::Column, Group::Tilt, "widthNear", {"Geneigt: Messfeldbreite am nahen Rand", "Tilted: area width at the near edge"},
+     Kind::Length, 1, 2, 1, NormalLensTilted, TiltValue<&PlanTilt::widthNear>},
+    {Scope::Column, Group::Tilt, "widthFar", {"Geneigt: Messfeldbreite am fernen Rand", "Tilted: area width at the far edge"},
+     Kind::Length, 1, 2, 1, NormalLensTilted, TiltValue<&PlanTilt::widthFar>},
+    {Scope::Column, Group::Tilt, "pixelNear", {"Geneigt: Pixelhöhe h am nahen Rand", "Tilted: pixel height h at the near edge"},
+     Kind::SmallLength, 2, 3, 1, NormalLensTilted, TiltValue<&PlanTilt::pixelNear>},
     {Scope::Column, Group::Tilt, "pixelHeight", {"Geneigt: Pixelhöhe h", "Tilted: pixel height h"},
-     Kind::SmallLength, 2, 3, 1, Shown::Tilted, TiltValue<&PlanTilt::pixelHeight>, BeyondHorizonNote<PlanTiltFigure::Pixel>},
+     Kind::SmallLength, 2, 3, 1, Tilted, TiltValue<&PlanTilt::pixelHeight>, BeyondHorizonNote<PlanTiltFigure::Pixel>},
+    {Scope::Column, Group::Tilt, "pixelFar", {"Geneigt: Pixelhöhe h am fernen Rand", "Tilted: pixel height h at the far edge"},
+     Kind::SmallLength, 2, 3, 1, NormalLensTilted, TiltValue<&PlanTilt::pixelFar>},
+    {Scope::Column, Group::Tilt, "pixelAcrossNear", {"Geneigt: Pixelbreite b am nahen Rand", "Tilted: pixel width b at the near edge"},
+     Kind::SmallLength, 2, 3, 1, NormalLensTilted, TiltValue<&PlanTilt::pixelAcrossNear>},
+    {Scope::Column, Group::Tilt, "pixelAcrossCentre", {"Geneigt: Pixelbreite b", "Tilted: pixel width b"},
+     Kind::SmallLength, 2, 3, 1, NormalLensTilted, TiltValue<&PlanTilt::pixelAcrossCentre>},
+    {Scope::Column, Group::Tilt, "pixelAcrossFar", {"Geneigt: Pixelbreite b am fernen Rand", "Tilted: pixel width b at the far edge"},
+     Kind::SmallLength, 2, 3, 1, NormalLensTilted, TiltValue<&PlanTilt::pixelAcrossFar>},
+    {Scope::Column, Group::Tilt, "mfovNear", {"Geneigt: Messfleckhöhe am nahen Rand", "Tilted: spot height at the near edge"},
+     Kind::Length, 2, 3, 1, NormalLensTilted, TiltValue<&PlanTilt::mfovNear>},
     {Scope::Column, Group::Tilt, "mfovHeight", {"Geneigt: Messfleckhöhe", "Tilted: spot height"},
-     Kind::Length, 2, 3, 1, Shown::Tilted, TiltValue<&PlanTilt::mfovHeight>, BeyondHorizonNote<PlanTiltFigure::Spot>},
+     Kind::Length, 2, 3, 1, Tilted, TiltValue<&PlanTilt::mfovHeight>, BeyondHorizonNote<PlanTiltFigure::Spot>},
+    {Scope::Column, Group::Tilt, "mfovFar", {"Geneigt: Messfleckhöhe am fernen Rand", "Tilted: spot height at the far edge"},
+     Kind::Length, 2, 3, 1, NormalLensTilted, TiltValue<&PlanTilt::mfovFar>},
+    {Scope::Column, Group::Tilt, "mfovAcrossNear", {"Geneigt: Messfleckbreite am nahen Rand", "Tilted: spot width at the near edge"},
+     Kind::Length, 2, 3, 1, NormalLensTilted, TiltValue<&PlanTilt::mfovAcrossNear>},
+    {Scope::Column, Group::Tilt, "mfovAcrossCentre", {"Geneigt: Messfleckbreite", "Tilted: spot width"},
+     Kind::Length, 2, 3, 1, NormalLensTilted, TiltValue<&PlanTilt::mfovAcrossCentre>},
+    {Scope::Column, Group::Tilt, "mfovAcrossFar", {"Geneigt: Messfleckbreite am fernen Rand", "Tilted: spot width at the far edge"},
+     Kind::Length, 2, 3, 1, NormalLensTilted, TiltValue<&PlanTilt::mfovAcrossFar>},
     {Scope::Column, Group::DepthOfField, "nearM", {"Scharf ab", "Sharp from"},
-     Kind::Distance, 2, 2, 1, Shown::NormalLens, SharpFrom},
+     Kind::Distance, 2, 2, 1, NormalLens, SharpFrom},
     {Scope::Column, Group::DepthOfField, "farM", {"Scharf bis", "Sharp to"},
-     Kind::Distance, 2, 2, 1, Shown::NormalLens, SharpTo},
+     Kind::Distance, 2, 2, 1, NormalLens, SharpTo},
+    {Scope::Column, Group::None, "diffractionDetail", {"Beugungsscheibchen auf dem Messobjekt", "Diffraction spot on the target"},
+     Kind::Length, 2, 2, 1, DiffractionLimited, ColumnValue<&PlanColumn::diffractionDetail>},
     {Scope::Column, Group::None, "pixelsOnTarget", {"Pixel über dem Messobjekt", "Pixels across the target"},
-     Kind::Count, 1, 1, 1, Shown::TargetSize, ColumnValue<&PlanColumn::pixelsOnTarget>},
-    {Scope::Column, Group::LineScan, "advance", {"Vorschub je Messung", "Advance per measurement"},
-     Kind::SmallLength, 1, 2, 1, Shown::Moving, LineScanValue<&PlanColumnMoving::advance>},
+     Kind::Count, 1, 1, 1, TargetSize, ColumnValue<&PlanColumn::pixelsOnTarget>},
+    {Scope::Column, Group::LineScan, "advance", {"Vorschub je %s", "Advance per %s"},
+     Kind::SmallLength, 1, 2, 1, LineScan, LineScanValue<&PlanColumnMoving::advance>, nullptr, SampleWord},
     {Scope::Column, Group::LineScan, "acrossLine", {"Pixel quer zur Zeile", "Pixel across the line"},
-     Kind::SmallLength, 2, 3, 1, Shown::Moving, LineScanValue<&PlanColumnMoving::acrossLine>},
-    {Scope::Column, Group::LineScan, "gap", {"Lücke zwischen Messungen", "Gap between measurements"},
-     Kind::SmallLength, 1, 2, 1, Shown::Moving, LineScanValue<&PlanColumnMoving::gap>, GapNotes},
+     Kind::SmallLength, 2, 3, 1, LineScan, LineScanValue<&PlanColumnMoving::acrossLine>},
+    {Scope::Column, Group::LineScan, "gap", {"Lücke zwischen zwei Abtastungen", "Gap between samples"},
+     Kind::SmallLength, 1, 2, 1, LineScan, LineScanValue<&PlanColumnMoving::gap>, GapNotes},
     {Scope::Column, Group::LineScan, "coverage", {"Abdeckung", "Coverage"},
-     Kind::Percentage, 0, 0, 1, Shown::Moving, LineScanValue<&PlanColumnMoving::coverage>},
-    {Scope::Column, Group::LineScan, "requiredFrequency", {"Messfrequenz ohne Lücken ab", "Frequency without gaps from"},
-     Kind::Frequency, 1, 1, 1, Shown::Moving, LineScanValue<&PlanColumnMoving::requiredFrequency>},
+     Kind::Percentage, 0, 0, 1, LineScan, LineScanValue<&PlanColumnMoving::coverage>},
+    {Scope::Column, Group::LineScan, "smear", {"Ein Messwert überstreicht", "One value spans"},
+     Kind::Length, 2, 3, 1, AveragedScans, LineScanValue<&PlanColumnMoving::smear>},
+    {Scope::Column, Group::LineScan, "requiredFrequency", {"Abtastfrequenz ohne Lücken ab", "Sampling without gaps from"},
+     Kind::Frequency, 1, 1, 1, LineScan, LineScanValue<&PlanColumnMoving::requiredFrequency>},
     {Scope::Column, Group::LineScan, "maxAveragingWithoutGaps", {"Akkumulation ohne Lücken, höchstens", "Averaging without gaps, at most"},
-     Kind::Count, 0, 0, 1, Shown::Moving, LineScanValue<&PlanColumnMoving::maxAveragingWithoutGaps>},
+     Kind::Count, 0, 0, 1, Snapshot, LineScanValue<&PlanColumnMoving::maxAveragingWithoutGaps>},
+    {Scope::Column, Group::LineScan, "maxAveragingForDetail", {"Akkumulation für das Detail, höchstens", "Averaging within the detail, at most"},
+     Kind::Count, 0, 0, 1, AveragedScansWithDetail, LineScanValue<&PlanColumnMoving::maxAveragingForDetail>},
 };
 // clang-format on
 
@@ -311,26 +528,7 @@ const PlanFigure* FindPlanFigure(std::string_view id)
 
 bool PlanFigureIsShown(const PlanFigure& figure, const PlanResult& plan)
 {
-    switch (figure.shown) {
-    case Shown::Always:
-        return true;
-    case Shown::NormalLens:
-        return !plan.closeUp;
-    case Shown::Tilted:
-        return plan.tiltDeg != 0;
-    case Shown::NormalLensTilted:
-        return !plan.closeUp && plan.tiltDeg != 0;
-    case Shown::TargetSize:
-        return plan.targetSizeM.has_value();
-    case Shown::NormalLensTargetSize:
-        return !plan.closeUp && plan.targetSizeM.has_value();
-    case Shown::Moving:
-        // The line-scan rows are a line camera's only.
-        return plan.moving.has_value() && (figure.group != Group::LineScan || plan.subject.camera.isLineCamera());
-    case Shown::Never:
-        return false;
-    }
-    return false;
+    return figure.shown(plan);
 }
 
 std::vector<const PlanFigure*> PlanFiguresShown(const PlanResult& plan, PlanFigureScope scope)
@@ -345,13 +543,18 @@ std::vector<const PlanFigure*> PlanFiguresShown(const PlanResult& plan, PlanFigu
 std::string PlanFigureLabel(const PlanFigure& figure, const PlanResult& plan, Language language)
 {
     const std::string text = figure.label.ansi(language);
-    return text.find("%d") == std::string::npos ? text : FormatText(text.c_str(), plan.mfov, plan.mfov);
+    if (figure.labelArgument)
+        return FillTemplate(text, {figure.labelArgument(plan, language)});
+    const std::string mfov = std::to_string(plan.mfov);
+    return FillTemplate(text, {mfov, mfov});
 }
 
 std::string PlanFigureText(const PlanFigure& figure, const PlanResult& plan, const PlanColumn* column, UnitSystem units,
                            Language language)
 {
     const PlanFigureValue value = figure.value(plan, column);
+    if (figure.words)
+        return value.value ? figure.words(plan, language) : std::string(kNoValueMarker);
     if (value.infinite)
         return kInfiniteText.ansi(language);
     return QuantityText(figure.kind, value.value.value_or(std::numeric_limits<double>::quiet_NaN()), units,

@@ -4,9 +4,11 @@
 #include "calculation/planning/planning.h"
 
 #include "calculation/fov/cataloguefov.h"
+#include "calculation/planning/linescan.h"
 #include "calculation/planning/measurementspot.h"
 #include "calculation/planning/pairfov.h"
 #include "calculation/planning/planfigures.h"
+#include "calculation/planning/tiltedview.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,10 +21,8 @@ constexpr double kMicrometresPerMillimetre = 1000;
 constexpr double kMilliradiansPerRadian = 1000;
 // Diameter of the Airy disc to its first dark ring: 2.44 wavelengths times the F-number.
 constexpr double kAiryFactor = 2.44;
-// Pixels across the critical dimension for detection, recognition and identification.
-constexpr double kDetectionPixels = 1.5;
-constexpr double kRecognitionPixels = 6;
-constexpr double kIdentificationPixels = 12;
+// The pinhole field may be larger than a thin lens's by this share before a note says so.
+constexpr double kThinLensShare = 0.01;
 
 std::optional<double> Existing(double value)
 {
@@ -34,80 +34,47 @@ double Radians(double degrees)
     return degrees * std::numbers::pi / 180;
 }
 
-// The larger pixel size is the circle of confusion and the pitch the diffraction is set against.
-double LargerPixelSize(const CameraRecord& camera)
+double Degrees(double radians)
 {
-    return std::max(static_cast<double>(camera.pixelSizeH), static_cast<double>(camera.pixelSizeV));
+    return radians * 180 / std::numbers::pi;
 }
 
-// Hyperfocal distance in mm, H = f^2 / (N c) + f.
-std::optional<double> HyperfocalMm(const PlanSubject& subject)
+// Depth of field is set against the sharper of the two limits a pair has: the smaller pixel
+// pitch, or the Airy disc where diffraction blurs more than a pixel.
+double SmallerPitch(const PairOptics& optics)
 {
-    const double f = subject.lens.focalLength;
-    const double hyperfocal = f * f / (subject.lens.fNumber * LargerPixelSize(subject.camera)) + f;
+    return std::min(optics.pitchH, optics.pitchV);
+}
+
+// 2.44 lambda N at the middle of the lens's spectral range, in mm.
+double AiryDiameter(const PlanSubject& subject)
+{
+    const double wavelengthMm =
+        (static_cast<double>(subject.lens.spectralMin) + static_cast<double>(subject.lens.spectralMax)) / 2
+        / kMicrometresPerMillimetre;
+    return kAiryFactor * wavelengthMm * subject.lens.fNumber;
+}
+
+double BlurLimit(const PlanSubject& subject, const PairOptics& optics)
+{
+    const double airy = AiryDiameter(subject);
+    return std::max(SmallerPitch(optics), std::isfinite(airy) ? airy : 0.0);
+}
+
+// Hyperfocal distance in mm, H = f'^2 / (N c) + f'.
+std::optional<double> HyperfocalMm(const PlanSubject& subject, const PairOptics& optics)
+{
+    const double f = optics.effectiveFocal;
+    const double hyperfocal = f * f / (subject.lens.fNumber * BlurLimit(subject, optics)) + f;
     return hyperfocal > f ? Existing(hyperfocal) : std::nullopt;
 }
 
-// A plane tilted by alpha, seen along a ray at phi from the line of sight, met at a
-// distance D of the centre: the field reaches D sin phi / cos(alpha -+ phi) on either side.
-// No far edge where the ray runs beyond the horizon.
-struct TiltedEdges
+std::optional<PlanDepthOfField> DepthOfFieldAt(const PlanSubject& subject, const PairOptics& optics, double distance)
 {
-    std::optional<double> nearEdge;
-    std::optional<double> farEdge;
-
-    std::optional<double> span() const
-    {
-        return nearEdge && farEdge ? std::optional<double>(*nearEdge + *farEdge) : std::nullopt;
-    }
-};
-
-TiltedEdges EdgesAt(double distance, double halfAngle, double tilt)
-{
-    TiltedEdges edges;
-    // A field of 180 degrees or more (a focal length of 0) has no edges at all.
-    if (!(halfAngle >= 0 && halfAngle < std::numbers::pi / 2))
-        return edges;
-    const double reach = distance * std::sin(halfAngle);
-    edges.nearEdge = Existing(reach / std::cos(tilt - halfAngle));
-    if (tilt + halfAngle < std::numbers::pi / 2)
-        edges.farEdge = Existing(reach / std::cos(tilt + halfAngle));
-    return edges;
-}
-
-std::optional<double> Stretched(std::optional<double> height, double tilt)
-{
-    return height ? Existing(*height / std::cos(tilt)) : std::nullopt;
-}
-
-void FillTilt(const FovResult& fov, const PlanRequest& request, PlanColumn& column)
-{
-    const double tilt = Radians(request.tiltDeg);
-    if (fov.closeUp) {
-        // At the working distance the field is small: the tilt only stretches it.
-        column.tilt.areaNear = Existing(column.areaHeight / (2 * std::cos(tilt)));
-        column.tilt.areaFar = column.tilt.areaNear;
-        column.tilt.areaHeight = Stretched(column.areaHeight, tilt);
-        column.tilt.pixelHeight = Stretched(column.pixelHeight, tilt);
-        column.tilt.mfovHeight = Stretched(column.mfovHeight, tilt);
-        return;
-    }
-    const double distance = column.distanceMm;
-    const TiltedEdges area = EdgesAt(distance, std::atan(column.areaHeight / (2 * distance)), tilt);
-    column.tilt.areaNear = area.nearEdge;
-    column.tilt.areaFar = area.farEdge;
-    column.tilt.areaHeight = area.span();
-    column.tilt.pixelHeight = EdgesAt(distance, std::atan(column.pixelHeight / (2 * distance)), tilt).span();
-    if (column.mfovHeight)
-        column.tilt.mfovHeight = EdgesAt(distance, request.mfov * fov.ifovV / 2, tilt).span();
-}
-
-std::optional<PlanDepthOfField> DepthOfFieldAt(const PlanSubject& subject, double distance)
-{
-    const std::optional<double> hyperfocal = HyperfocalMm(subject);
+    const std::optional<double> hyperfocal = HyperfocalMm(subject, optics);
     if (!hyperfocal)
         return std::nullopt;
-    const double f = subject.lens.focalLength;
+    const double f = optics.effectiveFocal;
     const double h = *hyperfocal;
     const std::optional<double> nearM = Existing(distance * (h - f) / (h + distance - 2 * f) / kMillimetresPerMetre);
     if (!nearM)
@@ -119,47 +86,143 @@ std::optional<PlanDepthOfField> DepthOfFieldAt(const PlanSubject& subject, doubl
     return depth;
 }
 
-// How a line camera samples a target that moves across its line.
-std::optional<PlanColumnMoving> MovingAt(const CameraRecord& camera, const FovResult& fov, float speed,
-                                         const PlanColumn& column)
+// The sensor's half height and the tilted view of a column: the tilt runs along the sensor's
+// height.
+TiltedView ViewAt(const PairOptics& optics, double distance, double tiltDeg)
 {
-    if (!fov.moving || !camera.isLineCamera())
+    return TiltedView(distance, Radians(tiltDeg), optics.effectiveFocal);
+}
+
+void FillTilt(const PairOptics& optics, const FovResult& fov, const PlanRequest& request, PlanColumn& column)
+{
+    const double tilt = Radians(request.tiltDeg);
+    if (fov.closeUp) {
+        // At the working distance the field is small: the tilt only stretches it.
+        auto stretched = [tilt](std::optional<double> height) {
+            return height ? Existing(*height / std::cos(tilt)) : std::nullopt;
+        };
+        column.tilt.areaNear = Existing(column.areaHeight / (2 * std::cos(tilt)));
+        column.tilt.areaFar = column.tilt.areaNear;
+        column.tilt.areaHeight = stretched(column.areaHeight);
+        column.tilt.pixelHeight = stretched(column.pixelHeight);
+        column.tilt.mfovHeight = stretched(column.mfovHeight);
+        return;
+    }
+    // A lens of focal length 0 would see 180 degrees: no edges at all.
+    if (!(optics.effectiveFocal > 0))
+        return;
+    const TiltedView view = ViewAt(optics, column.distanceMm, request.tiltDeg);
+    const double edge = optics.pixelsV * optics.pitchV / 2; // the sensor's half height
+    const double pitch = optics.pitchV;
+    const SpotPixels spot = SpotPixelsOf(optics, request.mfov);
+    const double spotAlong = spot.alongHeight * pitch;
+    const double pixelAcross = optics.pitchH;
+    const double spotAcross = spot.alongWidth * optics.pitchH;
+
+    PlanTilt& t = column.tilt;
+    t.areaNear = Existing(-view.positionAt(-edge));
+    t.areaFar = Existing(view.positionAt(edge));
+    t.areaHeight = Existing(view.alongBetween(-edge, edge));
+    t.pixelHeight = Existing(view.alongBetween(-pitch / 2, pitch / 2));
+    t.pixelNear = Existing(view.alongBetween(-edge, -edge + pitch));
+    t.pixelFar = Existing(view.alongBetween(edge - pitch, edge));
+    t.pixelAcrossNear = Existing(view.acrossAt(-edge + pitch / 2, pixelAcross));
+    t.pixelAcrossCentre = Existing(view.acrossAt(0, pixelAcross));
+    t.pixelAcrossFar = Existing(view.acrossAt(edge - pitch / 2, pixelAcross));
+    if (column.mfovHeight) {
+        t.mfovHeight = Existing(view.alongBetween(-spotAlong / 2, spotAlong / 2));
+        t.mfovNear = Existing(view.alongBetween(-edge, -edge + spotAlong));
+        t.mfovFar = Existing(view.alongBetween(edge - spotAlong, edge));
+        t.mfovAcrossNear = Existing(view.acrossAt(-edge + spotAlong / 2, spotAcross));
+        t.mfovAcrossCentre = Existing(view.acrossAt(0, spotAcross));
+        t.mfovAcrossFar = Existing(view.acrossAt(edge - spotAlong / 2, spotAcross));
+    }
+    const double width = optics.pixelsH * optics.pitchH;
+    t.widthNear = Existing(view.acrossAt(-edge, width));
+    t.widthFar = Existing(view.acrossAt(edge, width));
+}
+
+// The footprint across a line camera's line: a horizontal line's pixels lie along the tilt,
+// so the tilt stretches them; a vertical line's lie across it, untouched at the centre.
+double AcrossLineFootprint(const PairOptics& optics, const PlanColumn& column)
+{
+    if (optics.horizontalLine())
+        return column.tilt.pixelHeight.value_or(column.pixelHeight);
+    return column.pixelWidth;
+}
+
+std::optional<PlanColumnMoving> MovingAt(const PlanSubject& subject, const PairOptics& optics, const FovResult& fov,
+                                         const PlanRequest& request, const PlanColumn& column)
+{
+    if (!fov.moving || !subject.camera.isLineCamera())
         return std::nullopt;
-    const double speedMm = static_cast<double>(speed) * kMillimetresPerMetre;
+    LineScanInputs inputs;
+    inputs.model = request.sampling;
+    inputs.speed = static_cast<double>(request.speed) * kMillimetresPerMetre;
+    inputs.maxFrequency = subject.camera.maxFrequency;
+    inputs.averaging = request.averaging;
+    inputs.footprint = AcrossLineFootprint(optics, column);
+    inputs.detail = request.detail;
+    const LineScanSampling sampling = SampleLineScan(inputs);
     PlanColumnMoving moving;
-    moving.advance = speedMm / fov.measuringFrequency;
-    moving.acrossLine = camera.pixelsV == 1.0f ? column.pixelHeight : column.pixelWidth;
-    moving.gap = std::max(0.0, moving.advance - moving.acrossLine);
-    moving.coverage = std::min(1.0, moving.acrossLine / moving.advance);
-    moving.requiredFrequency = speedMm / moving.acrossLine;
-    moving.maxAveragingWithoutGaps = std::floor(camera.maxFrequency / moving.requiredFrequency);
+    moving.advance = sampling.advance;
+    moving.acrossLine = inputs.footprint;
+    moving.gap = sampling.gap;
+    moving.coverage = sampling.coverage;
+    moving.smear = sampling.smear;
+    moving.smallestTarget = sampling.smallestTarget;
+    moving.requiredFrequency = sampling.requiredFrequency;
+    moving.maxAveragingWithoutGaps = sampling.maxAveragingWithoutGaps;
+    moving.maxAveragingForDetail = sampling.maxAveragingForDetail;
     return moving;
+}
+
+// What a moving target's value measures: a line camera's spot along its line by the smear
+// and gap across it; an area camera's spot with the results window's blur 2 N v / f added along the
+// motion, which runs along the sensor's height as the finder mounts a camera.
+void FillMovingTarget(const PairOptics& optics, const FovResult& fov, PlanColumn& column)
+{
+    if (!fov.moving || !column.mfovWidth || !column.mfovHeight)
+        return;
+    if (column.moving) {
+        const bool horizontal = optics.horizontalLine();
+        column.movingMinTargetWidth = horizontal ? *column.mfovWidth : column.moving->smallestTarget;
+        column.movingMinTargetHeight = horizontal ? column.moving->smallestTarget : *column.mfovHeight;
+        return;
+    }
+    column.movingMinTargetWidth = column.mfovWidth;
+    column.movingMinTargetHeight = Existing(*column.mfovHeight + fov.motionBlur);
 }
 
 // Everything of a column after area and pixel.
 void FillColumn(const PlanSubject& subject, const PlanRequest& request, const FovResult& fov, const DistanceResult& at,
                 PlanColumn& column)
 {
+    const PairOptics optics = OpticsOf(subject);
     column.distanceMm = at.distanceMm;
     column.areaWidth = at.targetWidth;
     column.areaHeight = at.targetHeight;
     column.pixelWidth = at.pixelWidth;
     column.pixelHeight = at.pixelHeight;
-    const SpotSize spot = MeasurementSpot(fov, at, request.mfov);
+    const SpotSize spot = fov.closeUp ? CloseUpSpot(optics, at.pixelWidth, at.pixelHeight, request.mfov)
+                                      : MeasurementSpot(optics, column.distanceMm, request.mfov);
     column.mfovWidth = Existing(spot.width);
     column.mfovHeight = Existing(spot.height);
-    if (fov.moving) {
-        const MovingMinimumSize widened = MovingMinimumSizes(fov, spot.width, spot.height);
-        column.movingMinTargetWidth = Existing(widened.width);
-        column.movingMinTargetHeight = Existing(widened.height);
+    FillTilt(optics, fov, request, column);
+    if (!fov.closeUp) {
+        column.depthOfField = DepthOfFieldAt(subject, optics, column.distanceMm);
+        const double share = optics.focalLength / column.distanceMm;
+        if (share > kThinLensShare && share < 1)
+            column.thinLensShare = share;
+        const double airy = AiryDiameter(subject);
+        if (airy > SmallerPitch(optics))
+            column.diffractionDetail = Existing(airy * column.distanceMm / optics.effectiveFocal);
     }
-    FillTilt(fov, request, column);
-    if (!fov.closeUp)
-        column.depthOfField = DepthOfFieldAt(subject, column.distanceMm);
     if (request.targetSizeM)
         column.pixelsOnTarget =
             Existing(*request.targetSizeM * kMillimetresPerMetre / std::max(column.pixelWidth, column.pixelHeight));
-    column.moving = MovingAt(subject.camera, fov, request.speed, column);
+    column.moving = MovingAt(subject, optics, fov, request, column);
+    FillMovingTarget(optics, fov, column);
 }
 
 PlanColumn ColumnOf(const PlanSubject& subject, const PlanRequest& request, const FovResult& fov, float distanceM)
@@ -178,29 +241,46 @@ PlanColumn ColumnOf(const PlanSubject& subject, const PlanRequest& request, cons
     return column;
 }
 
-void FillOptics(const PlanSubject& subject, const PlanRequest& request, const FovResult& fov, PlanResult& plan)
+// The tilt runs along the sensor's height; the half angles are those of the area's f'.
+void FillIncidence(const PairOptics& optics, const PlanRequest& request, PlanResult& plan)
 {
-    plan.ifovHMrad = Existing(fov.ifovH * kMilliradiansPerRadian);
-    plan.ifovVMrad = Existing(fov.ifovV * kMilliradiansPerRadian);
-    plan.distanceToSpotPixel = Existing(DistanceToSpotRatio(fov, 1));
-    plan.distanceToSpotMfov = Existing(DistanceToSpotRatio(fov, request.mfov));
-    if (const std::optional<double> hyperfocal = HyperfocalMm(subject))
-        plan.hyperfocalM = *hyperfocal / kMillimetresPerMetre;
+    const double tilt = Radians(request.tiltDeg);
+    const double halfAlong = std::atan(optics.pixelsV * optics.pitchV / 2 / optics.effectiveFocal);
+    const double halfAcross = std::atan(optics.pixelsH * optics.pitchH / 2 / optics.effectiveFocal);
+    if (!(halfAlong >= 0 && halfAlong < std::numbers::pi / 2 && halfAcross >= 0 && halfAcross < std::numbers::pi / 2))
+        return;
+    plan.nearEdgeIncidenceDeg = Degrees(std::fabs(tilt - halfAlong));
+    if (tilt + halfAlong < std::numbers::pi / 2)
+        plan.farEdgeIncidenceDeg = Degrees(tilt + halfAlong);
+    plan.cornerIncidenceDeg = Existing(Degrees(CornerIncidence(tilt, halfAlong, halfAcross)));
+}
 
-    const double wavelengthUm =
-        (static_cast<double>(subject.lens.spectralMin) + static_cast<double>(subject.lens.spectralMax)) / 2;
-    plan.airyDiameterUm = Existing(kAiryFactor * wavelengthUm * subject.lens.fNumber);
+void FillOptics(const PlanSubject& subject, const PlanRequest& request, PlanResult& plan)
+{
+    const PairOptics optics = OpticsOf(subject);
+    plan.effectiveFocal = Existing(optics.effectiveFocal);
+    plan.ifovHMrad = Existing(PixelAngle(optics.pitchH, optics.effectiveFocal) * kMilliradiansPerRadian);
+    plan.ifovVMrad = Existing(PixelAngle(optics.pitchV, optics.effectiveFocal) * kMilliradiansPerRadian);
+    plan.distanceToSpotPixel = Existing(DistanceToSpotRatio(optics, 1));
+    plan.distanceToSpotMfov = Existing(DistanceToSpotRatio(optics, request.mfov));
+    if (const std::optional<double> hyperfocal = HyperfocalMm(subject, optics))
+        plan.hyperfocalM = *hyperfocal / kMillimetresPerMetre;
+    plan.blurLimitUm = Existing(BlurLimit(subject, optics) * kMicrometresPerMillimetre);
+
+    plan.airyDiameterUm = Existing(AiryDiameter(subject) * kMicrometresPerMillimetre);
     if (plan.airyDiameterUm)
-        plan.airyToPitch =
-            Existing(*plan.airyDiameterUm / (LargerPixelSize(subject.camera) * kMicrometresPerMillimetre));
+        plan.airyToPitch = Existing(*plan.airyDiameterUm / (SmallerPitch(optics) * kMicrometresPerMillimetre));
+    FillIncidence(optics, request, plan);
 
     if (request.targetSizeM) {
-        const double pixelSpan = 2 * std::tan(std::max(fov.ifovH, fov.ifovV) / 2);
+        // The larger pixel footprint a metre away: the target spans the fewest pixels there.
+        const double perMetre = std::max(optics.pitchH, optics.pitchV) / optics.effectiveFocal;
         const double size = *request.targetSizeM;
-        PlanRecognition recognition{size, size / (kDetectionPixels * pixelSpan),
-                                    size / (kRecognitionPixels * pixelSpan),
-                                    size / (kIdentificationPixels * pixelSpan)};
-        if (pixelSpan > 0 && std::isfinite(recognition.detectionM) && std::isfinite(recognition.identificationM))
+        const RecognitionCriteria& criteria = request.criteria;
+        PlanRecognition recognition{criteria, size, size / (criteria.detection * perMetre),
+                                    size / (criteria.recognition * perMetre),
+                                    size / (criteria.identification * perMetre)};
+        if (perMetre > 0 && std::isfinite(recognition.detectionM) && std::isfinite(recognition.identificationM))
             plan.recognition = recognition;
     }
 }
@@ -226,7 +306,7 @@ PlanResult CalculatePlan(const PlanSubject& subject, const PlanRequest& request)
     plan.targetSizeM = request.targetSizeM;
     // A close-up lens has no angles of its own: its figures come from the magnification.
     if (!fov.closeUp)
-        FillOptics(subject, request, fov, plan);
+        FillOptics(subject, request, plan);
     if (fov.moving)
         plan.moving = PlanMoving{request.speed, request.averaging, fov.measuringFrequency};
 
@@ -237,4 +317,14 @@ PlanResult CalculatePlan(const PlanSubject& subject, const PlanRequest& request)
             plan.columns.push_back(ColumnOf(subject, request, fov, distance));
     plan.notes = PlanFigureNotes(plan);
     return plan;
+}
+
+std::optional<PlanDistanceProblem> PlanDistanceProblemAt(const PlanSubject& subject, float distanceM)
+{
+    if (subject.fit == LensFit::CloseUp)
+        return std::nullopt;
+    const double focal = subject.lens.focalLength;
+    if (static_cast<double>(distanceM) * kMillimetresPerMetre <= focal)
+        return PlanDistanceProblem{distanceM, focal};
+    return std::nullopt;
 }

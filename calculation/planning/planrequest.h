@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "calculation/planning/planningmodels.h"
 #include "catalogue/camerarecord.h"
 #include "catalogue/lensfit.h"
 #include "catalogue/lensrecord.h"
@@ -27,11 +28,14 @@ struct PlanRequest
     std::optional<std::vector<float>> distances;
     int mfov = 3;       // n of the n x n measurement spot
     double tiltDeg = 0; // between the line of sight and the target's normal, in the vertical plane
-    // A target moving past a line camera; ignored for an area camera.
+    // A target moving past the camera.
     bool moving = false;
-    float speed = 0;                   // m/s
-    std::int32_t averaging = 1;        // readings per measured value
+    float speed = 0;            // m/s
+    std::int32_t averaging = 1; // readings per measured value
+    SamplingModel sampling = SamplingModel::AveragedScans;
     std::optional<double> targetSizeM; // the critical dimension of the target
+    RecognitionCriteria criteria;
+    std::optional<double> detail; // mm, the finest detail: how much averaging keeps it
 
     std::vector<float> distancesOrDefault() const { return distances.value_or(std::vector<float>{1, 2, 3}); }
 };

@@ -13,15 +13,29 @@
 // The planning figures of one camera and lens. Lengths in mm unless a name ends in M
 // (metres) or Um (micrometres); a figure that does not exist is empty.
 
-// The target surface tilted by the plan's angle: the camera's height direction stretches.
-// The far edge, and every height that needs it, is empty where the field reaches the horizon.
+// The target surface tilted by the plan's angle along the sensor's height: distances on the
+// surface, along the tilt (the height direction) and across it. A pixel and the spot are
+// given at the field's near edge, its centre and its far edge. Every figure that needs the
+// far edge is empty where the field reaches the horizon.
 struct PlanTilt
 {
     std::optional<double> areaNear; // centre to the near edge of the area
     std::optional<double> areaFar;  // centre to the far edge
     std::optional<double> areaHeight;
-    std::optional<double> pixelHeight;
+    std::optional<double> pixelHeight; // along the tilt, at the centre
     std::optional<double> mfovHeight;
+    std::optional<double> pixelNear; // along the tilt, the outermost pixel at each edge
+    std::optional<double> pixelFar;
+    std::optional<double> pixelAcrossNear; // across the tilt
+    std::optional<double> pixelAcrossCentre;
+    std::optional<double> pixelAcrossFar;
+    std::optional<double> mfovNear; // the spot, along the tilt
+    std::optional<double> mfovFar;
+    std::optional<double> mfovAcrossNear;
+    std::optional<double> mfovAcrossCentre;
+    std::optional<double> mfovAcrossFar;
+    std::optional<double> widthNear; // the field across the tilt, at each edge
+    std::optional<double> widthFar;
 };
 
 // Sharpness when focused at the column's distance.
@@ -31,15 +45,18 @@ struct PlanDepthOfField
     std::optional<double> farM; // empty: sharp to infinity
 };
 
-// A target moving past a line camera, per measurement.
+// A target moving past a line camera, by the plan's sampling model (linescan.h).
 struct PlanColumnMoving
 {
-    double advance = 0;                 // how far the target moves between two measurements
-    double acrossLine = 0;              // the pixel footprint across the line
-    double gap = 0;                     // unmeasured strip between two measurements
+    double advance = 0;                 // how far the target moves between two samples
+    double acrossLine = 0;              // the pixel footprint across the line, the tilt included
+    double gap = 0;                     // unmeasured strip between two samples
     double coverage = 0;                // share of the target measured, 0 to 1
-    double requiredFrequency = 0;       // Hz, the lowest measuring frequency without gaps
-    double maxAveragingWithoutGaps = 0; // 0: gaps even at the camera's highest frequency
+    double smear = 0;                   // what one measured value spans along the motion
+    double smallestTarget = 0;          // the smear and the gap: no shorter target is sure to be met
+    double requiredFrequency = 0;       // Hz, the lowest sampling frequency without gaps
+    double maxAveragingWithoutGaps = 0; // snapshots; 0: gaps even at the highest frequency
+    double maxAveragingForDetail = 0;   // averaged scans with a detail; NaN otherwise
 };
 
 struct PlanColumn
@@ -56,11 +73,17 @@ struct PlanColumn
     std::optional<double> mfovHeight;
     PlanTilt tilt;
     std::optional<PlanDepthOfField> depthOfField;
-    // The spot widened by the motion, as the results window's moving rows give it.
+    // The smallest target a moving target's value measures: a line camera's spot along its
+    // line by the smear across it; an area camera's spot widened as the results window does.
     std::optional<double> movingMinTargetWidth;
     std::optional<double> movingMinTargetHeight;
     std::optional<double> pixelsOnTarget;   // with a target size
     std::optional<PlanColumnMoving> moving; // a line camera's sampling of a moving target
+    // Where the lens's focal length is no longer small against the distance, how much less a
+    // thin lens images than the pinhole figures show: f / D.
+    std::optional<double> thinLensShare;
+    // A diffraction-limited pair: the Airy disc on the target, the smallest detail it leaves.
+    std::optional<double> diffractionDetail;
 };
 
 struct PlanMoving
@@ -70,9 +93,11 @@ struct PlanMoving
     double measuringFrequency = 0; // Hz, as the results window gives it
 };
 
-// The distances (m) from which a target of the critical dimension spans 1.5, 6 and 12 pixels.
+// The distances (m) from which a target of the critical dimension spans the criteria's
+// pixels for detection, recognition and identification: geometry alone.
 struct PlanRecognition
 {
+    RecognitionCriteria criteria;
     double targetSizeM = 0;
     double detectionM = 0;
     double recognitionM = 0;
@@ -83,10 +108,13 @@ struct PlanRecognition
 enum class PlanNoteKind {
     CloseUpDistancesIgnored,
     BelowMinimumDistance, // column
+    ThinLens,             // column
     BeyondHorizon,        // figure
     SteepView,
     GapsBetweenMeasurements, // column
+    DiffractionLimited,
     DiffractionSpotLarger,
+    GeometricRanges,
 };
 
 // The figure whose far edge lies beyond the horizon.
@@ -117,13 +145,18 @@ struct PlanResult
     float minDistanceM = 0; // the lens's; a close-up lens's working distance
     std::optional<double> targetSizeM;
     // Once for the optics; empty for a close-up lens, which has no angles of its own.
+    std::optional<double> effectiveFocal; // mm, f': the focal length with the field factor the area uses
     std::optional<double> ifovHMrad;
     std::optional<double> ifovVMrad;
     std::optional<double> distanceToSpotPixel; // the datasheet ratio f / p
     std::optional<double> distanceToSpotMfov;  // what the n x n spot gives
     std::optional<double> hyperfocalM;
+    std::optional<double> blurLimitUm; // the circle of confusion: the smaller pitch, or the Airy disc
     std::optional<double> airyDiameterUm;
     std::optional<double> airyToPitch;
+    std::optional<double> nearEdgeIncidenceDeg; // angles of incidence from the surface's normal
+    std::optional<double> farEdgeIncidenceDeg;
+    std::optional<double> cornerIncidenceDeg; // the largest anywhere in the field
     std::optional<PlanMoving> moving;
     std::optional<PlanRecognition> recognition;
     std::vector<PlanColumn> columns;

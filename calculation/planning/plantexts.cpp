@@ -4,6 +4,7 @@
 #include "calculation/planning/plantexts.h"
 
 #include "calculation/language/bilingualtext.h"
+#include "calculation/planning/measurementspot.h"
 #include "calculation/planning/planfigures.h"
 #include "calculation/quantity/quantitytext.h"
 #include "platform/runtime/textformat.h"
@@ -16,7 +17,7 @@ constexpr BilingualText kCameraLabel{"Kamera", "Camera"};
 constexpr BilingualText kLensLabel{"Objektiv", "Lens"};
 constexpr BilingualText kCloseUpSuffix{" (Nahlinse)", " (close-up lens)"};
 constexpr BilingualText kSpotLabel{"Messfleck", "Measurement spot"};
-constexpr BilingualText kSpotFormat{"%d x %d Pixel", "%d x %d pixels"};
+constexpr BilingualText kSpotFormat{"%s x %s Pixel", "%s x %s pixels"};
 constexpr BilingualText kTiltLabel{"Neigung", "Tilt"};
 constexpr BilingualText kTiltFormat{"%s°", "%s°"};
 constexpr BilingualText kTargetLabel{"Messobjekt", "Target"};
@@ -47,10 +48,26 @@ const BilingualText& HorizonFigure(PlanTiltFigure figure)
     return kArea;
 }
 constexpr BilingualText kSteepViewFormat{
-    "Die Sichtlinie trifft die Oberfläche unter %s° zur Normalen: über 60° fällt der Emissionsgrad der meisten "
-    "Oberflächen, die Temperaturen werden zu niedrig gemessen.",
-    "The line of sight meets the surface at %s° from its normal: above 60° most surfaces' emissivity falls, so "
-    "temperatures read low."};
+    "Der Emissionsgrad fällt hier steil ab: %s wird %s gesehen; über 60° messen die meisten "
+    "Oberflächen zu niedrige Temperaturen.",
+    "Emissivity falls steeply here: %s is seen %s; above 60° most surfaces read low."};
+constexpr BilingualText kSeenAtFormat{"unter %s zur Normalen", "at %s from the surface's normal"};
+// Past the horizon no angle exists: the ray only grazes the surface.
+constexpr BilingualText kGrazingText{"streifend", "at grazing incidence"};
+constexpr BilingualText kFarEdgeText{"der ferne Rand", "the far edge"};
+constexpr BilingualText kFarCornersText{"die ferne Ecke des Messfelds", "the far corner of the field"};
+// Averaged scans: the scans at the highest frequency, whatever the averaging.
+constexpr BilingualText kScanGapsFormat{
+    "Bei %s rückt das Messobjekt je Zeile %s vor, ein Pixel erfasst quer zur Zeile %s: Lücken von %s; "
+    "ohne Lücken ab einer Zeilenfrequenz von %s.",
+    "At %s the target advances %s per scan and a pixel covers %s across the line: gaps of %s; no gaps from "
+    "a scan frequency of %s on."};
+constexpr BilingualText kScanGapsEverFormat{
+    "Bei %s rückt das Messobjekt je Zeile %s vor, ein Pixel erfasst quer zur Zeile %s: Lücken von %s, "
+    "selbst bei der höchsten Zeilenfrequenz der Kamera (ohne Lücken ab %s).",
+    "At %s the target advances %s per scan and a pixel covers %s across the line: gaps of %s, even at the "
+    "camera's highest scan frequency (no gaps from %s on)."};
+// Snapshots: one scan every averaging / frequency seconds.
 constexpr BilingualText kGapsFormat{
     "Bei %s rückt das Messobjekt je Messung %s vor, ein Pixel erfasst quer zur Zeile %s: Lücken von %s; "
     "ohne Lücken ab %s, mit höchstens %s Akkumulation(en).",
@@ -61,6 +78,19 @@ constexpr BilingualText kGapsEverFormat{
     "selbst bei der höchsten Messfrequenz der Kamera.",
     "At %s the target moves %s per measurement and a pixel covers %s across the line: gaps of %s, even at "
     "the camera's highest frequency."};
+constexpr BilingualText kThinLensFormat{
+    "Bei %s bildet das Objektiv %s weniger ab als angegeben: die dünne Linse ergibt ein Messfeld von %s.",
+    "At %s the lens images %s less than shown: thin-lens field %s."};
+constexpr BilingualText kDiffractionLimitedFormat{
+    "Beugungsbegrenzt: das Beugungsscheibchen (%s) ist größer als ein Pixel (%s); die Schärfentiefe gilt für das "
+    "Scheibchen, und das Paar löst Details ab %s auf, nicht ab einem Pixel.",
+    "Diffraction-limited: the Airy disc (%s) is larger than a pixel (%s); depth of field is set against the disc, "
+    "and the pair resolves details from %s on, not from one pixel."};
+constexpr BilingualText kGeometricRangesFormat{
+    "Die Reichweiten für Entdeckung, Erkennung und Identifizierung sind rein geometrisch (%s Pixel über der "
+    "Objektgröße, Kriterien %s): Atmosphäre, Kontrast und Rauschen des Detektors verkürzen sie.",
+    "The detection, recognition and identification ranges are geometric only (%s pixels across the target size, "
+    "%s criteria): atmosphere, contrast and detector noise shorten them."};
 constexpr BilingualText kDiffractionFormat{
     "Das Beugungsscheibchen (%s) ist größer als der Messfleck von %d x %d Pixeln auf dem Sensor (%s): das "
     "Objektiv bildet unschärfer ab, als der Messfleck auflöst.",
@@ -70,7 +100,12 @@ constexpr BilingualText kCloseUpDistancesFormat{
     "Eine Nahlinse arbeitet nur im Arbeitsabstand von %s: die angegebenen Abstände bleiben unberücksichtigt.",
     "A close-up lens works at its working distance of %s only: the distances given are ignored."};
 
-// Blanks between the label column and the values, and between value columns.
+// "3 x 3 pixels", on a line camera "1 x 3 pixels": n along the line by the one across it.
+std::string SpotText(const PlanResult& plan, Language language)
+{
+    const SpotPixels spot = SpotPixelsOf(OpticsOf(plan.subject), plan.mfov);
+    return FillTemplate(kSpotFormat.ansi(language), {FixedText(spot.alongWidth, 0), FixedText(spot.alongHeight, 0)});
+}
 
 // Blanks between the label column and the values, and between value columns.
 constexpr std::size_t kColumnGap = 2;
@@ -124,8 +159,16 @@ std::string PlanNoteText(const PlanNote& note, const PlanResult& plan, UnitSyste
     }
     case PlanNoteKind::BeyondHorizon:
         return FillTemplate(kBeyondHorizonFormat.ansi(language), {tilt, HorizonFigure(note.figure).ansi(language)});
-    case PlanNoteKind::SteepView:
-        return FillTemplate(kSteepViewFormat.ansi(language), {tilt});
+    case PlanNoteKind::SteepView: {
+        // A field with a width of its own sees its far corners more steeply than its edge.
+        const bool corners = plan.fov.hfov > 0.01;
+        const std::string seen = plan.cornerIncidenceDeg
+                                     ? FillTemplate(kSeenAtFormat.ansi(language),
+                                                    {Quantity(QuantityKind::Angle, *plan.cornerIncidenceDeg, units, 1)})
+                                     : kGrazingText.ansi(language);
+        return FillTemplate(kSteepViewFormat.ansi(language),
+                            {(corners ? kFarCornersText : kFarEdgeText).ansi(language), seen});
+    }
     case PlanNoteKind::GapsBetweenMeasurements: {
         if (!column || !column->moving)
             return std::string();
@@ -134,12 +177,52 @@ std::string PlanNoteText(const PlanNote& note, const PlanResult& plan, UnitSyste
         const std::string advance = Quantity(QuantityKind::SmallLength, moving.advance, units, 1);
         const std::string across = Quantity(QuantityKind::SmallLength, moving.acrossLine, units, 2);
         const std::string gap = Quantity(QuantityKind::SmallLength, moving.gap, units, 1);
+        const std::string required = Quantity(QuantityKind::Frequency, moving.requiredFrequency, units, 1);
+        if (plan.request.sampling == SamplingModel::AveragedScans) {
+            const bool ever = moving.requiredFrequency > plan.subject.camera.maxFrequency;
+            return FillTemplate((ever ? kScanGapsEverFormat : kScanGapsFormat).ansi(language),
+                                {distance, advance, across, gap, required});
+        }
         if (!(moving.maxAveragingWithoutGaps >= 1))
             return FillTemplate(kGapsEverFormat.ansi(language), {distance, advance, across, gap});
         return FillTemplate(kGapsFormat.ansi(language),
-                            {distance, advance, across, gap,
-                             Quantity(QuantityKind::Frequency, moving.requiredFrequency, units, 1),
-                             FixedText(moving.maxAveragingWithoutGaps, 0)});
+                            {distance, advance, across, gap, required, FixedText(moving.maxAveragingWithoutGaps, 0)});
+    }
+    case PlanNoteKind::ThinLens: {
+        if (!column || !column->thinLensShare)
+            return std::string();
+        const double share = *column->thinLensShare;
+        const std::string field = QuantityNumber(QuantityKind::Length, column->areaWidth * (1 - share), units, 1)
+                                  + " x "
+                                  + QuantityNumber(QuantityKind::Length, column->areaHeight * (1 - share), units, 1)
+                                  + " " + UnitSymbol(QuantityKind::Length, units);
+        return FillTemplate(
+            kThinLensFormat.ansi(language),
+            {DistanceText(column->distanceM, units), FixedText(share * 100, share < 0.1 ? 1 : 0) + " %", field});
+    }
+    case PlanNoteKind::DiffractionLimited: {
+        const double airyMm = plan.airyDiameterUm.value_or(0) / 1000;
+        const double pitchMm = plan.airyToPitch && *plan.airyToPitch > 0 ? airyMm / *plan.airyToPitch : 0;
+        std::string details;
+        for (const PlanColumn& c : plan.columns)
+            if (c.diffractionDetail)
+                details += (details.empty() ? "" : ", ")
+                           + Quantity(QuantityKind::Length, *c.diffractionDetail, units, 2) + " ("
+                           + DistanceText(c.distanceM, units) + ")";
+        return FillTemplate(kDiffractionLimitedFormat.ansi(language),
+                            {Quantity(QuantityKind::SmallLength, airyMm, units, 3),
+                             Quantity(QuantityKind::SmallLength, pitchMm, units, 3), details});
+    }
+    case PlanNoteKind::GeometricRanges: {
+        const RecognitionCriteria& c = plan.request.criteria;
+        const std::string pixels = FormatMeasure("%g", c.detection) + " / " + FormatMeasure("%g", c.recognition) + " / "
+                                   + FormatMeasure("%g", c.identification);
+        static constexpr BilingualText kNames[] = {
+            {"Datenblatt", "data-sheet"}, {"Johnson", "Johnson"}, {"eigene", "own"}};
+        const BilingualText& name = c.set == RecognitionCriteria::Set::DataSheet ? kNames[0]
+                                    : c.set == RecognitionCriteria::Set::Johnson ? kNames[1]
+                                                                                 : kNames[2];
+        return FillTemplate(kGeometricRangesFormat.ansi(language), {pixels, name.ansi(language)});
     }
     case PlanNoteKind::DiffractionSpotLarger: {
         const double airyMm = plan.airyDiameterUm.value_or(0) / 1000;
@@ -161,7 +244,7 @@ std::vector<std::string> PlanReportLines(const std::string& cameraText, const st
     std::vector<std::pair<std::string, std::string>> figures{
         {kCameraLabel.ansi(language), cameraText},
         {kLensLabel.ansi(language), lensText + (plan.closeUp ? kCloseUpSuffix.ansi(language) : std::string())},
-        {kSpotLabel.ansi(language), FormatText(kSpotFormat.ansi(language).c_str(), plan.mfov, plan.mfov)},
+        {kSpotLabel.ansi(language), SpotText(plan, language)},
         {kTiltLabel.ansi(language), FillTemplate(kTiltFormat.ansi(language), {FormatMeasure("%g", plan.tiltDeg)})},
         {kTargetLabel.ansi(language),
          plan.moving

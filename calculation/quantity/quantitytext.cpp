@@ -221,17 +221,30 @@ std::string QuantityText(QuantityKind kind, double base, UnitSystem system, int 
     return number;
 }
 
-std::string QuantityBound(QuantityKind kind, double base, UnitSystem system, int metricDecimals, bool upper)
+// The end of a range at the given decimals, rounded inwards.
+double InwardBound(double shown, int decimals, bool upper)
 {
-    const double shown = ShownValue(kind, base, system);
-    const int decimals = DecimalsFor(shown, LeastDecimals(kind, system, metricDecimals));
-    if (!Shown(shown))
-        return FixedText(shown, decimals);
     const double scale = std::pow(10.0, decimals);
     const double steps = shown * scale;
     const double nearest = std::round(steps);
     double kept = upper ? std::floor(steps) : std::ceil(steps);
     if (std::fabs(steps - nearest) <= kEdgeTolerance * std::max(1.0, std::fabs(steps)))
         kept = nearest;
-    return FixedText(kept / scale, decimals);
+    return kept / scale;
+}
+
+std::string QuantityBound(QuantityKind kind, double base, UnitSystem system, int metricDecimals, bool upper)
+{
+    const double shown = ShownValue(kind, base, system);
+    const int least = LeastDecimals(kind, system, metricDecimals);
+    int decimals = DecimalsFor(shown, least);
+    if (!Shown(shown))
+        return FixedText(shown, decimals);
+    double bound = InwardBound(shown, decimals, upper);
+    // A lower end rounded up into the next decade keeps three figures: 0.9995 -> 1.00, not 1.000.
+    if (const int fewer = DecimalsFor(bound, least); fewer < decimals) {
+        decimals = fewer;
+        bound = InwardBound(bound, decimals, upper);
+    }
+    return FixedText(bound, decimals);
 }

@@ -17,4 +17,17 @@ public:
     virtual QImage picture(int resourceId) const = 0;
     // The application icon drawn for a square of pixels × pixels.
     virtual QImage applicationIcon(int pixels) const = 0;
+
+    // The same for a screen of that device pixel ratio: the logical size as above, the
+    // pixels drawn at the ratio. A provider that draws only one size gives that.
+    virtual QImage picture(int resourceId, double devicePixelRatio) const
+    {
+        (void)devicePixelRatio;
+        return picture(resourceId);
+    }
+    virtual QImage applicationIcon(int pixels, double devicePixelRatio) const
+    {
+        (void)devicePixelRatio;
+        return applicationIcon(pixels);
+    }
 };

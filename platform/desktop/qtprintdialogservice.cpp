@@ -5,6 +5,7 @@
 
 #include "platform/desktop/desktop.h"
 #include "platform/desktop/qtprintdevice.h"
+#include "platform/desktop/qttranslation.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -33,7 +34,8 @@ class DialogTranslation
 public:
     explicit DialogTranslation(const QString& language)
     {
-        if (language.isEmpty() || language == QLatin1String("en"))
+        // The program's own, installed while it speaks the language, serves the dialog too.
+        if (language.isEmpty() || language == QLatin1String("en") || QtTranslation::installed() == language)
             return;
         if (translator_.load(QLocale(language), QStringLiteral("qtbase"), QStringLiteral("_"),
                              QtPrintDialogService::translationsFolder()))

@@ -3,12 +3,14 @@
 
 #include "platform/desktop/templatedialog.h"
 
+#include "platform/desktop/comboaccessible.h"
 #include "platform/desktop/dataexchange.h"
 #include "platform/desktop/groupboxcontrol.h"
 #include "platform/desktop/pictureprovider.h"
 #include "platform/runtime/codepage.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -125,6 +127,93 @@ TemplateDialog::TemplateDialog(const DialogTemplate& dialogTemplate, QWidget* pa
             previousTabStop = widget;
         }
     }
+    nameFieldsByLabels();
+}
+
+namespace {
+
+// A label's text as a name: without its mnemonic mark, the blanks around it and a closing colon.
+QString labelName(const QLabel* label)
+{
+    QString name = label->text().trimmed();
+    if (name.endsWith(QLatin1Char(':')))
+        name.chop(1);
+    return name.trimmed();
+}
+
+// A box's name reaches its edit field and its list, which a reader reaches on their own.
+void nameControl(QWidget* widget, const QString& name)
+{
+    widget->setAccessibleName(name);
+    if (auto* box = qobject_cast<QComboBox*>(widget)) {
+        if (box->lineEdit())
+            box->lineEdit()->setAccessibleName(name);
+        box->view()->setAccessibleName(name);
+    }
+}
+
+} // namespace
+
+void TemplateDialog::nameFieldsByLabels()
+{
+    // The nearest label on the control's line, left or right of it (the older toolkit's
+    // dialogs put units after their fields); else the nearest one above it that overlaps it
+    // sideways.
+    for (auto it = controlTemplates_.cbegin(); it != controlTemplates_.cend(); ++it) {
+        const ControlTemplate& control = *it.value();
+        if (control.kind != ControlTemplate::Kind::Edit && control.kind != ControlTemplate::Kind::ComboBox)
+            continue;
+        const int height = control.kind == ControlTemplate::Kind::ComboBox ? 12 : control.height;
+        const int left = control.x;
+        const int right = control.x + control.width;
+        const int top = control.y;
+        const int bottom = control.y + height;
+        QLabel* beside = nullptr;
+        int besideGap = 0;
+        QLabel* above = nullptr;
+        int aboveGap = 0;
+        for (const auto& [label, labelTemplate] : std::as_const(labels_)) {
+            const int labelLeft = labelTemplate->x;
+            const int labelRight = labelTemplate->x + labelTemplate->width;
+            const int labelTop = labelTemplate->y;
+            const int labelBottom = labelTemplate->y + labelTemplate->height;
+            if (labelTop < bottom && labelBottom > top) {
+                const int gap = labelRight <= left ? left - labelRight : labelLeft >= right ? labelLeft - right : 0;
+                if (!beside || gap < besideGap) {
+                    beside = label;
+                    besideGap = gap;
+                }
+            } else if (labelBottom <= top + 2 && labelLeft < right && labelRight > left) {
+                if (!above || top - labelBottom < aboveGap) {
+                    above = label;
+                    aboveGap = top - labelBottom;
+                }
+            }
+        }
+        if (QLabel* label = beside ? beside : above) {
+            QWidget* widget = controls_.value(control.id);
+            namingLabels_.insert(widget, label);
+            nameControl(widget, labelName(label));
+        }
+    }
+}
+
+void TemplateDialog::refreshLabelNames(const QLabel* label)
+{
+    for (auto it = namingLabels_.cbegin(); it != namingLabels_.cend(); ++it)
+        if (it.value() == label)
+            nameControl(it.key(), labelName(label));
+}
+
+void TemplateDialog::setAccessibleNameOf(int id, const std::string& name, const std::string& description)
+{
+    QWidget* widget = control(id);
+    if (!widget)
+        return;
+    // Named for itself from now on, whatever its label says.
+    namingLabels_.remove(widget);
+    nameControl(widget, decode(name));
+    widget->setAccessibleDescription(decode(description));
 }
 
 void TemplateDialog::setPictureProvider(const PictureProvider* provider)
@@ -188,6 +277,9 @@ void TemplateDialog::createControl(const ControlTemplate& control)
         controlTemplates_.insert(control.id, &control);
         combo->setFocusPolicy((control.style & ControlTemplate::TabStop) ? Qt::StrongFocus : Qt::ClickFocus);
         combo->installEventFilter(this);
+        // Read by its label's name, not by its text.
+        ComboAccessible::install();
+        combo->setProperty("namedByLabel", true);
         return;
     }
     case Kind::PushButton: {
@@ -199,7 +291,9 @@ void TemplateDialog::createControl(const ControlTemplate& control)
     }
     case Kind::RadioButton: {
         auto* radio = new QRadioButton(mnemonicText(text, noPrefix), this);
-        radio->setAutoExclusive(false);
+        // The group below makes the buttons exclusive; auto-exclusive as well, a screen
+        // reader hears a radio button and not a check box.
+        radio->setAutoExclusive(true);
         if ((control.style & ControlTemplate::GroupStart) || !currentRadioGroup_) {
             currentRadioGroup_ = new QButtonGroup(this);
             currentRadioGroup_->setExclusive(true);
@@ -224,17 +318,15 @@ void TemplateDialog::createControl(const ControlTemplate& control)
     case Kind::Frame: {
         auto* frame = new QFrame(this);
         frame->setFrameShape(QFrame::Box);
+        // Drawn in the palette's text colour: black on a light desktop, light on a dark one.
         frame->setLineWidth(1);
-        QPalette palette = frame->palette();
-        palette.setColor(QPalette::WindowText, Qt::black);
-        frame->setPalette(palette);
         widget = frame;
         break;
     }
     case Kind::Icon: {
         auto* label = new QLabel(this);
         if (installedPictures)
-            label->setPixmap(QPixmap::fromImage(installedPictures->applicationIcon(kIconPixels)));
+            label->setPixmap(QPixmap::fromImage(installedPictures->applicationIcon(kIconPixels, devicePixelRatioF())));
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         widget = label;
         break;
@@ -246,6 +338,7 @@ void TemplateDialog::createControl(const ControlTemplate& control)
         label->setAlignment((control.style & ControlTemplate::Centered) ? Qt::AlignCenter
                                                                         : Qt::AlignLeft | Qt::AlignTop);
         pendingPictures_.append({label, control.pictureId});
+        pictureLabels_.insert(control.pictureId, label);
         widget = label;
         break;
     }
@@ -268,6 +361,7 @@ void TemplateDialog::createControl(const ControlTemplate& control)
     if (auto* label = qobject_cast<QLabel*>(widget); label && control.kind == Kind::Label) {
         label->setProperty(kTemplateWidth, rect.width());
         fitLabel(label);
+        labels_.append({label, &control});
     }
     if (control.style & ControlTemplate::Disabled)
         widget->setEnabled(false);
@@ -321,6 +415,7 @@ void TemplateDialog::setItemText(int id, const std::string& text)
         label->setText(mnemonicText(shown, t && (t->style & ControlTemplate::NoPrefix)));
         if (t && t->kind == ControlTemplate::Kind::Label)
             fitLabel(label);
+        refreshLabelNames(label);
     } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
         button->setProperty(kWrittenText, shown);
         button->setText(mnemonicText(shown, false));
@@ -537,13 +632,18 @@ bool TemplateDialog::eventFilter(QObject* watched, QEvent* event)
 void TemplateDialog::showEvent(QShowEvent* event)
 {
     for (const auto& [label, pictureId] : std::as_const(pendingPictures_)) {
-        QImage picture = installedPictures ? installedPictures->picture(pictureId) : QImage();
+        // Drawn at the screen's pixels, so that it is as sharp as the text beside it.
+        const double ratio = devicePixelRatioF();
+        QImage picture = installedPictures ? installedPictures->picture(pictureId, ratio) : QImage();
         if (picture.isNull())
             continue;
         // The stand-in font's base units can make a frame a little smaller than the
         // picture it was laid out for; shrink the picture then rather than cut it.
-        if (picture.width() > label->width() || picture.height() > label->height())
-            picture = picture.scaled(label->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        const QSize logical = picture.deviceIndependentSize().toSize();
+        if (logical.width() > label->width() || logical.height() > label->height()) {
+            picture = picture.scaled(label->size() * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            picture.setDevicePixelRatio(ratio);
+        }
         label->setPixmap(QPixmap::fromImage(picture));
     }
     pendingPictures_.clear();

@@ -81,6 +81,14 @@ public:
     // Without a window manager there is no frame, and it never becomes known.
     bool isFrameKnown() const;
 
+    // The name a screen reader gives a control, when its nearest label does not say it (a
+    // grid, a picture, a box whose label reads otherwise). Texts are ANSI bytes. Fields and
+    // boxes without one are named by the label beside or above them, following its text.
+    void setAccessibleNameOf(int id, const std::string& name, const std::string& description = std::string());
+
+    // The label that shows the picture with that resource id; nullptr when there is none.
+    QLabel* pictureLabel(int pictureId) const { return pictureLabels_.value(pictureId, nullptr); }
+
     // Pixels for a rectangle in dialog units.
     QRect toPixels(int x, int y, int width, int height) const;
     QSize baseUnits() const { return baseUnits_; }
@@ -120,6 +128,9 @@ private:
     QButtonGroup* radioGroupOf(int firstId) const;
     void showSystemMenu(const QPoint& globalPos);
     static void fitLabel(QLabel* label);
+    // Pairs every field and box with its nearest label, after all controls are built.
+    void nameFieldsByLabels();
+    void refreshLabelNames(const QLabel* label);
 
     DialogTemplate template_;
     QSize baseUnits_;
@@ -134,7 +145,10 @@ private:
         QKeySequence key;
     };
     QList<SystemMenuEntry> systemMenuEntries_;
-    QList<QPair<QLabel*, int>> pendingPictures_; // picture labels and the pictures they show
+    QList<QPair<QLabel*, int>> pendingPictures_;           // picture labels and the pictures they show
+    QList<QPair<QLabel*, const ControlTemplate*>> labels_; // every label, named or not
+    QHash<int, QLabel*> pictureLabels_;                    // by the picture's resource id
+    QHash<QWidget*, QLabel*> namingLabels_;                // fields and boxes by the label naming them
     bool closingByCode_ = false;
     bool frameAwaited_ = false; // placed by moveFrameTo() before the frame was known
 };

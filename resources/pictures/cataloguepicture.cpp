@@ -285,9 +285,12 @@ const TargetKind& kindOf(CataloguePicture::Sensor sensor, PictureOrientation ori
 
 } // namespace
 
-QImage CataloguePicture::draw(Sensor sensor, PictureOrientation orientation)
+QImage CataloguePicture::draw(Sensor sensor, PictureOrientation orientation, double devicePixelRatio)
 {
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    // Drawn at the screen's pixels, in the same logical layout: sharp at any scale.
+    QImage image(qRound(width * devicePixelRatio), qRound(height * devicePixelRatio),
+                 QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(devicePixelRatio);
     image.fill(PictureStyle::background);
     QPainter painter(&image);
     PictureStyle::prepare(painter);

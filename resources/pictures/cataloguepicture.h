@@ -19,6 +19,7 @@ public:
     static constexpr int width = 565;
     static constexpr int height = 243;
 
-    // The picture for this sensor shape and orientation, ARGB32 premultiplied on white.
-    static QImage draw(Sensor sensor, PictureOrientation orientation);
+    // The picture for this sensor shape and orientation, ARGB32 premultiplied on white, of
+    // width x height logical pixels drawn at the device pixel ratio.
+    static QImage draw(Sensor sensor, PictureOrientation orientation, double devicePixelRatio = 1.0);
 };

@@ -46,9 +46,11 @@ void drawFieldOfView(QPainter& painter, const SketchProjection& view, const Targ
 
 } // namespace
 
-QImage CustomSensorPicture::draw()
+QImage CustomSensorPicture::draw(double devicePixelRatio)
 {
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    QImage image(qRound(width * devicePixelRatio), qRound(height * devicePixelRatio),
+                 QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(devicePixelRatio);
     image.fill(PictureStyle::background);
     QPainter painter(&image);
     PictureStyle::prepare(painter);

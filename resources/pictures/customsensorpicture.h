@@ -13,6 +13,6 @@ public:
     static constexpr int width = 580;
     static constexpr int height = 338;
 
-    // ARGB32 premultiplied on white.
-    static QImage draw();
+    // ARGB32 premultiplied on white, drawn at the device pixel ratio.
+    static QImage draw(double devicePixelRatio = 1.0);
 };

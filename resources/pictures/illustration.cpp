@@ -7,21 +7,22 @@
 #include "resources/pictures/customsensorpicture.h"
 
 #include <map>
+#include <tuple>
 #include <utility>
 
 namespace {
 
-QImage drawPicture(int resourceId, PictureOrientation orientation)
+QImage drawPicture(int resourceId, PictureOrientation orientation, double ratio)
 {
     switch (resourceId) {
     case Illustration::AreaSensor:
-        return CataloguePicture::draw(CataloguePicture::Sensor::Rectangle, orientation);
+        return CataloguePicture::draw(CataloguePicture::Sensor::Rectangle, orientation, ratio);
     case Illustration::LineCamera:
-        return CataloguePicture::draw(CataloguePicture::Sensor::Line, orientation);
+        return CataloguePicture::draw(CataloguePicture::Sensor::Line, orientation, ratio);
     case Illustration::SquareSensor:
-        return CataloguePicture::draw(CataloguePicture::Sensor::Square, orientation);
+        return CataloguePicture::draw(CataloguePicture::Sensor::Square, orientation, ratio);
     case Illustration::CustomSensor:
-        return CustomSensorPicture::draw();
+        return CustomSensorPicture::draw(ratio);
     default:
         return QImage();
     }
@@ -36,17 +37,27 @@ QImage Illustration::load(int resourceId)
 
 QImage Illustration::load(int resourceId, PictureOrientation orientation)
 {
+    return load(resourceId, orientation, 1.0);
+}
+
+QImage Illustration::load(int resourceId, PictureOrientation orientation, double devicePixelRatio)
+{
     if (size(resourceId).isEmpty())
         return QImage();
     // The custom-sensor picture has one drawing.
     if (resourceId == CustomSensor)
         orientation = usualOrientation(resourceId);
-    // Drawn once and shared: the windows load their picture at every paint.
-    static std::map<std::pair<int, PictureOrientation>, QImage> drawn;
-    const std::pair key(resourceId, orientation);
+    if (!(devicePixelRatio >= 1.0 && devicePixelRatio <= 8.0))
+        devicePixelRatio = 1.0;
+    // Drawn once for each ratio and shared: the windows load their picture at every paint.
+    static std::map<std::tuple<int, PictureOrientation, double>, QImage> drawn;
+    const std::tuple key(resourceId, orientation, devicePixelRatio);
     auto found = drawn.find(key);
-    if (found == drawn.end())
-        found = drawn.emplace(key, drawPicture(resourceId, orientation).convertToFormat(QImage::Format_RGB888)).first;
+    if (found == drawn.end()) {
+        QImage picture = drawPicture(resourceId, orientation, devicePixelRatio).convertToFormat(QImage::Format_RGB888);
+        picture.setDevicePixelRatio(devicePixelRatio);
+        found = drawn.emplace(key, std::move(picture)).first;
+    }
     return found->second;
 }
 

@@ -28,6 +28,9 @@ public:
     // landscape.
     static QImage load(int resourceId);
     static QImage load(int resourceId, PictureOrientation orientation);
+    // The same drawing for a screen of that device pixel ratio: its logical size is the
+    // fixed size, its pixels that times the ratio (drawn anew, not scaled).
+    static QImage load(int resourceId, PictureOrientation orientation, double devicePixelRatio);
     static PictureOrientation usualOrientation(int resourceId);
     // The fixed size of the picture; an invalid size for an unknown id.
     static QSize size(int resourceId);

@@ -368,8 +368,12 @@ TEST(LumaroCalc, CameraWithoutAnOfferedLens)
 }
 
 // TA-640 behind LW 24 deg (15 mm): 640 pixels of 0.012 mm give 512 mm at 1 m, 0.8 mm a pixel,
-// 500 across 400 mm; the smallest target 2000 x tan(3 atan(0.0004)) = 2.4 mm reaches 5 mm at
-// 2.083 m, the area covers 400 x 300 mm from 400 / 0.512 = 781.25 mm (shown 0.782, rounded inwards).
+// 500 across 400 mm; the 3 x 3 spot 3 x 1000 x 0.012 / 15 = 2.4 mm reaches 5 mm at 2.083 m,
+// the area covers 400 x 300 mm from 400 / 0.512 = 781.25 mm (shown 0.782, rounded inwards):
+// 21.9 % of the distance is left to the near end, shown rounded down. LW 45 deg has the
+// field factor 0.04: f' = 7.8 mm, a spot of 4.62 mm and 1 - 4.62 / 5 = 7.7 % to spare. TS-256
+// and TP-240 (25 µm) behind LW 24 deg meet the 5 mm detail exactly, TP-240's 400 mm area
+// the width too: tight fits at the distance itself.
 TEST(LumaroCalcFind, RanksTheSampleCatalogue)
 {
     const ProcessRun run = RunCalc({"find", "--width", "400", "--height", "300", "--distance", "1", "--detail", "5"});
@@ -380,26 +384,34 @@ TEST(LumaroCalcFind, RanksTheSampleCatalogue)
         "Target 400 x 300 mm at 1 m, detail 5 mm, stationary\n"
         "1. Lumaro TA-640 | * LW 24\xC2\xB0 | normal | area 512.0 x 384.0 mm | pixel 0.800 x 0.800 mm | "
         "smallest target 2.40 x 2.40 mm | 500 x 375 pixels on target | distance to spot 417:1 (3 x 3 pixels), 1250:1 "
-        "per pixel | fits at 0.782 to 2.08 m\n"
+        "per pixel | fits at 0.782 to 2.08 m | margin 21 % (near end)\n"
         "2. Lumaro TA-384 | * LW 24\xC2\xB0 | normal | area 435.2 x 326.4 mm | pixel 1.13 x 1.13 mm | "
         "smallest target 3.40 x 3.40 mm | 352 x 264 pixels on target | distance to spot 294:1 (3 x 3 pixels), 882:1 "
-        "per "
-        "pixel | fits at 0.920 to 1.47 m\n"
+        "per pixel | fits at 0.920 to 1.47 m | margin 8 % (near end)\n"
         "3. Lumaro TA-640 | LW 45\xC2\xB0 | normal | area 984.6 x 738.5 mm | pixel 1.54 x 1.54 mm | "
-        "smallest target 4.80 x 4.80 mm | 260 x 195 pixels on target | distance to spot 208:1 (3 x 3 pixels), 625:1 "
-        "per "
-        "pixel | fits at 0.407 to 1.04 m\n"
-        "Lumaro TS-256 | no fitting lens: area too small, detail too coarse\n"
-        "Lumaro TP-240 | no fitting lens: area too small, detail too coarse\n"
-        "Lumaro TA-160 | no fitting lens: detail too coarse\n"
-        "Lumaro TM-320 MW | no fitting lens: area too small\n"
-        "Lumaro TL-512V | no fitting lens: area too small, detail too coarse\n"
-        "Lumaro TL-256H | no fitting lens: area too small, detail too coarse\n");
+        "smallest target 4.62 x 4.62 mm | 260 x 195 pixels on target | distance to spot 217:1 (3 x 3 pixels), 650:1 "
+        "per pixel | fits at 0.407 to 1.08 m | margin 7 % (spot)\n"
+        "4. Lumaro TS-256 | * LW 24\xC2\xB0 | normal | area 426.7 x 426.7 mm | pixel 1.67 x 1.67 mm | "
+        "smallest target 5.00 x 5.00 mm | 240 x 180 pixels on target | distance to spot 200:1 (3 x 3 pixels), 600:1 "
+        "per pixel | fits at 0.938 to 1.00 m | tight: margin 0 % (spot)\n"
+        "5. Lumaro TP-240 | * LW 24\xC2\xB0 | normal | area 400.0 x 533.3 mm | pixel 1.67 x 1.67 mm | "
+        "smallest target 5.00 x 5.00 mm | 240 x 180 pixels on target | distance to spot 200:1 (3 x 3 pixels), 600:1 "
+        "per pixel | fits at 1.00 to 1.00 m | tight: margin 0 % (spot)\n"
+        "Lumaro TA-160 | no fitting lens: detail too coarse | nearest * LW 24\xC2\xB0: spot 10.0 mm > detail 5.00 mm "
+        "(+100 %); fits with a detail of 10.0 mm\n"
+        "Lumaro TM-320 MW | no fitting lens: area too small | nearest * MW 22\xC2\xB0: area width 384.0 mm < target "
+        "400.0 mm (-4.0 %); fits at 1.05 m\n"
+        "Lumaro TL-512V | no fitting lens: area too small, detail too coarse | nearest * LW line 90\xC2\xB0: area "
+        "width 3.91 mm < target 400.0 mm (-99 %), spot 11.7 mm > detail 5.00 mm (+134 %)\n"
+        "Lumaro TL-256H | no fitting lens: area too small, detail too coarse | nearest * LW line 90\xC2\xB0: area "
+        "height 7.81 mm < target 300.0 mm (-97 %), spot 23.4 mm > detail 5.00 mm (+369 %)\n");
 }
 
 // The vertical line TL-512V behind LW line 45 deg (15.5 mm), turned so that its 825.8 mm line
-// lies across the 600 mm width; 4 readings at 2000 Hz and 2 m/s blur the target by 8 mm.
-// The ratios are the optics' own: f / p = 15.5 / 0.025 = 620 per pixel, 207 for 3 x 3 pixels.
+// lies across the 600 mm width. At 2000 scans a second and 2 m/s a scan falls every 1 mm; 4
+// of them averaged span 3 x 1 + 1.61 = 4.61 mm along the motion, and the spot is 3 pixels
+// along the line (4.84 mm) by one across: the 30 mm detail holds to 30 / 4.84 = 6.2 m.
+// The ratios are the optics' own: f / p = 15.5 / 0.025 = 620 per pixel, 207 for 3 pixels.
 TEST(LumaroCalcFind, MovingTargetInGermanAndAsJson)
 {
     const std::vector<std::string> task{"find",     "--width", "600",      "--height", "20", "--distance",  "1",
@@ -411,9 +423,9 @@ TEST(LumaroCalcFind, MovingTargetInGermanAndAsJson)
     EXPECT_TRUE(Contains(
         run.out, "Messobjekt 600 x 20 mm bei 1 m, Detail 30 mm, bewegt mit 2 m/s, 4 Akkumulation(en)\n"
                  "1. Lumaro TL-512V | LW line 45\xC2\xB0 | gedreht | Messfeld 1.61 x 825.8 mm | "
-                 "Pixel 1.61 x 1.61 mm | kleinstes Messfeld (bewegt) 12.8 x 4.84 mm | "
-                 "372 x 12 Pixel auf dem Messobjekt | Abstandsverh\xC3\xA4ltnis 207:1 (3 x 3 Pixel), 620:1 pro Pixel | "
-                 "passt bei 0.727 bis 4.54 m\n"))
+                 "Pixel 1.61 x 1.61 mm | kleinstes Messfeld (bewegt) 4.61 x 4.84 mm | "
+                 "372 x 12 Pixel auf dem Messobjekt | Abstandsverh\xC3\xA4ltnis 207:1 (1 x 3 Pixel), 620:1 pro Pixel | "
+                 "passt bei 0.727 bis 6.20 m | Reserve 27 % (nahes Ende)\n"))
         << run.out;
 
     std::vector<std::string> json = task;
@@ -453,7 +465,11 @@ TEST(LumaroCalcFind, BadArgumentsExitWithTwoAndSayWhy)
         {{"--detail", "fine"}, "--detail: \"fine\" is not a number"},
         {{"--moving"}, "--moving needs --speed"},
         {{"--moving", "--speed", "0"}, "--speed: \"0\" is not above 0"},
-        {{"--speed", "2"}, "--speed and --averaging describe a moving target: give --moving too"},
+        {{"--speed", "2"}, "--speed describes a moving target: give --moving too"},
+        {{"--averaging", "2"}, "--averaging describes a moving target: give --moving too"},
+        {{"--sampling", "snapshot"}, "--sampling describes a moving target: give --moving too"},
+        {{"--moving", "--speed", "2", "--sampling", "burst"}, "--sampling: \"burst\" is not one of averaged, snapshot"},
+        {{"--tilt", "90"}, "--tilt: \"90\" is not from 0 to below 90"},
         {{"--moving", "--speed", "2", "--averaging", "0"}, "--averaging: 0 is not at least 1"},
         {{"--language", "fr"}, "--language: \"fr\" is not one of en, de"},
         {{"--camera", "1"}, "unknown option \"--camera\""},
@@ -483,8 +499,8 @@ TEST(LumaroCalcFind, BadArgumentsExitWithTwoAndSayWhy)
     EXPECT_TRUE(Contains(noCatalogue.err, "data.txt: cannot open the file")) << noCatalogue.err;
 }
 
-// --mfov 5: TA-640 behind LW 24 deg has a 5 x 5 pixel spot of 2000 tan(5 atan(0.0004)) = 4.0 mm
-// at 1 m, within the 5 mm detail up to 1.2499992 m (shown 1.24, rounded inwards); 1250 / 5 = 250.
+// --mfov 5: TA-640 behind LW 24 deg has a 5 x 5 pixel spot of 5 x 1000 x 0.012 / 15 = 4.0 mm
+// at 1 m, within the 5 mm detail up to 1.25 m; 1250 / 5 = 250.
 // TA-384's 5.67 mm and every other spot are too coarse.
 TEST(LumaroCalcFind, SpotOfNPixelsAndASpotLargerThanTheTarget)
 {
@@ -495,9 +511,11 @@ TEST(LumaroCalcFind, SpotOfNPixelsAndASpotLargerThanTheTarget)
                          "Target 400 x 300 mm at 1 m, detail 5 mm, stationary\n"
                          "1. Lumaro TA-640 | * LW 24\xC2\xB0 | normal | area 512.0 x 384.0 mm | "
                          "pixel 0.800 x 0.800 mm | smallest target 4.00 x 4.00 mm | 500 x 375 pixels on target | "
-                         "distance to spot 250:1 (5 x 5 pixels), 1250:1 per pixel | fits at 0.782 to 1.24 m\n"
+                         "distance to spot 250:1 (5 x 5 pixels), 1250:1 per pixel | fits at 0.782 to 1.25 m | "
+                         "margin 20 % (spot)\n"
                          "Lumaro TA-384 | no fitting lens: area too small, detail too coarse, "
-                         "not at the close-up working distance\n"))
+                         "not at the close-up working distance | nearest * LW 24\xC2\xB0: spot 5.67 mm > detail "
+                         "5.00 mm (+13 %); fits with a detail of 5.67 mm\n"))
         << five.out;
 
     // A 1 mm target at 1000 m lies inside every area, but under no spot.
@@ -510,65 +528,82 @@ TEST(LumaroCalcFind, SpotOfNPixelsAndASpotLargerThanTheTarget)
 }
 
 // Camera 0 of the sample behind LW 24 deg (15 mm, F1, 8 to 14 µm) at 1, 2 and 3 m: a pixel
-// subtends 2 atan(0.017 / 30) = 1.133 mrad, f / p = 882, the 3 x 3 spot a third of it;
-// H = 15^2 / 0.017 + 15 = 13250 mm, sharp at 1 m from 1000 x 13235 / 14220 = 931 mm to
-// 1000 x 13235 / 12250 = 1080 mm; the Airy disc 2.44 x 11 µm = 26.8 µm, 1.58 pitches of 17 µm.
+// subtends 2 atan(0.017 / 30) = 1.133 mrad, f / p = 882, the 3 x 3 spot a third of it. The
+// Airy disc 2.44 x 11 µm = 26.8 µm is 1.58 pitches of 17 µm and sets the blur limit:
+// H = 15^2 / 0.02684 + 15 = 8398 mm, sharp at 1 m from 1000 x 8383 / 9368 = 895 mm to
+// 1000 x 8383 / 7398 = 1133 mm; the disc covers 26.84 x 1000 / 15 = 1.79 mm at 1 m. At 1 m the
+// thin lens images f / D = 1.5 % less: 435.2 x 0.985 = 428.7 mm.
 TEST(LumaroCalcPlan, DefaultsOfTheSampleCatalogue)
 {
     const ProcessRun run = RunCalc({"plan"});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");
-    EXPECT_EQ(run.out, "Camera                          Lumaro TA-384\n"
-                       "Lens                            * LW 24\xC2\xB0\n"
-                       "Measurement spot                3 x 3 pixels\n"
-                       "Tilt                            0\xC2\xB0\n"
-                       "Target                          stationary\n"
-                       "Pixel angle (IFOV) horizontal   1.133 mrad\n"
-                       "Pixel angle (IFOV) vertical     1.133 mrad\n"
-                       "Distance to spot, 1 pixel       882:1\n"
-                       "Distance to spot, 3 x 3 pixels  294:1\n"
-                       "Hyperfocal distance             13.25 m\n"
-                       "Diffraction spot (Airy disc)    26.8 \xC2\xB5m\n"
-                       "Diffraction spot / pixel size   1.58\n"
+    EXPECT_EQ(run.out, "Camera                            Lumaro TA-384\n"
+                       "Lens                              * LW 24\xC2\xB0\n"
+                       "Measurement spot                  3 x 3 pixels\n"
+                       "Tilt                              0\xC2\xB0\n"
+                       "Target                            stationary\n"
+                       "Pixel angle (IFOV) horizontal     1.133 mrad\n"
+                       "Pixel angle (IFOV) vertical       1.133 mrad\n"
+                       "Distance to spot, 1 pixel         882:1\n"
+                       "Distance to spot, 3 x 3 pixels    294:1\n"
+                       "Hyperfocal distance               8.40 m\n"
+                       "Blur limit (circle of confusion)  26.8 \xC2\xB5m\n"
+                       "Diffraction spot (Airy disc)      26.8 \xC2\xB5m\n"
+                       "Diffraction spot / pixel size     1.58\n"
                        "\n"
-                       "Distance                      1.00 m    2.00 m     3.00 m\n"
-                       "Area width B                435.2 mm  870.4 mm  1305.6 mm\n"
-                       "Area height H               326.4 mm  652.8 mm   979.2 mm\n"
-                       "Pixel width b                1.13 mm   2.27 mm    3.40 mm\n"
-                       "Pixel height h               1.13 mm   2.27 mm    3.40 mm\n"
-                       "Spot width (3 x 3 pixels)    3.40 mm   6.80 mm   10.20 mm\n"
-                       "Spot height (3 x 3 pixels)   3.40 mm   6.80 mm   10.20 mm\n"
-                       "Sharp from                   0.931 m    1.74 m     2.45 m\n"
-                       "Sharp to                      1.08 m    2.35 m     3.87 m\n");
+                       "Distance                          1.00 m    2.00 m     3.00 m\n"
+                       "Area width B                    435.2 mm  870.4 mm  1305.6 mm\n"
+                       "Area height H                   326.4 mm  652.8 mm   979.2 mm\n"
+                       "Pixel width b                    1.13 mm   2.27 mm    3.40 mm\n"
+                       "Pixel height h                   1.13 mm   2.27 mm    3.40 mm\n"
+                       "Spot width (3 x 3 pixels)        3.40 mm   6.80 mm   10.20 mm\n"
+                       "Spot height (3 x 3 pixels)       3.40 mm   6.80 mm   10.20 mm\n"
+                       "Sharp from                       0.895 m    1.62 m     2.21 m\n"
+                       "Sharp to                          1.13 m    2.62 m     4.66 m\n"
+                       "Diffraction spot on the target   1.79 mm   3.58 mm    5.37 mm\n"
+                       "\n"
+                       "Notes\n"
+                       "- At 1.00 m the lens images 1.5 % less than shown: thin-lens field 428.7 x 321.5 mm.\n"
+                       "- Diffraction-limited: the Airy disc (26.8 \xC2\xB5m) is larger than a pixel (17.0 \xC2\xB5m); "
+                       "depth of field is set against the disc, and the pair resolves details from 1.79 mm (1.00 m), "
+                       "3.58 mm (2.00 m), 5.37 mm (3.00 m) on, not from one pixel.\n");
 }
 
-// The vertical line TL-512V behind LW line 90 deg (6.4 mm) at 2000 Hz: averaging 4 gives
-// 500 Hz, 2 m/s an advance of 4 mm; a pixel is 3.91 mm wide at 1 m, 0.59 mm at 0.15 m (below
-// the lens's 0.2 m). Its 45 degree half angle and a 65 degree tilt put the far edge beyond the horizon.
+// The vertical line TL-512V behind LW line 90 deg (6.4 mm) at 2000 Hz: 4 averaged scans give
+// 500 values a second, 2 m/s a scan every 1 mm; a pixel is 3.91 mm wide at 1 m, 0.586 mm at
+// 0.15 m (below the lens's 0.2 m). One value spans 3 x 1 + 3.91 = 6.91 mm; at 0.15 m it
+// spans 3.59 mm and the scans leave gaps of 1 - 0.586 = 0.414 mm, so the smallest target is
+// 4.00 mm. Its 45 degree half angle and a 65 degree tilt put the far edge beyond the horizon.
 TEST(LumaroCalcPlan, MovingLineTiltedInGerman)
 {
     const ProcessRun run =
         RunCalc({"plan", "--camera", "6", "--moving", "--speed", "2", "--averaging", "4", "--distances", "1,0.15",
                  "--mfov", "2", "--tilt", "65", "--target-size", "1.7", "--language", "de"});
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_TRUE(Contains(run.out, "Messfleck                        2 x 2 Pixel\n"
-                                  "Neigung                          65\xC2\xB0\n"
-                                  "Messobjekt                       bewegt mit 2 m/s, 4 Akkumulation(en)\n"
+    EXPECT_TRUE(Contains(run.out, "Messfleck                               1 x 2 Pixel\n"
+                                  "Neigung                                 65\xC2\xB0\n"
+                                  "Messobjekt                              bewegt mit 2 m/s, 4 Akkumulation(en)\n"
                                   "Gr\xC3\xB6\xC3\x9F"
-                                  "e des Messobjekts            1.7 m\n"
-                                  "Messfrequenz                     500.0 Hz\n"))
+                                  "e des Messobjekts                   1.7 m\n"
+                                  "Modell der Bewegung                     gemittelte Zeilen: 4 aufeinanderfolgende "
+                                  "Zeilen mit 2000.0 Hz je Wert\n"
+                                  "Messfrequenz                            500.0 Hz\n"))
         << run.out;
-    EXPECT_TRUE(Contains(run.out, "Geneigt: Mitte bis ferner Rand          --- mm     --- mm\n")) << run.out;
-    EXPECT_TRUE(Contains(run.out, "Akkumulation ohne L\xC3\xBC"
-                                  "cken, h\xC3\xB6"
-                                  "chstens          3          0\n"))
+    EXPECT_TRUE(Contains(run.out, "Kleinstes Messfeld, Breite (bewegt)        6.91 mm    4.00 mm\n")) << run.out;
+    EXPECT_TRUE(Contains(run.out, "Geneigt: Mitte bis ferner Rand              --- mm     --- mm\n")) << run.out;
+    EXPECT_TRUE(Contains(run.out, "Ein Messwert \xC3\xBC"
+                                  "berstreicht                  6.91 mm    3.59 mm\n"))
         << run.out;
     EXPECT_TRUE(
         Contains(run.out, "\nHinweise\n- 0.150 m liegt unter dem minimalen Messabstand des Objektivs von 0.200 m"))
         << run.out;
     EXPECT_TRUE(Contains(run.out, "- Bei 65\xC2\xB0 Neigung liegt der ferne Rand des Messfelds hinter dem Horizont"));
-    EXPECT_TRUE(Contains(run.out, "selbst bei der h\xC3\xB6"
-                                  "chsten Messfrequenz der Kamera.\n"));
+    EXPECT_TRUE(Contains(run.out, "L\xC3\xBC"
+                                  "cken von 0.414 mm, selbst bei der h\xC3\xB6"
+                                  "chsten Zeilenfrequenz der Kamera (ohne L\xC3\xBC"
+                                  "cken ab 3413.3 Hz).\n"))
+        << run.out;
 }
 
 TEST(LumaroCalcPlan, JsonRecord)
@@ -580,22 +615,25 @@ TEST(LumaroCalcPlan, JsonRecord)
                                   "  \"lensNumber\": 10,\n  \"lensText\": \"LW line 45\xC2\xB0\",\n  \"fit\": 2,\n"
                                   "  \"closeUp\": false,\n  \"mfov\": 3,\n  \"tiltDeg\": 0,\n"))
         << run.out;
-    // f / p = 15.5 / 0.025 = 620; H = 15.5^2 / 0.025 + 15.5 = 9625.5 mm (0.025 in single precision).
+    // f / p = 15.5 / 0.025 = 620 (0.025 in single precision); the 26.84 µm Airy disc passes the
+    // pitch and sets the blur limit: H = 15.5^2 / 0.02684 + 15.5 = 8966.7 mm.
     EXPECT_TRUE(Contains(run.out, "\"distanceToSpotPixel\": 619.99")) << run.out;
-    EXPECT_TRUE(Contains(run.out, "\"hyperfocalM\": 9.62549")) << run.out;
+    EXPECT_TRUE(Contains(run.out, "\"hyperfocalM\": 8.96669")) << run.out;
+    EXPECT_TRUE(Contains(run.out, "\"blurLimitUm\": 26.84,")) << run.out;
     EXPECT_TRUE(Contains(run.out, "\"moving\": {\n    \"speed\": 1,\n    \"averaging\": 1,\n"
-                                  "    \"measuringFrequency\": 2000\n  },"))
+                                  "    \"model\": \"averaged\",\n    \"measuringFrequency\": 2000\n  },"))
         << run.out;
+    EXPECT_TRUE(Contains(run.out, "\"criteria\": \"datasheet\",")) << run.out;
     // 0.5 m / (1.5 x 0.025 / 15.5) = 206.7 m.
     EXPECT_TRUE(Contains(run.out, "\"detectionM\": 206.66")) << run.out;
     EXPECT_TRUE(Contains(run.out, "\"columns\": [\n    {\n      \"distanceM\": 2,\n"
                                   "      \"belowMinimumDistance\": false,\n"))
         << run.out;
-    // Sharp from 2000 x 9610 / (9625.5 + 2000 - 31) = 1657.7 mm.
-    EXPECT_TRUE(Contains(run.out, "\"depthOfField\": {\n        \"nearM\": 1.6576"));
+    // Sharp from 2000 x 8951.2 / (8966.7 + 2000 - 31) = 1637.1 mm.
+    EXPECT_TRUE(Contains(run.out, "\"depthOfField\": {\n        \"nearM\": 1.63706"));
     // A pixel is 2000 x 0.025 / 15.5 = 3.2258 mm wide at 2 m: 500 / 3.2258 = 155 of them.
     EXPECT_TRUE(Contains(run.out, "\"pixelsOnTarget\": 154.9999"));
-    EXPECT_TRUE(Contains(run.out, "\"notes\": []\n}\n"));
+    EXPECT_TRUE(Contains(run.out, "\"notes\": [\n    \"Diffraction-limited: "));
 
     // A close-up lens: one column at its working distance, null for every angle-based figure.
     const ProcessRun closeUp = RunCalc({"plan", "--lens", "5", "--distances", "1,2", "--json"});
@@ -642,7 +680,18 @@ TEST(LumaroCalcPlan, BadArgumentsExitWithTwoAndSayWhy)
         {{"--camera", "6", "--moving"}, "--moving needs --speed"},
         {{"--camera", "6", "--moving", "--speed", "0"}, "--speed: \"0\" is not above 0"},
         {{"--camera", "6", "--moving", "--speed", "1", "--averaging", "0"}, "--averaging: 0 is not at least 1"},
-        {{"--speed", "1"}, "--speed and --averaging describe a moving target: give --moving too"},
+        {{"--speed", "1"}, "--speed describes a moving target: give --moving too"},
+        {{"--sampling", "snapshot"}, "--sampling describes a moving target: give --moving too"},
+        {{"--detail", "5"}, "--detail sets the averaging a moving target allows: give --moving too"},
+        {{"--camera", "6", "--moving", "--speed", "1", "--sampling", "x"},
+         "--sampling: \"x\" is not one of averaged, snapshot"},
+        {{"--criteria", "johnson"}, "--criteria sets the ranges of a target size: give --target-size too"},
+        {{"--target-size", "1", "--criteria", "3,2,1"},
+         "--criteria: \"3,2,1\" is not datasheet, johnson or three rising pixel counts D,R,I (as 1,4,7)"},
+        {{"--distances", "0.015"},
+         "--distances: 0.0150 m: the distance must be larger than the focal length of 15.0 mm"},
+        {{"--distances", "0.04", "--units", "imperial"},
+         "--distances: 0.0400 ft: the distance must be larger than the focal length of 0.591 in"},
         {{"--target-size", "0"}, "--target-size: \"0\" is not above 0"},
         {{"--camera", "8"}, "--camera 8 is outside the catalogue (cameras 0 to 7)"},
         {{"--camera", "6", "--lens", "2"}, "--lens 2 is outside the lens list of camera 6 (entries 0 to 1)"},
@@ -673,6 +722,20 @@ TEST(LumaroCalcPlan, BadArgumentsExitWithTwoAndSayWhy)
     const ProcessRun none = RunCalc({"plan"}, files.path());
     EXPECT_EQ(none.status, 2);
     EXPECT_TRUE(Contains(none.err, "camera 0 offers no lens")) << none.err;
+
+    // A spot needs as many pixels as the sensor has along its shorter side, a line camera's
+    // along its line.
+    TemporaryFolder small("lumaro-calc-test");
+    small.write("data.txt", "2 1\nSmall\n40 30 0.017 0.017 0 0 60\n1\nLine\n1 64 0.017 0.017 0 0 60\n1\n"
+                            "1\nLens\n0 0 1 15 8 14 0 0.3 0 0 0\n");
+    EXPECT_EQ(RunCalc({"plan", "--mfov", "30"}, small.path()).status, 0);
+    const ProcessRun tooMany = RunCalc({"plan", "--mfov", "31"}, small.path());
+    EXPECT_EQ(tooMany.status, 2);
+    EXPECT_TRUE(Contains(tooMany.err, "--mfov: 31 is more than the 30 pixels of camera 0's shorter side"))
+        << tooMany.err;
+    EXPECT_EQ(RunCalc({"plan", "--camera", "1", "--mfov", "64"}, small.path()).status, 0);
+    EXPECT_TRUE(Contains(RunCalc({"plan", "--camera", "1", "--mfov", "65"}, small.path()).err,
+                         "--mfov: 65 is more than the 64 pixels of camera 1's line"));
 
     const ProcessRun help = RunCalc({"plan", "--help"});
     EXPECT_EQ(help.status, 0);
@@ -729,6 +792,62 @@ TEST(LumaroCalcTask, EveryNumberOptionHasTheSameRange)
 
 // Every form reports a failed write of its output and ends with 1, never 0: a full disk as
 // a closed pipe.
+// No option is ignored without a word: the project's own forms refuse one their other
+// options make meaningless; the forms that mirror a window keep taking every field and
+// their output, and custom notes on standard error what its lens description does not read.
+TEST(LumaroCalcOptions, NoOptionIsIgnoredSilently)
+{
+    struct Case
+    {
+        std::vector<std::string> arguments;
+        int status;
+        const char* err; // the whole of standard error
+    };
+    const Case cases[] = {
+        {{"find", "--width", "400", "--height", "300", "--distance", "1", "--speed", "2"},
+         2,
+         "lumaro-calc: --speed describes a moving target: give --moving too\n"},
+        {{"plan", "--averaging", "2"}, 2, "lumaro-calc: --averaging describes a moving target: give --moving too\n"},
+        {{"plan", "--criteria", "johnson"},
+         2,
+         "lumaro-calc: --criteria sets the ranges of a target size: give --target-size too\n"},
+        {{"plan", "--detail", "5"},
+         2,
+         "lumaro-calc: --detail sets the averaging a moving target allows: give --moving too\n"},
+        // The results window reads its speed whether or not the target moves.
+        {{"--speed", "2"}, 0, ""},
+        {{"custom", "--customized", "--mode", "1", "--hfov", "40", "--vfov", "30"},
+         0,
+         "lumaro-calc: note: --vfov is not used with --mode 1, which takes --hfov\n"},
+        {{"custom", "--mode", "2", "--dfov", "50"},
+         0,
+         "lumaro-calc: note: --mode is not used with the standard lens, which takes --focal-length\n"
+         "lumaro-calc: note: --dfov is not used with the standard lens, which takes --focal-length\n"},
+        {{"custom", "--customized", "--focal-length", "9", "--s1", "2", "--s2", "3"},
+         0,
+         "lumaro-calc: note: --focal-length is not used with --mode 0, which takes --target-distance, "
+         "--longer-dimension and --s2\n"
+         "lumaro-calc: note: --s1 is not used with --mode 0, which takes --target-distance, --longer-dimension and "
+         "--s2\n"},
+        {{"custom", "--customized", "--mode", "3", "--dfov", "50", "--s5", "9"}, 0, ""},
+        {{"custom", "--focal-length", "9"}, 0, ""},
+    };
+    for (const Case& c : cases) {
+        std::string line;
+        for (const std::string& argument : c.arguments)
+            line += argument + " ";
+        SCOPED_TRACE(line);
+        const ProcessRun run = RunCalc(c.arguments);
+        EXPECT_EQ(run.status, c.status);
+        const std::string err = c.status == 2 ? run.err.substr(0, run.err.find('\n') + 1) : run.err;
+        EXPECT_EQ(err, c.err);
+        EXPECT_EQ(run.out.empty(), c.status == 2);
+    }
+    // The note leaves the output as it was.
+    EXPECT_EQ(RunCalc({"custom", "--customized", "--mode", "1", "--hfov", "40", "--vfov", "30"}).out,
+              RunCalc({"custom", "--customized", "--mode", "1", "--hfov", "40"}).out);
+}
+
 TEST(LumaroCalcOutput, WriteErrorsEndWithOneInEveryForm)
 {
     const std::vector<std::vector<std::string>> forms{

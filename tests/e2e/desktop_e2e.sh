@@ -21,18 +21,45 @@
 #   lumaro-calc find for that task in its order, the task on the first line; Use in main window
 #   (Alt+U), then Calculate and Clipboard give lumaro-calc's text for that camera and lens at
 #   S1, S2, S3 = the near end of the fitting range, the task distance and the far end; so does
-#   a moving target (the strip 1200 x 100 mm at 1.5 m, 3 m/s), whose smallest target at S2 is
-#   the planner's (lumaro-calc plan's) figure. Escape in the main window then asks to save the
+#   a moving target (the strip 1200 x 100 mm at 1.5 m, 3 m/s), whose area and pixel at S2 are
+#   the planner's (lumaro-calc plan's) figures. Escape in the main window then asks to save the
 #   changed task; Discard ends the program.
+# accessibility: under a session bus of its own with accessibility on, the main window, the
+#   results window, the planner, the password dialog and the custom-sensor windows are read
+#   through AT-SPI as a screen reader reads them (tests/e2e/atspi_check.py): no focusable
+#   object without a name, no radio button that reads as a check box, no grid row without its
+#   header; the results grids read as lumaro-calc's text.
+# wayland: the same program on Qt's Wayland platform under a headless weston, without any X
+#   server: the main window, Calculate (the results grids read through AT-SPI against
+#   lumaro-calc) and the planner. The Clipboard button is pressed but the clipboard is not
+#   read back: Qt 6.4 sets the Wayland selection only with the serial of an input event, and
+#   a headless compositor has no input seat.
 # Each run starts its own Xvfb on a display number the server picks, and ends it. On a
 # failure a screenshot goes to ARTIFACTS (the build folder of this test).
 set -euo pipefail
 
+# The accessibility bus belongs to a session bus: these two run inside one of their own.
+if [ "${1:-}" = accessibility ] || [ "${1:-}" = wayland ]; then
+    if [ -z "${LUMARO_E2E_SESSION_BUS:-}" ]; then
+        command -v dbus-run-session >/dev/null 2>&1 \
+            || { echo "desktop_e2e: dbus-run-session is missing; scripts/install-deps.sh installs dbus" >&2; exit 1; }
+        # The bus and the accessibility bus it starts keep their sockets in the runtime folder:
+        # one of this run's own, so that runs side by side never share or remove them.
+        runtime=$(mktemp -d "${TMPDIR:-/tmp}/lumaro-e2e-runtime.XXXXXX")
+        status=0
+        XDG_RUNTIME_DIR=$runtime dbus-run-session -- env LUMARO_E2E_SESSION_BUS=1 bash "$0" "$@" || status=$?
+        rm -rf -- "$runtime"
+        exit "$status"
+    fi
+fi
+
 if [ $# -lt 4 ]; then
-    echo "usage: desktop_e2e.sh calculate-clipboard|missing-catalogue|field-comma|print-cups|wm-results-corner|wm-results-fit|wm-custom-beside|planner LUMARO LUMARO_CALC CATALOGUE [ARTIFACTS]" >&2
+    echo "usage: desktop_e2e.sh calculate-clipboard|missing-catalogue|field-comma|print-cups|wm-results-corner|wm-results-fit|wm-custom-beside|planner|accessibility|wayland LUMARO LUMARO_CALC CATALOGUE [ARTIFACTS]" >&2
     exit 2
 fi
 mode=$1
+# Where the missing-catalogue message says the installed sample lies.
+sample_catalogue=${LUMARO_E2E_SAMPLE_CATALOGUE:-/usr/share/lumaro/data.txt}
 lumaro=$(readlink -f -- "$2")
 lumaro_calc=$(readlink -f -- "$3")
 catalogue=$(readlink -f -- "$4")
@@ -61,7 +88,13 @@ screen_size=1280x1024
 # Environment assignments for lumaro beyond the usual ones.
 lumaro_env=()
 
+weston_pid=""
+
 cleanup() {
+    if [ -n "$weston_pid" ]; then
+        kill "$weston_pid" 2>/dev/null || true
+        wait "$weston_pid" 2>/dev/null || true
+    fi
     if [ -n "$app_pid" ] && kill -0 "$app_pid" 2>/dev/null; then
         kill "$app_pid" 2>/dev/null || true
         wait "$app_pid" 2>/dev/null || true
@@ -159,10 +192,118 @@ start_window_manager() {
 }
 
 start_lumaro() {
-    mkdir -m 700 "$work/runtime"
+    mkdir -p -m 700 "$work/runtime"
+    # The settings of a folder of the run's own: never the user's, and a first start each time.
     (cd "$work/run" && exec env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" \
-        "${lumaro_env[@]}" "$lumaro" >"$work/lumaro.log" 2>&1) &
+        XDG_CONFIG_HOME="$work/config" "${lumaro_env[@]}" "$lumaro" >"$work/lumaro.log" 2>&1) &
     app_pid=$!
+}
+
+atspi() {
+    /usr/bin/python3 "$(dirname -- "$(readlink -f -- "$0")")/atspi_check.py" "$@"
+}
+
+require_accessibility_tools() {
+    /usr/bin/python3 -c 'import pyatspi' 2>/dev/null \
+        || fail "python3-pyatspi is missing (for /usr/bin/python3); scripts/install-deps.sh installs it with at-spi2-core"
+    # The accessibility bus and its registry start before the program, which looks for them once.
+    /usr/bin/python3 -c 'import pyatspi; pyatspi.Registry.getDesktop(0).childCount' >/dev/null 2>&1 \
+        || fail "the accessibility bus (at-spi2-core) does not start"
+    lumaro_env+=(QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1)
+}
+
+# The results grids as a reader reads them against lumaro-calc's text for the same inputs.
+compare_grids_with_calc() {
+    local calc_arguments=("$@")
+    (cd "$work/run" && "$lumaro_calc" "${calc_arguments[@]}") >"$work/calc.txt" || fail "lumaro-calc failed"
+    atspi expected "$work/calc.txt" >"$work/expected-grids.txt"
+    atspi grids Results >"$work/read-grids.txt" || fail "the results grids cannot be read"
+    if ! cmp -s "$work/expected-grids.txt" "$work/read-grids.txt"; then
+        diff -u "$work/expected-grids.txt" "$work/read-grids.txt" >&2 || true
+        fail "the results grids read otherwise than lumaro-calc's text"
+    fi
+}
+
+check_accessibility() {
+    require_accessibility_tools
+    mkdir "$work/run"
+    cp -- "$catalogue" "$work/run/data.txt"
+    # A password file in the old masked form: "a" XOR 0x5A.
+    printf ';' >"$work/run/password.txt"
+    start_lumaro
+    local main
+    main=$(wait_for_window '^Input IR-System$')
+    atspi check 'Input IR-System' dialog || fail "the main window does not read well"
+    atspi press 'Input IR-System' Calculate
+    wait_for_window '^Results$' >/dev/null
+    atspi check Results dialog || fail "the results window does not read well"
+    compare_grids_with_calc --catalogue data.txt
+    atspi press 'Input IR-System' 'Planner...'
+    wait_for_window '^Planner$' >/dev/null
+    atspi check Planner frame || fail "the planner does not read well"
+
+    # The custom-sensor entry follows the catalogue's cameras in the camera list.
+    local cameras i
+    cameras=$(head -n 1 "$catalogue" | tr -dc '0-9 ' | awk '{print $1}')
+    xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main"
+    for ((i = 0; i < cameras; i++)); do
+        xdotool key --delay 20 Down
+    done
+    local password calculator
+    password=$(wait_for_window '^Password$')
+    atspi check Password dialog || fail "the password dialog does not read well"
+    xdotool windowfocus --sync "$password"
+    xdotool type --delay 20 a
+    xdotool key Return
+    calculator=$(wait_for_window '^Camera$')
+    atspi check Camera dialog || fail "the custom-sensor calculator does not read well"
+    atspi press Camera Calculate
+    local i
+    for ((i = 0; i < polls; i++)); do
+        [ "$(xdotool search --onlyvisible --name '^Results$' 2>/dev/null | wc -l)" -ge 2 ] && break
+        sleep "$poll_interval"
+    done
+    atspi check Results dialog || fail "the custom-sensor results window does not read well"
+    echo "desktop_e2e: every window reads well through AT-SPI; the results grids read as lumaro-calc's text"
+}
+
+check_wayland() {
+    command -v weston >/dev/null 2>&1 || fail "weston is missing; scripts/install-deps.sh installs it"
+    require_accessibility_tools
+    local plugins
+    plugins=$(qtpaths6 --query QT_INSTALL_PLUGINS 2>/dev/null || echo /usr/lib/x86_64-linux-gnu/qt6/plugins)
+    ls "$plugins"/platforms/libqwayland-*.so >/dev/null 2>&1 \
+        || fail "Qt's Wayland platform plugin is missing; scripts/install-deps.sh installs qt6-wayland"
+    local socket=lumaro-e2e-$$
+    XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR" weston --backend=headless-backend.so --socket="$socket" --idle-time=0 \
+        --width=1280 --height=1024 >"$work/weston.log" 2>&1 &
+    weston_pid=$!
+    local i
+    for ((i = 0; i < polls; i++)); do
+        [ -S "$XDG_RUNTIME_DIR/$socket" ] && break
+        kill -0 "$weston_pid" 2>/dev/null || fail "weston did not start: $(cat "$work/weston.log")"
+        sleep "$poll_interval"
+    done
+    [ -S "$XDG_RUNTIME_DIR/$socket" ] || fail "weston opened no socket within ${limit_seconds}s"
+    mkdir "$work/run"
+    cp -- "$catalogue" "$work/run/data.txt"
+    # No X server at all: the program can only be on Wayland.
+    (cd "$work/run" && exec env -u DISPLAY QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY="$socket" \
+        XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR" XDG_CONFIG_HOME="$work/config" "${lumaro_env[@]}" "$lumaro" \
+        >"$work/lumaro.log" 2>&1) &
+    app_pid=$!
+    atspi check 'Input IR-System' dialog || fail "the main window does not come up on Wayland"
+    atspi press 'Input IR-System' Calculate
+    atspi check Results dialog || fail "the results window does not come up on Wayland"
+    compare_grids_with_calc --catalogue data.txt
+    atspi press Results Clipboard
+    atspi press 'Input IR-System' 'Planner...'
+    atspi check Planner frame || fail "the planner does not come up on Wayland"
+    kill -0 "$app_pid" 2>/dev/null || fail "lumaro ended on Wayland"
+    if grep -q 'Could not' "$work/lumaro.log"; then
+        fail "Qt complained on Wayland: $(cat "$work/lumaro.log")"
+    fi
+    echo "desktop_e2e: on Wayland (weston, headless) the main window, Calculate and the planner work; the grids read as lumaro-calc's text"
 }
 
 # Prints the id of the first visible window whose name matches, waiting for it.
@@ -284,7 +425,8 @@ check_missing_catalogue() {
     message_box_text "$box" "$work/message.txt"
     local expected
     expected="Konfigurationsfile nicht vorhanden !
-$(readlink -f -- "$work/run")/data.txt"
+$(readlink -f -- "$work/run")/data.txt
+Start lumaro-launch to use the sample catalogue, or put a data.txt into this folder (a sample is in $sample_catalogue)."
     if [ "$(cat "$work/message.txt")" != "$expected" ]; then
         diff -u <(printf '%s\n' "$expected") "$work/message.txt" >&2 || true
         fail "the message box does not give the catalogue's full path on its second line"
@@ -465,14 +607,14 @@ wait_for_clipboard_change() {
 
 # The near and far end of the rank-1 pair's fitting range in lumaro-calc find's report.
 fitting_range() {
-    sed -n -E 's/^1\. .*\| fits at ([0-9.]+) to ([0-9.]+) m$/\1 \2/p' "$1"
+    sed -n -E 's/^1\. .*\| fits at ([0-9.]+) to ([0-9.]+) m( \|.*)?$/\1 \2/p' "$1"
 }
 
 # The value in millimetres of the row named in the results' clipboard text, at distance column N.
 results_value() {
     local file=$1 label=$2 column=$3
     awk -F '\t' -v label="$label" -v column="$column" \
-        '$1 == label { gsub(/[^0-9.]/, "", $(column + 1)); print $(column + 1); exit }' "$file"
+        '{ name = $1; sub(/ +$/, "", name) } name == label { gsub(/[^0-9.]/, "", $(column + 1)); print $(column + 1); exit }' "$file"
 }
 
 # The value of a figure (its label, two blanks or more, its value and unit) in lumaro-calc plan's text.
@@ -586,19 +728,17 @@ check_planner() {
         diff -u "$work/expected-moving.txt" "$work/results-moving.txt" >&2 || true
         fail "after Use in main window the moving results differ from lumaro-calc's"
     fi
-    # The smallest target at S2 is the planner's figure, to the results' last digit.
+    # At S2 the area and the pixel are the planner's figures, to the results' last digit.
     (cd "$work/run" && "$lumaro_calc" plan --camera 6 --lens 1 --distances 1.5 --moving --speed 3) \
         >"$work/plan-moving.txt" || fail "lumaro-calc plan failed for the moving strip"
-    local label figure shown
-    for label in width height; do
-        case $label in
-            width) shown=$(results_value "$work/results-moving.txt" "Minimum Target Width (moving)" 2) ;;
-            height) shown=$(results_value "$work/results-moving.txt" "Minimum Target Height (moving)" 2) ;;
-        esac
-        figure=$(plan_value "$work/plan-moving.txt" "Smallest target $label \\(moving\\)")
-        [ -n "$shown" ] && [ -n "$figure" ] || fail "no smallest target $label in the results or the plan"
+    local row figure shown
+    for row in "Target Width B|Area width B" "Target Height H|Area height H" "Pixel Width b|Pixel width b" \
+        "Pixel Height h|Pixel height h"; do
+        shown=$(results_value "$work/results-moving.txt" "${row%%|*}" 2)
+        figure=$(plan_value "$work/plan-moving.txt" "${row##*|}")
+        [ -n "$shown" ] && [ -n "$figure" ] || fail "no ${row##*|} in the results or the plan"
         awk -v a="$shown" -v b="$figure" 'BEGIN { d = a - b; exit !(d <= 0.05 && d >= -0.05) }' \
-            || fail "the results' smallest target $label at S2, $shown mm, is not the planner's $figure mm"
+            || fail "the results' ${row%%|*} at S2, $shown mm, is not the planner's $figure mm"
     done
 
     # The planner's task has changed since it was opened: Escape asks first; Cancel keeps the
@@ -793,6 +933,8 @@ case "$mode" in
     wm-results-fit) screen_size=790x600 ;;
     # Wide enough for the calculator and its results side by side.
     wm-custom-beside) screen_size=1920x1200 ;;
+    # Wayland only: no X server.
+    wayland) check_wayland; exit 0 ;;
 esac
 start_x_server
 case "$mode" in
@@ -804,5 +946,6 @@ case "$mode" in
     wm-results-fit)      check_wm_results_fit ;;
     wm-custom-beside)    check_wm_custom_beside ;;
     planner)             check_planner ;;
+    accessibility)       check_accessibility ;;
     *)                   fail "unknown mode $mode" ;;
 esac

@@ -3,10 +3,15 @@
 
 #include "ui/custom/customsensorresultswindow.h"
 
+#include "calculation/fov/illustrationtext.h"
 #include "platform/desktop/dataexchange.h"
+#include "platform/runtime/codepage.h"
 #include "resources/dialogs/dialog137ids.h"
 #include "resources/dialogs/dialogtemplates.h"
+#include "resources/pictures/illustration.h"
+#include "ui/grid/flexgridcontrol.h"
 
+#include <QLabel>
 #include <QPushButton>
 
 namespace {
@@ -48,6 +53,14 @@ void CustomSensorResultsWindow::exchangeData(DataExchange& exchange)
     exchange.text(Id::IfovHField, ifovHText);
     exchange.text(Id::IfovVField, ifovVText);
     resultGrid.bind(*this, Id::ResultGrid);
+    // What a screen reader reads of the grid and the picture, in the window's English.
+    if (resultGrid.control())
+        resultGrid.control()->setAccessibleName(QStringLiteral("Results by distance"));
+    if (QLabel* picture = pictureLabel(Illustration::CustomSensor)) {
+        picture->setAccessibleName(QStringLiteral("Illustration of the custom sensor"));
+        picture->setAccessibleDescription(
+            QString::fromStdString(CodePage::toUtf8(CustomSensorIllustrationDescription(hfovText, vfovText))));
+    }
 }
 
 void CustomSensorResultsWindow::okCommand()

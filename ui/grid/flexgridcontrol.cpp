@@ -4,6 +4,7 @@
 #include "ui/grid/flexgridcontrol.h"
 
 #include "platform/runtime/codepage.h"
+#include "ui/grid/gridaccessible.h"
 
 #include <QEvent>
 #include <QHeaderView>
@@ -21,6 +22,8 @@ FlexGridControl::FlexGridControl(int rows, int columns, int fixedRows, int fixed
     , fixedColumns_(fixedColumns)
     , widthsTwips_(static_cast<std::size_t>(std::max(columns, 0)), 960)
 {
+    // A screen reader reads the grid as a table headed by its label cells.
+    GridAccessible::install();
     // The headers go before the rows and columns come: a visible header measures its
     // sections in the application font at every change of the counts.
     horizontalHeader()->hide();
@@ -56,6 +59,9 @@ void FlexGridControl::changeEvent(QEvent* event)
     if (event->type() == QEvent::FontChange)
         fitRowHeight();
     QTableWidget::changeEvent(event);
+    // A dark desktop reaches the cells, which carry their colours themselves.
+    if (event->type() == QEvent::PaletteChange)
+        restyleAll();
 }
 
 int FlexGridControl::twipsToPixels(int twips) const

@@ -3,7 +3,10 @@
 
 #pragma once
 
+#include "ui/main/programarguments.h"
 #include "ui/main/programpictures.h"
+
+#include "platform/desktop/inputguard.h"
 
 #include <QApplication>
 
@@ -17,8 +20,9 @@ public:
     ~LumaroApplication() override;
 
     // The program's whole run; returns its exit code.
-    int InitInstance();
+    int InitInstance(const ProgramArguments& arguments = {});
 
 private:
     ProgramPictures pictures_;
+    InputGuard* inputGuard_ = nullptr;
 };

@@ -2,10 +2,56 @@
 // Copyright (C) 2026 The Lumaro developers
 
 #include "ui/main/lumaroapplication.h"
+#include "ui/main/programarguments.h"
 
-// Lumaro takes no arguments: the catalogue is data.txt in the working directory.
+#include <QDir>
+#include <QLibraryInfo>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Where Qt looks for its platform plugins, before an application object exists.
+std::vector<std::string> pluginFolders()
+{
+    std::vector<std::string> folders{QLibraryInfo::path(QLibraryInfo::PluginsPath).toStdString()};
+    for (const QString& folder :
+         qEnvironmentVariable("QT_PLUGIN_PATH").split(QDir::listSeparator(), Qt::SkipEmptyParts))
+        folders.push_back(folder.toStdString());
+    if (const QString platforms = qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH"); !platforms.isEmpty())
+        folders.push_back(QDir(platforms).filePath(QStringLiteral("..")).toStdString());
+    return folders;
+}
+
+} // namespace
+
+// The catalogue is data.txt in the working directory; the command line may name a planner
+// task to open and asks for help, the version or forgotten settings.
 int main(int argc, char** argv)
 {
-    LumaroApplication app(argc, argv);
-    return app.InitInstance();
+    const ProgramArguments arguments =
+        ParseProgramArguments(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + (argc > 0 ? argc : 0)));
+    if (arguments.error) {
+        std::fprintf(stderr, "lumaro: %s\n%s", arguments.error->c_str(), ProgramUsageText().c_str());
+        return 2;
+    }
+    if (arguments.help) {
+        std::fputs(ProgramUsageText().c_str(), stdout);
+        return std::fflush(stdout) == 0 ? 0 : 1;
+    }
+    if (arguments.version) {
+        std::printf("%s\n", ProgramVersionText().c_str());
+        return std::fflush(stdout) == 0 ? 0 : 1;
+    }
+    // Qt would abort without a display; say so in one line instead.
+    if (const auto why = CheckDisplay(pluginFolders())) {
+        std::fprintf(stderr, "%s\n", why->c_str());
+        return 1;
+    }
+    // Qt reads its own options (-platform, -display) from the line; ours are taken already.
+    int qtArgc = argc > 0 ? 1 : 0;
+    LumaroApplication app(qtArgc, argv);
+    return app.InitInstance(arguments);
 }

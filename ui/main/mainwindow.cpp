@@ -6,30 +6,45 @@
 #include "calculation/fov/lensgridtexts.h"
 #include "calculation/fov/resultgrids.h"
 #include "catalogue/catalogueloader.h"
+#include "platform/desktop/combocompletion.h"
 #include "platform/desktop/dataexchange.h"
 #include "platform/desktop/desktop.h"
+#include "platform/desktop/programsettings.h"
+#include "platform/desktop/qttranslation.h"
 #include "platform/runtime/codepage.h"
 #include "platform/runtime/textformat.h"
 #include "resources/dialogs/dialog102ids.h"
 #include "resources/dialogs/dialogtemplates.h"
 #include "resources/dialogs/stringtable.h"
 #include "resources/pictures/windowicon.h"
+#include "ui/grid/flexgridcontrol.h"
 #include "ui/main/aboutbox.h"
+#include "ui/main/cameralistmodel.h"
 #include "ui/main/mainwindowcalculatehost.h"
 #include "ui/main/mainwindowtexts.h"
 #include "ui/main/plannermodule.h"
 #include "ui/main/uilanguage.h"
 
 #include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QTimer>
+#include <QUrl>
 
 #include <array>
 #include <utility>
+
+#ifndef LUMARO_SAMPLE_CATALOGUE
+#define LUMARO_SAMPLE_CATALOGUE "/usr/share/lumaro/data.txt"
+#endif
 
 namespace {
 
@@ -54,6 +69,19 @@ QString decoded(const std::string& ansiBytes)
     return QString::fromStdString(CodePage::toUtf8(ansiBytes));
 }
 
+constexpr const char* kLanguageKey = "main/language";
+constexpr const char* kPositionKey = "main/position";
+
+// The task file of a drop: one local file, a task file by its name.
+QString droppedTaskFile(const QMimeData* data)
+{
+    if (!data || !data->hasUrls() || data->urls().size() != 1 || !data->urls().front().isLocalFile())
+        return QString();
+    const QString path = data->urls().front().toLocalFile();
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    return suffix == QLatin1String("lumaro-task") || suffix == QLatin1String("json") ? path : QString();
+}
+
 } // namespace
 
 MainWindow::MainWindow(QWidget* parent)
@@ -68,6 +96,14 @@ MainWindow::MainWindow(QWidget* parent)
 {
     lensList = controlAs<QComboBox>(Id::LensList);
     cameraList = controlAs<QComboBox>(Id::CameraList);
+    // A list over the catalogue; the box's width is the template's, never measured over
+    // thousands of names.
+    cameraModel_ = new CameraListModel(QString::fromUtf8(kCustomSensorEntry), this);
+    cameraList->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cameraList->setModel(cameraModel_);
+    cameraCompletion_ = new ComboCompletion(cameraList, [this] { return cameraModel_->cameraCount(); });
+    lensCompletion_ = new ComboCompletion(lensList, [this] { return lensList->count(); });
+    setAcceptDrops(true);
     languageButton = controlAs<QPushButton>(Id::LanguageButton);
     exitButton = controlAs<QPushButton>(Id::ExitButton);
     calculateButton = controlAs<QPushButton>(Id::CalculateButton);
@@ -81,6 +117,15 @@ void MainWindow::connectHandlers()
 {
     connect(cameraList, &QComboBox::activated, this, [this] { OnSelchangeCamera(); });
     connect(lensList, &QComboBox::activated, this, [this] { OnSelchangeLens(); });
+    // A typed name chooses its entry as a choice from the list does.
+    connect(cameraCompletion_, &ComboCompletion::chosen, this, [this](int row) {
+        cameraList->setCurrentIndex(row);
+        OnSelchangeCamera();
+    });
+    connect(lensCompletion_, &ComboCompletion::chosen, this, [this](int row) {
+        lensList->setCurrentIndex(row);
+        OnSelchangeLens();
+    });
     connect(calculateButton, &QPushButton::clicked, this, [this] { OnCalculate(); });
     connect(languageButton, &QPushButton::clicked, this, [this] { OnLanguage(); });
     connect(exitButton, &QPushButton::clicked, this, [this] { OnExit(); });
@@ -89,6 +134,70 @@ void MainWindow::connectHandlers()
     connect(controlAs<QPushButton>(Id::PlannerButton), &QPushButton::clicked, this, [this] { OnPlanner(); });
     auto* plannerShortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), this);
     connect(plannerShortcut, &QShortcut::activated, this, [this] { OnPlanner(); });
+    // Quitting is Exit, with whatever Exit asks first.
+    auto* quitShortcut = new QShortcut(QKeySequence::Quit, this);
+    connect(quitShortcut, &QShortcut::activated, this, [this] { OnExit(); });
+}
+
+void MainWindow::settleTypedChoices()
+{
+    cameraCompletion_->settle();
+    lensCompletion_->settle();
+}
+
+void MainWindow::openPlannerTask(const QString& path)
+{
+    OnPlanner();
+    if (planner_)
+        planner_->openTaskFile(path);
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (catalogue_ && !droppedTaskFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void MainWindow::dropEvent(QDropEvent* event)
+{
+    const QString path = droppedTaskFile(event->mimeData());
+    if (!catalogue_ || path.isEmpty()) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    openPlannerTask(path);
+}
+
+void MainWindow::restoreSettings()
+{
+    const QString language = ProgramSettings::value(QLatin1String(kLanguageKey)).toString();
+    if (language == QLatin1String("de") && UiLanguage != 0)
+        OnLanguage();
+    // Under Wayland the compositor places windows; under X the window goes back where it was,
+    // if that is still on a screen.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        return;
+    const QVariant position = ProgramSettings::value(QLatin1String(kPositionKey));
+    if (!position.canConvert<QPoint>())
+        return;
+    const QPoint topLeft = position.toPoint();
+    for (const QScreen* screen : QGuiApplication::screens())
+        if (screen->availableGeometry().contains(topLeft)) {
+            moveFrameTo(topLeft);
+            return;
+        }
+}
+
+void MainWindow::saveSettings() const
+{
+    ProgramSettings::setValue(QLatin1String(kLanguageKey),
+                              QLatin1String(CurrentUiLanguage() == Language::German ? "de" : "en"));
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")) && isFrameKnown())
+        ProgramSettings::setValue(QLatin1String(kPositionKey), frameGeometry().topLeft());
+    ProgramSettings::sync();
 }
 
 MainWindow::~MainWindow() = default;
@@ -239,6 +348,8 @@ bool MainWindow::OnInitDialog()
         // path on a second line says which file to mend.
         if (loaded.error)
             text.append("\n").append(CodePage::fromUtf8(loaded.error->fullPath));
+        if (missing)
+            text.append("\n").append(FormatText(kMissingCatalogueHelpFormat, LUMARO_SAMPLE_CATALOGUE));
         Desktop::services().messageBox(nullptr, text);
         Desktop::services().exitProcess(1);
         return false;
@@ -246,9 +357,7 @@ bool MainWindow::OnInitDialog()
     catalogue_ = std::move(*loaded.catalogue);
     catalogueFile_ = CodePage::fromUtf8(QFileInfo(QString::fromUtf8(kCatalogueFile)).absoluteFilePath().toStdString());
 
-    for (int camera = 0; camera < catalogue_->cameraCount(); ++camera)
-        cameraList->addItem(decoded(catalogue_->camera(camera).name));
-    cameraList->addItem(QString::fromUtf8(kCustomSensorEntry));
+    cameraModel_->setCatalogue(&*catalogue_);
     cameraList->setCurrentIndex(selection_.currentCamera);
 
     ShowCamera();
@@ -357,6 +466,9 @@ void MainWindow::ApplyLanguage()
     const Language language = CurrentUiLanguage();
     const bool closeUp = currentLensIsCloseUp();
     using Target = MainWindowText::Target;
+    for (const auto& [grid, name] : {std::pair{&pixelGrid, &kPixelGridName}, std::pair{&lensGrid, &kLensGridName}})
+        if (grid->control())
+            grid->control()->setAccessibleName(decoded(name->ansi(language)));
     for (const MainWindowText& entry : kMainWindowTexts) {
         switch (entry.target) {
         case Target::Item:
@@ -456,6 +568,7 @@ void MainWindow::OnSelchangeLens()
 
 void MainWindow::OnCalculate()
 {
+    settleTypedChoices();
     MainWindowCalculateHost host(*this, results.get());
     RunCalculateSequence(calculateRequest(), host);
 }
@@ -463,6 +576,8 @@ void MainWindow::OnCalculate()
 void MainWindow::OnLanguage()
 {
     UiLanguage = UiLanguage == 0 ? 1 : 0;
+    // Qt's own texts (its dialogs, the fields' menus, standard buttons) follow.
+    QtTranslation::follow(QLatin1String(CurrentUiLanguage() == Language::German ? "de" : "en"));
     ApplyLanguage();
     if (planner_)
         planner_->applyLanguage(CurrentUiLanguage());

@@ -21,6 +21,8 @@
 #include <string>
 #include <utility>
 
+class CameraListModel;
+class ComboCompletion;
 class QComboBox;
 class QGroupBox;
 class QPushButton;
@@ -65,6 +67,14 @@ public:
     // changed since it was saved gets the planner's save question, asked again after a save
     // that did not happen, until it is saved or discarded.
     void offerToSavePlannerTask();
+    // A task file given on the command line or dropped on a window: the planner opens and
+    // shows it (its own question first when it holds a changed task).
+    void openPlannerTask(const QString& path);
+
+    // The window's place and the language, remembered for the next start; restored by
+    // restoreSettings() before the window is first shown.
+    void restoreSettings();
+    void saveSettings() const;
 
     const Selection& selection() const { return selection_; }
     // Built here if the first paint has not built it yet.
@@ -83,6 +93,8 @@ protected:
     void onSysCommand(int commandId) override;
     // The first paint lets the windows that nobody sees yet be built.
     void paintEvent(QPaintEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
     // The custom-sensor entry of the camera list was chosen. Whatever this does, the list
     // shows the current camera again afterwards.
@@ -98,6 +110,9 @@ private:
     void OnMoving();
 
     void connectHandlers();
+    // A text typed into a list box that names an entry chooses it, any other goes back:
+    // before anything reads the choice.
+    void settleTypedChoices();
     void buildHiddenWindows();
     void setMovingInputsShown(bool shown);
     // The planner's hand-over, each step as the user would take it.
@@ -111,6 +126,9 @@ private:
     CalculateRequest calculateRequest() const;
 
     QComboBox* lensList = nullptr;
+    CameraListModel* cameraModel_ = nullptr;
+    ComboCompletion* cameraCompletion_ = nullptr;
+    ComboCompletion* lensCompletion_ = nullptr;
     QComboBox* cameraList = nullptr;
     QPushButton* languageButton = nullptr;
     QPushButton* exitButton = nullptr;

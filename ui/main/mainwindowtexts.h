@@ -65,3 +65,12 @@ inline constexpr auto kMainWindowTexts = std::to_array<MainWindowText>({
 // The message when the planner's module cannot be opened; the reason follows on its own line.
 inline constexpr BilingualText kPlannerUnavailableMessage{"Die Planung kann nicht geöffnet werden:",
                                                           "The planner cannot be opened:"};
+
+// Beneath the missing-catalogue message and its path, in English (the message itself is the
+// older program's): what to do. "%s" takes the installed sample catalogue's path.
+inline constexpr const char* kMissingCatalogueHelpFormat =
+    "Start lumaro-launch to use the sample catalogue, or put a data.txt into this folder (a sample is in %s).";
+
+// What a screen reader names the main window's grids.
+inline constexpr BilingualText kPixelGridName{"Pixelanzahl", "Pixel numbers"};
+inline constexpr BilingualText kLensGridName{"Objektivdaten", "Optics data"};

@@ -15,3 +15,17 @@ QImage ProgramPictures::applicationIcon(int pixels) const
 {
     return AppIcon::render(pixels);
 }
+
+QImage ProgramPictures::picture(int resourceId, double devicePixelRatio) const
+{
+    return Illustration::load(resourceId, Illustration::usualOrientation(resourceId), devicePixelRatio);
+}
+
+QImage ProgramPictures::applicationIcon(int pixels, double devicePixelRatio) const
+{
+    if (devicePixelRatio <= 1.0)
+        return applicationIcon(pixels);
+    QImage icon = AppIcon::render(qRound(pixels * devicePixelRatio));
+    icon.setDevicePixelRatio(devicePixelRatio);
+    return icon;
+}

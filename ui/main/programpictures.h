@@ -12,4 +12,6 @@ class ProgramPictures : public PictureProvider
 public:
     QImage picture(int resourceId) const override;
     QImage applicationIcon(int pixels) const override;
+    QImage picture(int resourceId, double devicePixelRatio) const override;
+    QImage applicationIcon(int pixels, double devicePixelRatio) const override;
 };

@@ -25,6 +25,16 @@ void FlowLayout::addItem(QLayoutItem* item)
     items_.append(item);
 }
 
+void FlowLayout::insertWidget(int index, QWidget* widget)
+{
+    addChildWidget(widget);
+    const int at = std::clamp(index, 0, static_cast<int>(items_.size()));
+    items_.insert(at, new QWidgetItem(widget));
+    if (stretchAt_ >= at)
+        ++stretchAt_;
+    invalidate();
+}
+
 void FlowLayout::addStretch()
 {
     stretchAt_ = static_cast<int>(items_.size());

@@ -16,6 +16,8 @@ public:
     ~FlowLayout() override;
 
     void addItem(QLayoutItem* item) override;
+    // The widget at the index, what stood there and after it moving on.
+    void insertWidget(int index, QWidget* widget);
     // Everything after it stands at the right end of its row.
     void addStretch();
     int count() const override;

@@ -26,6 +26,13 @@ void MissesModel::setLanguage(Language language)
         emit dataChanged(index(0, 1), index(rowCount() - 1, 1));
 }
 
+void MissesModel::setUnits(UnitSystem units)
+{
+    units_ = units;
+    if (rowCount() > 0)
+        emit dataChanged(index(0, 1), index(rowCount() - 1, 1));
+}
+
 int MissesModel::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() || !result_ ? 0 : static_cast<int>(result_->misses.size());
@@ -41,7 +48,7 @@ QVariant MissesModel::data(const QModelIndex& index, int role) const
     if (role != Qt::DisplayRole || !result_ || index.row() < 0 || index.row() >= rowCount())
         return QVariant();
     const CameraMiss& miss = result_->misses[static_cast<std::size_t>(index.row())];
-    return Decoded(index.column() == 0 ? miss.cameraText : CameraMissReasonsText(miss, language_));
+    return Decoded(index.column() == 0 ? miss.cameraText : CameraMissReasonsText(miss, units_, language_));
 }
 
 QVariant MissesModel::headerData(int section, Qt::Orientation orientation, int role) const

@@ -20,6 +20,7 @@ public:
 
     void setResult(std::shared_ptr<const LensFinderResult> result);
     void setLanguage(Language language);
+    void setUnits(UnitSystem units);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -29,4 +30,5 @@ public:
 private:
     std::shared_ptr<const LensFinderResult> result_;
     Language language_ = Language::English;
+    UnitSystem units_ = UnitSystem::Metric;
 };

@@ -11,6 +11,7 @@
 #include <string>
 
 class Catalogue;
+class QString;
 class QWidget;
 
 // What the main window knows of the planner. The program opens the planner from a module at
@@ -43,6 +44,10 @@ public:
     // The main window asks it before the program ends by any road (Exit, Escape, the close
     // box) while hasUnsavedTask().
     virtual SaveChoice askToSaveTask(bool offerCancel) = 0;
+
+    // Opens a task file (from the command line or a drop) and shows the planner: a changed
+    // task gets the save question first, and Cancel keeps it. False when it was not opened.
+    virtual bool openTaskFile(const QString& path) = 0;
 };
 
 // Makes the planner over a catalogue, or says in error why it cannot.

@@ -42,6 +42,7 @@ void PlannerHelpWindow::applyLanguage(Language language)
     setWindowTitle(PlannerString(PlannerText::HelpTitle, language));
     closeButton_->setText(PlannerString(PlannerText::HelpClose, language));
     browser_->setMarkdown(QString::fromStdString(PlannerHelpMarkdown(language)));
+    browser_->setAccessibleName(windowTitle());
 }
 
 void PlannerHelpWindow::keyPressEvent(QKeyEvent* event)

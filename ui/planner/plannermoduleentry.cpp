@@ -17,7 +17,10 @@ extern "C" __attribute__((visibility("default"))) Planner* lumaro_open_planner(c
     try {
         Desktop::install(context->desktop);
         CodePage::setAnsi(context->codePage);
-        return new PlannerWindow(*context->catalogue, context->language, *context->usePair, context->parent);
+        auto* planner = new PlannerWindow(*context->catalogue, context->language, *context->usePair, context->parent);
+        // The program's planner remembers its state between runs.
+        planner->restoreSettings();
+        return planner;
     } catch (const std::exception&) {
         return nullptr;
     }

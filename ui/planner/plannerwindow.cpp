@@ -23,6 +23,7 @@
 #include "ui/planner/missesmodel.h"
 #include "ui/planner/plannerchart.h"
 #include "ui/planner/plannerdecoding.h"
+#include "ui/planner/plannerdesktop.h"
 #include "ui/planner/plannerhelpwindow.h"
 #include "ui/planner/plannerreport.h"
 #include "ui/planner/rankedpairsmodel.h"
@@ -77,8 +78,6 @@ constexpr int kTaskLeastCharacters = 34;
 constexpr int kTaskMostCharacters = 62;
 // A pair's figures column shows its camera and lens whole up to this many characters.
 constexpr int kFigureHeadingCharacters = 28;
-const QColor kBadFieldColour(0xFF, 0xD8, 0xD8);
-const QColor kErrorColour(0xB0, 0x00, 0x20);
 
 bool IsBlank(const std::string& text)
 {
@@ -150,6 +149,7 @@ PlannerWindow::PlannerWindow(const Catalogue& catalogue, Language language, UseP
     buildWidgets();
     connectWidgets();
     addShortcuts();
+    desktop_ = new PlannerDesktop(*this);
     // The models start in English; a planner first opened in German speaks it at once.
     pairsModel_->setLanguage(language_);
     missesModel_->setLanguage(language_);
@@ -165,7 +165,26 @@ PlannerWindow::PlannerWindow(const Catalogue& catalogue, Language language, UseP
     resize(size);
 }
 
-PlannerWindow::~PlannerWindow() = default;
+PlannerWindow::~PlannerWindow()
+{
+    desktop_->finish();
+}
+
+void PlannerWindow::restoreSettings()
+{
+    desktop_->restore(true);
+}
+
+bool PlannerWindow::openTaskFile(const QString& path)
+{
+    present();
+    if (hasUnsavedTask()) {
+        const SaveChoice choice = askToSaveTask(true);
+        if (choice == SaveChoice::Cancel || (choice == SaveChoice::Save && hasUnsavedTask()))
+            return false;
+    }
+    return openTask(path);
+}
 
 void PlannerWindow::buildWidgets()
 {
@@ -182,6 +201,8 @@ void PlannerWindow::buildWidgets()
     taskScroll_->setWidgetResizable(true);
     taskScroll_->setFrameShape(QFrame::NoFrame);
     taskScroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Its fields take the focus, not the area around them.
+    taskScroll_->setFocusPolicy(Qt::NoFocus);
     taskScroll_->setWidget(buildTaskPanel(taskScroll_));
     buildFiguresPanel(leftRows_);
     leftRows_->setStretchFactor(0, 0);
@@ -454,6 +475,11 @@ void PlannerWindow::connectWidgets()
         hoverLabel_->clear();
     });
     connect(columns_, &QSplitter::splitterMoved, this, [this] { splitterMoved_ = true; });
+    // A column the user widens or narrows keeps that width; the others share what is left.
+    connect(pairsView_->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int column, int, int width) {
+        if (!fittingColumns_ && column >= 0 && column < pairsModel_->columnCount())
+            userColumnWidths_[pairsModel_->columns()[static_cast<std::size_t>(column)]] = width;
+    });
 }
 
 void PlannerWindow::addShortcuts()
@@ -510,12 +536,15 @@ void PlannerWindow::retitle()
     for (const auto& [button, key] : keys)
         button->setToolTip(ShortcutText(key));
     chart_->setToolTip(PlannerString(PlannerText::ChartKeys, language_));
+    noLongerFitsLabel_->setAccessibleName(PlannerString(PlannerText::NoLongerFitsName, language_));
     pairsHeading_->setText(PlannerString(PlannerText::PairsHeading, language_));
     const int misses = result_ ? static_cast<int>(result_->misses.size()) : 0;
     missesToggle_->setText(Decoded(Formatted(PlannerText::MissesHeading, language_, {std::to_string(misses)})));
     statusLabel_->setText(status_ ? Decoded(status_(language_)) : QString());
     if (help_)
         help_->applyLanguage(language_);
+    if (desktop_)
+        desktop_->retitle();
 }
 
 void PlannerWindow::setUnits(UnitSystem units)
@@ -546,6 +575,7 @@ void PlannerWindow::setUnits(UnitSystem units)
         (units == UnitSystem::Imperial ? imperialChoice_ : metricChoice_)->setChecked(true);
     }
     pairsModel_->setUnits(units);
+    missesModel_->setUnits(units);
     retitle();
     runTask();
 }
@@ -709,7 +739,7 @@ void PlannerWindow::markFields(const std::vector<TaskFieldProblem>& problems)
                                           [&field](const TaskFieldProblem& p) { return p.field == field.id; });
         if (problem != problems.end()) {
             QPalette palette = field.edit->palette();
-            palette.setColor(QPalette::Base, kBadFieldColour);
+            palette.setColor(QPalette::Base, PlannerDesktop::badFieldColour(palette));
             field.edit->setPalette(palette);
         } else {
             field.edit->setPalette(QPalette());
@@ -758,7 +788,7 @@ void PlannerWindow::runTask()
 
     task_ = reading.task;
     result_ = std::make_shared<const LensFinderResult>(FindLenses(catalogue_, *task_, CodePage::multibyte()));
-    pairsModel_->setResult(result_, PlannerRows(catalogue_, *result_), task_->mfov,
+    pairsModel_->setResult(result_, PlannerRows(catalogue_, *result_, *task_), task_->mfov,
                            MovingResultApplies(task_->moving, task_->speed));
     missesModel_->setResult(result_);
     const int matches = static_cast<int>(result_->matches.size());
@@ -895,6 +925,7 @@ void PlannerWindow::refreshShownPairs()
     pairsModel_->setRowColours(rowColours);
     if (!task_) {
         chart_->clearCurves(PlannerString(PlannerText::NoPairSelected, language_));
+        desktop_->setChartValues({});
         showFigures({});
         updateActions();
         return;
@@ -940,6 +971,7 @@ void PlannerWindow::refreshShownPairs()
 
     if (curves.empty()) {
         chart_->clearCurves(PlannerString(PlannerText::NoPairSelected, language_));
+        desktop_->setChartValues({});
     } else {
         const PlanChartTexts texts =
             PlanChartTextsFor(*task_, shaded ? pairName(*shaded) : std::string(), units_, language_);
@@ -962,6 +994,7 @@ void PlannerWindow::refreshShownPairs()
         if (task_->detail)
             marks.detail = PlanChartSize(*task_->detail, units_);
         chart_->showCurves(curves, marks, labels);
+        desktop_->setChartValues(curves);
     }
     showFigures(plans);
     updateActions();
@@ -982,7 +1015,7 @@ void PlannerWindow::showFigures(const std::vector<PlannerPairPlan>& plans)
         misfits << Decoded(text);
     noLongerFitsLabel_->setText(misfits.join(QLatin1Char('\n')));
     QPalette palette;
-    palette.setColor(QPalette::WindowText, kErrorColour);
+    palette.setColor(QPalette::WindowText, PlannerDesktop::errorColour(palette));
     noLongerFitsLabel_->setPalette(palette);
     noLongerFitsLabel_->setVisible(!misfits.isEmpty());
     const std::vector<std::string> notes = PlannerNotes(plans, units_, language_);
@@ -1019,7 +1052,7 @@ void PlannerWindow::setStatus(std::function<std::string(Language)> text, bool er
     statusIsError_ = error;
     QPalette palette;
     if (error)
-        palette.setColor(QPalette::WindowText, kErrorColour);
+        palette.setColor(QPalette::WindowText, PlannerDesktop::errorColour(palette));
     statusLabel_->setPalette(palette);
     statusLabel_->setText(status_ ? Decoded(status_(language_)) : QString());
 }
@@ -1263,6 +1296,7 @@ bool PlannerWindow::saveTask(const QString& path)
         return false;
     }
     savedTask_ = file;
+    desktop_->noteTaskFile(path);
     setStatus([shownPath](Language l) { return Formatted(PlannerText::StatusSaved, l, {shownPath}); }, false);
     return true;
 }
@@ -1326,6 +1360,7 @@ void PlannerWindow::applyTaskFile(const PlannerTaskFile& file, std::string* miss
         (units_ == UnitSystem::Imperial ? imperialChoice_ : metricChoice_)->setChecked(true);
     }
     pairsModel_->setUnits(units_);
+    missesModel_->setUnits(units_);
     retitle();
     exactValues_.clear();
     setFieldTexts(file.texts);
@@ -1350,6 +1385,7 @@ bool PlannerWindow::openTask(const QString& path)
     applyTaskFile(*reading.file, &missing);
     // An opened task is unchanged as shown, pairs the catalogue lacks left out.
     savedTask_ = currentTaskFile();
+    desktop_->noteTaskFile(path);
     if (!missing.empty())
         setStatus([missing](Language l) { return Formatted(PlannerText::StatusNotInCatalogue, l, {missing}); }, false);
     else
@@ -1436,6 +1472,8 @@ void PlannerWindow::fitPairColumns()
             fitted.cells << pairsModel_->index(row, column).data().toString();
         const PlannerColumn kind = pairsModel_->columns()[static_cast<std::size_t>(column)];
         fitted.mayShrink = kind == PlannerColumn::Camera || kind == PlannerColumn::Lens;
+        if (const auto chosen = userColumnWidths_.find(kind); chosen != userColumnWidths_.end())
+            fitted.fixedWidth = chosen->second;
         fitted.headerPadding = headerMargin + (header->sortIndicatorSection() == column ? arrow : 0);
         columns.push_back(fitted);
     }
@@ -1447,8 +1485,10 @@ void PlannerWindow::fitPairColumns()
     const TableColumnFitter::Fit fit =
         TableColumnFitter::fit(columns, available, pairsView_->fontMetrics(), header->fontMetrics(), cellPadding);
     pairsModel_->setShownHeaders(fit.headers);
+    fittingColumns_ = true;
     for (std::size_t column = 0; column < fit.widths.size(); ++column)
         header->resizeSection(static_cast<int>(column), fit.widths[column]);
+    fittingColumns_ = false;
     pairsView_->setWordWrap(fit.twoLineRows);
     const int line = pairsView_->fontMetrics().lineSpacing();
     pairsView_->verticalHeader()->setDefaultSectionSize((fit.twoLineRows ? 2 * line : line) + 6);

@@ -30,6 +30,7 @@ class FigureTableModel;
 class MissesModel;
 class PlannerChart;
 class PlannerHelpWindow;
+class PlannerDesktop;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -79,6 +80,11 @@ public:
     void setCatalogueFile(const std::string& path) override;
     bool hasUnsavedTask() const override;
     SaveChoice askToSaveTask(bool offerCancel) override;
+    bool openTaskFile(const QString& path) override;
+    // What the last run remembered (size, splitters, columns, units, recent and last task);
+    // the program does this when it opens the planner.
+    void restoreSettings();
+    PlannerDesktop* desktop() const { return desktop_; }
 
     // The task as the fields hold it, answered at once.
     void runTask();
@@ -140,6 +146,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The desktop side (accessibility, settings, drops, recent files) reaches the widgets.
+    friend class PlannerDesktop;
+
     struct Field
     {
         TaskField id;
@@ -209,6 +218,9 @@ private:
     std::function<std::string(Language)> status_;
     bool statusIsError_ = false;
     bool splitterMoved_ = false;
+    // Widths the user gave columns by hand; the fit keeps them.
+    std::map<PlannerColumn, int> userColumnWidths_;
+    bool fittingColumns_ = false;
 
     std::vector<Field> fields_;
     QSplitter* columns_ = nullptr;
@@ -247,4 +259,5 @@ private:
     QLabel* statusLabel_ = nullptr;
     QTimer* debounce_ = nullptr;
     PlannerHelpWindow* help_ = nullptr;
+    PlannerDesktop* desktop_ = nullptr;
 };

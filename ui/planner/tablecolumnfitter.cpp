@@ -70,6 +70,9 @@ TableColumnFitter::Fit TableColumnFitter::fit(const std::vector<Column>& columns
         }
         headerWord[c] = WidestWord(column.header, headerMetrics) + column.headerPadding;
         headerLine[c] = headerMetrics.horizontalAdvance(column.header) + column.headerPadding;
+        // A fixed column asks for its width, whatever it holds.
+        if (column.fixedWidth > 0)
+            oneLine[c] = twoLines[c] = headerWord[c] = headerLine[c] = column.fixedWidth;
     }
 
     Fit fit;

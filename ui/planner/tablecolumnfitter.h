@@ -14,7 +14,7 @@
 // wrapping onto more lines where it is wider than they are; when that is too wide, the cells
 // wrap onto two lines at their blanks; when even that is too wide, the name columns give way
 // and their texts are shortened (the view shows them whole as a tool tip). Whatever width is
-// left over lets wrapped headers stand on one line again.
+// left over lets wrapped headers stand on one line again. A column of a fixed width keeps it.
 class TableColumnFitter
 {
 public:
@@ -24,6 +24,7 @@ public:
         QStringList cells; // the texts the column shows, or the first rows of them
         bool mayShrink = false;
         int headerPadding = 0; // the header section's margins and, when sorted, its arrow
+        int fixedWidth = 0;    // a width the user chose, kept as it is; 0 for none
     };
 
     struct Fit

@@ -4,6 +4,7 @@
 #include "ui/results/resultswindow.h"
 
 #include "calculation/fov/clipboardtext.h"
+#include "calculation/fov/illustrationtext.h"
 #include "calculation/fov/resultlabels.h"
 #include "platform/desktop/desktop.h"
 #include "platform/desktop/deviceindependentbitmap.h"
@@ -14,6 +15,7 @@
 #include "resources/dialogs/dialog130ids.h"
 #include "resources/dialogs/dialogtemplates.h"
 #include "resources/pictures/illustration.h"
+#include "ui/grid/flexgridcontrol.h"
 #include "ui/results/cprinter.h"
 #include "ui/results/pdffilename.h"
 #include "ui/results/windowscrollbar.h"
@@ -22,6 +24,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStyle>
 
 #include <algorithm>
@@ -81,6 +84,9 @@ ResultsWindow::ResultsWindow(QWidget* parent)
         connect(printButton, &QPushButton::clicked, this, &ResultsWindow::OnPrint);
     if (clipboardButton)
         connect(clipboardButton, &QPushButton::clicked, this, &ResultsWindow::OnClipboard);
+    // The desktop's keys for the two buttons' commands.
+    connect(new QShortcut(QKeySequence::Copy, this), &QShortcut::activated, this, &ResultsWindow::OnClipboard);
+    connect(new QShortcut(QKeySequence::Print, this), &QShortcut::activated, this, &ResultsWindow::OnPrint);
 }
 
 ResultsWindow::~ResultsWindow() = default;
@@ -116,11 +122,27 @@ void ResultsWindow::setButtonCaption(int buttonId, const std::string& text)
     setItemText(buttonId, text);
 }
 
-QImage ResultsWindow::illustration() const
+QImage ResultsWindow::illustration(double devicePixelRatio) const
 {
     const PictureOrientation turned =
         orientation_ == SensorOrientation::Portrait ? PictureOrientation::Portrait : PictureOrientation::Landscape;
-    return Illustration::load(illustrationId(shape), turned);
+    return Illustration::load(illustrationId(shape), turned, devicePixelRatio);
+}
+
+void ResultsWindow::nameForScreenReaders()
+{
+    const Language language = interfaceLanguage_ ? interfaceLanguage_() : Language::English;
+    const auto decoded = [](const std::string& ansi) { return QString::fromStdString(CodePage::toUtf8(ansi)); };
+    const std::pair<CMSFlexGrid*, const BilingualText*> grids[] = {
+        {&setupGrid_, &kSetupGridName}, {&angleGrid_, &kAngleGridName}, {&distanceGrid_, &kDistanceGridName}};
+    for (const auto& [grid, name] : grids)
+        if (grid->control())
+            grid->control()->setAccessibleName(decoded(name->ansi(language)));
+    if (pictureFrame) {
+        pictureFrame->setAccessibleName(decoded(kIllustrationName.ansi(language)));
+        pictureFrame->setAccessibleDescription(decoded(IllustrationDescription(
+            shape, orientation_, angleGrid_.GetTextMatrix(0, 1), angleGrid_.GetTextMatrix(1, 1), language)));
+    }
 }
 
 void ResultsWindow::preparePicture(CameraShape calculated, SensorOrientation orientation)
@@ -138,6 +160,7 @@ void ResultsWindow::preparePicture(CameraShape calculated, SensorOrientation ori
 void ResultsWindow::showResults()
 {
     updateData(false);
+    nameForScreenReaders();
     // A hidden window goes to the corner before it is shown, so that it appears there and
     // not first where the dialog would centre itself over the main window.
     if (!isVisible())
@@ -154,11 +177,12 @@ void ResultsWindow::paintEvent(QPaintEvent*)
 
 void ResultsWindow::OnPaint()
 {
-    const QImage bitmap = illustration();
+    // Drawn at the screen's pixels in the same logical place and size.
+    const QImage bitmap = illustration(devicePixelRatioF());
     if (pictureFrame) {
         // Relative to the window's outer rectangle, as printing takes the size from here.
         const QPoint frameOnScreen = pictureFrame->mapToGlobal(QPoint(0, 0));
-        illustrationRect = QRect(frameOnScreen - frameGeometry().topLeft(), bitmap.size());
+        illustrationRect = QRect(frameOnScreen - frameGeometry().topLeft(), bitmap.deviceIndependentSize().toSize());
         QPainter painter(this);
         painter.drawImage(pictureFrame->pos() + QPoint(kIllustrationInset, kIllustrationInset), bitmap);
     }

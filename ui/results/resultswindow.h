@@ -75,7 +75,10 @@ public:
     CameraShape cameraShape() const { return shape; }
     SensorOrientation sensorOrientation() const { return orientation_; }
     // The illustration that paint and print show.
-    QImage illustration() const;
+    // At a device pixel ratio above 1 it is drawn at the screen's pixels (paint), at 1 for print.
+    QImage illustration(double devicePixelRatio = 1.0) const;
+    // The grids' and the illustration's names for a screen reader, after the cells are written.
+    void nameForScreenReaders();
     // Whether a SetupScrolling has shown the bar; every paint shows the bars these say.
     bool showsHorizontalBar() const { return hScrollShown; }
     bool showsVerticalBar() const { return vScrollShown; }

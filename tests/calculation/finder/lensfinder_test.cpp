@@ -2,20 +2,22 @@
 // Copyright (C) 2026 The Lumaro developers
 
 #include "calculation/finder/lensfinder.h"
+#include "calculation/fov/lenslist.h"
 #include "catalogue/catalogue.h"
 #include "support/camerabuilder.h"
 #include "support/lensbuilder.h"
 
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
 
 // Wide and Fine have the same 10 x 5 mm sensor behind F10 (tan of the half angle 0.5):
-// at a distance D the area is D x D/2, a pixel D/100 (Wide) or D/200 (Fine).
-// Stretched (5 mm, factor 1) gives the area and pixels of F10 but the pixel angles of 5 mm,
-// so twice the smallest target. Line is a vertical line of 200 pixels: behind F10 it
-// covers D in height and D/200 in width.
+// at a distance D the area is D x D/2, a pixel D/100 (Wide) or D/200 (Fine), the 3 x 3 spot
+// three of them. Stretched (5 mm, field factor 1) has the effective focal length of F10, so
+// every figure of F10: one effective focal length for the area and the spot alike. Line is a
+// vertical line of 200 pixels: behind F10 it covers D in height and D/200 in width.
 enum Lenses { Stretched, F10, F20, Macro, F5 };
 
 Catalogue FixtureCatalogue()
@@ -65,13 +67,13 @@ const CameraMiss* MissOf(const LensFinderResult& result, const std::string& came
 
 } // namespace
 
-// 400 x 200 mm at 1 m: Fine F10 puts 400 / 5 = 80 pixels across, Wide F10 and Stretched 40
-// each (F10 first: its smallest target is 30.0 mm, Stretched's 60.0), F5 400 / 20 = 20.
-// F20 starts at 2 m, Macro works at 0.2 m only; a stationary line is 5 mm wide.
+// 400 x 200 mm at 1 m: Fine F10 puts 400 / 5 = 80 pixels across, Wide's Stretched and F10
+// 40 each (equal, so in catalogue order), F5 400 / 20 = 20. F20 starts at 2 m, Macro works at
+// 0.2 m only; a stationary line is 5 mm wide.
 TEST(LensFinder, RanksByPixelsAcrossTheWidthThenByTheFinerTarget)
 {
     const LensFinderResult result = FindLenses(FixtureCatalogue(), Task(400, 200, 1), 0);
-    EXPECT_EQ(Ranked(result), (std::vector<std::string>{"Fine F10", "Wide * F10", "Wide Stretched", "Wide F5"}));
+    EXPECT_EQ(Ranked(result), (std::vector<std::string>{"Fine F10", "Wide Stretched", "Wide * F10", "Wide F5"}));
 
     const LensMatch& best = result.matches[0];
     EXPECT_EQ(best.orientation, CameraOrientation::Normal);
@@ -80,15 +82,17 @@ TEST(LensFinder, RanksByPixelsAcrossTheWidthThenByTheFinerTarget)
     EXPECT_NEAR(best.pixelWidth, 5, 1e-5);
     EXPECT_EQ(best.pixelsAcrossWidth, 80);
     EXPECT_EQ(best.pixelsAcrossHeight, 40);
-    // Fine: 2000 x tan(3 atan 0.0025) = 15.00025 mm; 1000 / 15.00025 = 66.66.
-    EXPECT_NEAR(best.smallestTargetWidth, 15.00025, 1e-4);
-    EXPECT_NEAR(best.distanceToSpot, 66.6656, 1e-3);
+    // Fine: 3 x 5 mm = 15 mm; f' / (3 p) = 10 / 0.15 = 66.67.
+    EXPECT_NEAR(best.smallestTargetWidth, 15, 1e-5);
+    EXPECT_NEAR(best.distanceToSpot, 66.666667, 1e-4);
     // The area reaches 400 x 200 at 0.4 m, the lens starts at 0.5 m. Without a detail the
-    // spot must fit on the target: 15.00025 mm a metre reach its 200 mm height at 13.333 m.
+    // spot must fit on the target: 15 mm a metre reach its 200 mm height at 13.333 m.
     EXPECT_NEAR(best.nearestDistance, 0.5, 1e-6);
-    EXPECT_NEAR(best.farthestDistance, 200 / 15.00025, 1e-5);
+    EXPECT_NEAR(best.farthestDistance, 200.0 / 15, 1e-5);
     // F5: 2 D x D covers 400 x 200 from 0.2 m; its own minimum is 0.1 m.
     EXPECT_NEAR(result.matches[3].nearestDistance, 0.2, 1e-6);
+    // Stretched is F10 in every figure.
+    EXPECT_NEAR(result.matches[1].smallestTargetWidth, result.matches[2].smallestTargetWidth, 1e-9);
 
     ASSERT_EQ(result.misses.size(), 4u);
     EXPECT_TRUE(MissOf(result, "Line")->areaTooSmall);
@@ -102,9 +106,8 @@ TEST(LensFinder, RanksByPixelsAcrossTheWidthThenByTheFinerTarget)
 TEST(LensFinder, RotatesTheCameraWhenOnlyThatCoversTheTarget)
 {
     const LensFinderResult result = FindLenses(FixtureCatalogue(), Task(300, 800, 1), 0);
-    ASSERT_FALSE(result.matches.empty());
-    const LensMatch& wide = result.matches[1];
-    ASSERT_EQ(wide.cameraText + " " + wide.lensText, "Wide * F10");
+    ASSERT_EQ(Ranked(result), (std::vector<std::string>{"Fine F10", "Wide Stretched", "Wide * F10", "Wide F5"}));
+    const LensMatch& wide = result.matches[2];
     EXPECT_EQ(wide.orientation, CameraOrientation::Rotated);
     EXPECT_NEAR(wide.areaWidth, 1000, 1e-3); // B and H stay the camera's
     EXPECT_EQ(wide.pixelsAcrossWidth, 30);
@@ -116,24 +119,25 @@ TEST(LensFinder, RotatesTheCameraWhenOnlyThatCoversTheTarget)
     EXPECT_EQ(Ranked(tooBig), (std::vector<std::string>{"Wide F5"}));
 }
 
-// Wide F10 at 1 m: smallest target 2000 x tan(3 atan 0.005) = 30.002 mm, 0.030002 mm per mm
-// of distance; a 40 mm detail is reached at 40 / 0.030002 = 1333.24 mm. Stretched and F5
-// (60.016 mm) are too coarse; Fine F10 (15.00025 mm) reaches 40 mm at 2666.6 mm.
+// Wide F10 at 1 m: smallest target 3 x 10 mm, 0.03 mm per mm of distance; a 40 mm detail is
+// reached at 40 / 0.03 = 1333.3 mm. F5 (60 mm) is too coarse; Fine F10 (15 mm) reaches 40 mm
+// at 2666.7 mm.
 TEST(LensFinder, DetailBoundsTheFarthestDistance)
 {
     MeasuringTask task = Task(400, 200, 1);
     task.detail = 40;
     const LensFinderResult result = FindLenses(FixtureCatalogue(), task, 0);
-    EXPECT_EQ(Ranked(result), (std::vector<std::string>{"Fine F10", "Wide * F10"}));
-    EXPECT_NEAR(result.matches[0].farthestDistance, 2.666622, 1e-5);
-    EXPECT_NEAR(result.matches[1].farthestDistance, 1.333244, 1e-5);
-    EXPECT_NEAR(result.matches[1].nearestDistance, 0.5, 1e-6);
+    EXPECT_EQ(Ranked(result), (std::vector<std::string>{"Fine F10", "Wide Stretched", "Wide * F10"}));
+    EXPECT_NEAR(result.matches[0].farthestDistance, 40.0 / 15, 1e-5);
+    EXPECT_NEAR(result.matches[2].farthestDistance, 40.0 / 30, 1e-5);
+    EXPECT_NEAR(result.matches[2].nearestDistance, 0.5, 1e-6);
 
     // A detail of exactly the smallest target still fits, and the range is the one distance.
-    task.detail = result.matches[1].smallestTargetWidth;
+    task.detail = result.matches[2].smallestTargetWidth;
     const LensFinderResult edge = FindLenses(FixtureCatalogue(), task, 0);
-    ASSERT_EQ(Ranked(edge), (std::vector<std::string>{"Fine F10", "Wide * F10"}));
-    EXPECT_NEAR(edge.matches[1].farthestDistance, 1, 1e-6);
+    ASSERT_EQ(Ranked(edge), (std::vector<std::string>{"Fine F10", "Wide Stretched", "Wide * F10"}));
+    EXPECT_NEAR(edge.matches[2].farthestDistance, 1, 1e-6);
+    EXPECT_NEAR(edge.matches[2].margins.smallest, 0, 1e-6);
 
     task.detail = 10;
     const LensFinderResult none = FindLenses(FixtureCatalogue(), task, 0);
@@ -182,15 +186,29 @@ TEST(LensFinder, SkipsLensesTooCloseAndCloseUpsOffTheirWorkingDistance)
 
     // A distance equal to a lens's minimum uses the lens.
     const LensFinderResult atMinimum = FindLenses(FixtureCatalogue(), Task(400, 200, 0.5f), 0);
-    EXPECT_EQ(Ranked(atMinimum), (std::vector<std::string>{"Fine F10", "Wide * F10", "Wide Stretched", "Wide F5"}));
+    EXPECT_EQ(Ranked(atMinimum), (std::vector<std::string>{"Fine F10", "Wide Stretched", "Wide * F10", "Wide F5"}));
     EXPECT_EQ(MissOf(atMinimum, "Far")->tooCloseLenses, 1);
+
+    // At 4 mm F5 would image from inside its 5 mm focal length, below its 0.1 m as well.
+    // (Wide's nearest lens there is the Macro, 0.196 m off its working distance.)
+    const Catalogue catalogue = FixtureCatalogue();
+    const std::vector<LensListEntry> entries = BuildLensListEntries(catalogue, 0, 0);
+    const auto f5 = std::find_if(entries.begin(), entries.end(), [](const LensListEntry& e) { return e.text == "F5"; });
+    ASSERT_NE(f5, entries.end());
+    const PairFit inside = FitPair(catalogue, 0, *f5, Task(1, 1, 0.004f));
+    EXPECT_TRUE(inside.tooClose);
+    EXPECT_EQ(MissOf(FindLenses(catalogue, Task(1, 1, 0.004f), 0), "Wide")->nearest->lensText, "Macro");
+    const std::vector<Shortfall>& shortfalls = inside.shortfalls;
+    ASSERT_EQ(shortfalls.size(), 2u);
+    EXPECT_EQ(shortfalls[0].kind, Shortfall::Kind::FocalLength);
+    EXPECT_EQ(shortfalls[1].kind, Shortfall::Kind::MinimumDistance);
 }
 
-// Line behind F10, 1 m/s, 5 readings at 1000 Hz: 0.005 s, blur 2 x 0.005 x 1 x 1000 = 10 mm.
-// Its line (1000 mm at 1 m) lies across the width, turned; the motion sweeps the height.
-// Pixel 5 mm: 80 across 400 mm, 40 along 200 mm. Smallest target 10 + 15.00025 by 15.00025 mm;
-// a 40 mm detail holds while 10 + 0.01500025 D <= 40, so up to 30 / 0.01500025 = 1999.97 mm.
-// Wide's 100 Hz give 100 mm of blur: too coarse.
+// Line behind F10 at 1000 Hz, 1 m/s, averaging 5 consecutive scans: a scan every 1 mm, a
+// value spanning 4 x 1 + 5 = 9 mm along the motion. Its line (1000 mm at 1 m) lies across the
+// width, turned; the motion sweeps the height. Pixel 5 mm: 80 across 400 mm, 40 along 200 mm.
+// Along the line the spot is 3 x 5 = 15 mm a metre: a 40 mm detail holds up to 2666.7 mm.
+// Wide and Fine at 100 Hz blur by 2 x 5 / 100 x 1000 = 100 mm: too coarse.
 TEST(LensFinder, MovingTargetSweepsPastALineCamera)
 {
     MeasuringTask task = Task(400, 200, 1);
@@ -205,19 +223,122 @@ TEST(LensFinder, MovingTargetSweepsPastALineCamera)
     EXPECT_EQ(line.orientation, CameraOrientation::Rotated);
     EXPECT_EQ(line.pixelsAcrossWidth, 80);
     EXPECT_EQ(line.pixelsAcrossHeight, 40);
-    EXPECT_NEAR(line.smallestTargetWidth, 25.00025, 1e-4);
-    EXPECT_NEAR(line.smallestTargetHeight, 15.00025, 1e-4);
-    EXPECT_NEAR(line.farthestDistance, 1.999967, 1e-5);
+    EXPECT_NEAR(line.smallestTargetWidth, 9, 1e-5);
+    EXPECT_NEAR(line.smallestTargetHeight, 15, 1e-5);
+    EXPECT_NEAR(line.farthestDistance, 40.0 / 15, 1e-5);
     EXPECT_NEAR(line.nearestDistance, 0.5, 1e-6);
-    // The ratios are the optics' own, 1 / (2 tan(3 atan 0.0025)) and f / p: the motion
-    // widens the smallest target, not the ratio.
-    EXPECT_NEAR(line.distanceToSpot, 1000 / 15.00025, 1e-3);
+    // The ratios are the optics' own, f' / (3 p) and f' / p: the motion widens the smallest
+    // target, not the ratio.
+    EXPECT_NEAR(line.distanceToSpot, 66.666667, 1e-4);
     EXPECT_NEAR(line.distanceToSpotPixel, 200, 1e-4);
     EXPECT_TRUE(MissOf(result, "Wide")->detailTooCoarse);
+
+    // As snapshots, one scan a value: the value spans the 5 mm footprint alone.
+    task.sampling = SamplingModel::Snapshot;
+    EXPECT_NEAR(FindLenses(FixtureCatalogue(), task, 0).matches[0].smallestTargetWidth, 5, 1e-5);
+
+    // At 6 m/s single scans fall every 6 mm and leave 1 mm gaps past the 5 mm footprint: a
+    // 5.5 mm detail, wider than a scan's footprint, could pass between two scans. Up to
+    // 5.5 m/s the scans leave no gap that large; no distance helps, as the footprint only
+    // closes the gap by growing past the detail.
+    MeasuringTask fast = Task(400, 200, 1);
+    fast.detail = 5.5;
+    fast.mfov = 1;
+    fast.moving = true;
+    fast.speed = 6;
+    const LensFinderResult gaps = FindLenses(FixtureCatalogue(), fast, 0);
+    EXPECT_TRUE(gaps.matches.empty());
+    const NearestLens& gapped = *MissOf(gaps, "Line")->nearest;
+    ASSERT_FALSE(gapped.shortfalls.empty());
+    EXPECT_EQ(gapped.shortfalls[0].kind, Shortfall::Kind::WidenedDetail);
+    EXPECT_NEAR(gapped.shortfalls[0].value, 6, 1e-5);
+    ASSERT_EQ(gapped.changes.size(), 2u);
+    EXPECT_EQ(gapped.changes[1].kind, TaskChange::Kind::Speed);
+    EXPECT_NEAR(gapped.changes[1].value, 5.5, 1e-5);
 
     // A speed without the moving flag is a stationary task: the line is 5 mm wide.
     task.moving = false;
     EXPECT_TRUE(MissOf(FindLenses(FixtureCatalogue(), task, 0), "Line")->areaTooSmall);
+}
+
+// The fit is judged at the worst place of the target: tilted by 60 degrees, the 200 mm height
+// runs along the tilt, and its far end (100 mm from the axis) is seen at
+// v = f (s / D) cos 60 / (1 + (s / D) sin 60) = 0.46 mm on the sensor. There Wide F10's spot of
+// three pixels (0.3 mm of sensor) covers s(v) - s(v - 0.3) = 67.06 mm of the surface, past the
+// 40 mm detail although its centre's 60.04 mm and the untilted 30 mm would pass; Fine F10's
+// covers 34.45 mm and fits, from 0.5 m to 1.191 m, where the far end's spot reaches 40 mm.
+TEST(LensFinder, TiltJudgesTheFarEndOfTheTarget)
+{
+    MeasuringTask task = Task(400, 200, 1);
+    task.detail = 40;
+    task.tiltDeg = 60;
+    const LensFinderResult result = FindLenses(FixtureCatalogue(), task, 0);
+    ASSERT_EQ(Ranked(result), (std::vector<std::string>{"Fine F10"}));
+    const LensMatch& fine = result.matches[0];
+    EXPECT_NEAR(fine.smallestTargetHeight, 34.448641, 1e-5);
+    EXPECT_NEAR(fine.smallestTargetWidth, 16.299038, 1e-5);
+    EXPECT_NEAR(fine.nearestDistance, 0.5, 1e-6);
+    EXPECT_NEAR(fine.farthestDistance, 1.190991, 1e-5);
+    const NearestLens& wide = *MissOf(result, "Wide")->nearest;
+    ASSERT_FALSE(wide.shortfalls.empty());
+    EXPECT_EQ(wide.shortfalls[0].kind, Shortfall::Kind::Detail);
+    EXPECT_NEAR(wide.shortfalls[0].value, 67.056209, 1e-4);
+
+    // The margins: 50 % to the near end, 19.1 % to the far end, 1 - 34.45 / 40 = 13.9 % for
+    // the spot, the smallest, shown rounded down; the field holds the height 3.6 times over.
+    const FitMargins& margins = fine.margins;
+    EXPECT_NEAR(margins.nearShare, 0.5, 1e-6);
+    EXPECT_NEAR(margins.farShare, 0.190991, 1e-5);
+    EXPECT_NEAR(margins.spotShare, 1 - 34.448641 / 40, 1e-6);
+    EXPECT_NEAR(margins.smallest, margins.spotShare, 1e-12);
+    EXPECT_EQ(margins.smallestSide, FitMargins::Side::Spot);
+    EXPECT_EQ(FitMarginText(margins, Language::English), "margin 13 % (spot)");
+}
+
+// A miss names its nearest lens, the numbers that fail and the one change that would do.
+// 400 x 200 mm at 2 m with a 20 mm detail: Fine F10's spot is 30 mm (+50 %): it fits with a
+// 30 mm detail, or from its 0.5 m to 20 / 15 = 1.333 m; Wide's nearest is F20 (2000 x 0.1 / 20
+// = 10 mm pixels, 30 mm spot, +50 %), whose range would start at its 2 m but end at 1.333 m.
+TEST(LensFinder, MissesSayWhatIsMissing)
+{
+    MeasuringTask task = Task(400, 200, 2);
+    task.detail = 20;
+    const LensFinderResult result = FindLenses(FixtureCatalogue(), task, 0);
+    EXPECT_TRUE(result.matches.empty());
+    EXPECT_EQ(CameraMissText(*MissOf(result, "Fine"), UnitSystem::Metric, Language::English),
+              "Fine | no fitting lens: detail too coarse | nearest F10: spot 30.0 mm > detail 20.0 mm (+50 %); fits "
+              "with a detail of 30.0 mm or at 1.33 m");
+    EXPECT_EQ(CameraMissText(*MissOf(result, "Wide"), UnitSystem::Metric, Language::English),
+              "Wide | no fitting lens: detail too coarse, not at the close-up working distance | nearest F20: spot "
+              "30.0 mm > detail 20.0 mm (+50 %); fits with a detail of 30.0 mm");
+    EXPECT_EQ(CameraMissReasonsText(*MissOf(result, "Fine"), UnitSystem::Imperial, Language::German),
+              "Detail zu grob | am n\xE4"
+              "chsten F10: Messfleck 1.18 in > Detail 0.787 in (+50 %); passt mit einem Detail von 1.19 in oder bei "
+              "4.37 ft");
+
+    // A moving target that only its motion keeps from fitting: Fine F10 at 100 Hz, averaging
+    // 5, 1 m/s blurs by 100 mm to 115 mm against 40 mm; at 25 / 100 of the speed it fits.
+    MeasuringTask moving = Task(400, 200, 1);
+    moving.detail = 40;
+    moving.moving = true;
+    moving.speed = 1;
+    moving.averaging = 5;
+    const LensFinderResult movingResult = FindLenses(FixtureCatalogue(), moving, 0);
+    const NearestLens& fine = *MissOf(movingResult, "Fine")->nearest;
+    ASSERT_EQ(fine.shortfalls.size(), 1u);
+    EXPECT_EQ(fine.shortfalls[0].kind, Shortfall::Kind::WidenedDetail);
+    EXPECT_NEAR(fine.shortfalls[0].value, 115, 1e-4);
+    ASSERT_EQ(fine.changes.size(), 2u);
+    EXPECT_EQ(fine.changes[1].kind, TaskChange::Kind::Speed);
+    EXPECT_NEAR(fine.changes[1].value, 0.25, 1e-6);
+
+    // A spot of more pixels than a side has: Wide's 50 rows hold no 60 x 60 spot.
+    MeasuringTask big = Task(400, 200, 1);
+    big.mfov = 60;
+    const LensFinderResult wide = FindLenses(FixtureCatalogue(), big, 0);
+    EXPECT_TRUE(MissOf(wide, "Wide")->spotBeyondSensor);
+    // Whatever the lens: the Macro, off its working distance too, is stopped by the spot first.
+    EXPECT_EQ(MissOf(wide, "Wide")->nearest->shortfalls[0].kind, Shortfall::Kind::SpotPixels);
 }
 
 TEST(LensFinder, LinesInBothLanguages)
@@ -229,50 +350,57 @@ TEST(LensFinder, LinesInBothLanguages)
     task.averaging = 5;
     const LensFinderResult result = FindLenses(FixtureCatalogue(), task, 0);
     const std::vector<std::string> english = LensFinderLines(task, result, UnitSystem::Metric, Language::English);
-    // The range is rounded inwards: 1999.97 mm shows as 1.99 m, never 2.00 m.
+    // The range is rounded inwards: 2666.67 mm shows as 2.66 m, never 2.67 m.
     EXPECT_EQ(english,
               (std::vector<std::string>{
                   "Target 400 x 200 mm at 1 m, detail 40 mm, moving with 1 m/s, averaging 5",
                   "1. Line | * F10 | rotated | area 5.00 x 1000.0 mm | pixel 5.00 x 5.00 mm | "
-                  "smallest target (moving) 25.0 x 15.0 mm | 80 x 40 pixels on target | "
-                  "distance to spot 67:1 (3 x 3 pixels), 200:1 per pixel | fits at 0.500 to 1.99 m",
+                  "smallest target (moving) 9.00 x 15.0 mm | 80 x 40 pixels on target | "
+                  "distance to spot 67:1 (1 x 3 pixels), 200:1 per pixel | fits at 0.500 to 2.66 m | margin 50 % "
+                  "(near end)",
                   "Wide | no fitting lens: detail too coarse, too close for 1 of 5 lenses, "
-                  "not at the close-up working distance",
-                  "Fine | no fitting lens: detail too coarse",
-                  "Far | no fitting lens: too close for every lens",
-                  "Macro only | no fitting lens: too close for 1 of 2 lenses, not at the close-up working distance",
+                  "not at the close-up working distance | nearest F20: minimum distance 2.00 m > 1.00 m",
+                  "Fine | no fitting lens: detail too coarse | nearest F10: widened target 115.0 mm > detail 40.0 mm "
+                  "(+188 %); fits with a detail of 115.0 mm or at 0.250 m/s",
+                  "Far | no fitting lens: too close for every lens | nearest * F20: minimum distance 2.00 m > 1.00 m",
+                  "Macro only | no fitting lens: too close for 1 of 2 lenses, not at the close-up working distance | "
+                  "nearest * F20: minimum distance 2.00 m > 1.00 m",
                   "Bare | no fitting lens: no lens offered",
               }));
     const std::vector<std::string> german = LensFinderLines(task, result, UnitSystem::Metric, Language::German);
     EXPECT_EQ(german[0], "Messobjekt 400 x 200 mm bei 1 m, Detail 40 mm, bewegt mit 1 m/s, 5 Akkumulation(en)");
     EXPECT_EQ(german[1], "1. Line | * F10 | gedreht | Messfeld 5.00 x 1000.0 mm | Pixel 5.00 x 5.00 mm | "
-                         "kleinstes Messfeld (bewegt) 25.0 x 15.0 mm | 80 x 40 Pixel auf dem Messobjekt | "
-                         "Abstandsverh\xE4ltnis 67:1 (3 x 3 Pixel), 200:1 pro Pixel | passt bei 0.500 bis 1.99 m");
-    EXPECT_EQ(german[4], "Far | kein passendes Objektiv: zu nah f\xFCr jedes Objektiv");
+                         "kleinstes Messfeld (bewegt) 9.00 x 15.0 mm | 80 x 40 Pixel auf dem Messobjekt | "
+                         "Abstandsverh\xE4ltnis 67:1 (1 x 3 Pixel), 200:1 pro Pixel | passt bei 0.500 bis 2.66 m | "
+                         "Reserve 50 % (nahes Ende)");
+    EXPECT_EQ(german[4], "Far | kein passendes Objektiv: zu nah f\xFCr jedes Objektiv | am n\xE4"
+                         "chsten * F20: Mindestabstand 2.00 m > 1.00 m");
 
     // Close-up sizes with two decimals and their one distance; its ratios are the working
-    // distance over the spot and over a pixel.
+    // distance over the spot and over a pixel. Its tightest side is the area, 10 mm for 8.
     const LensFinderResult closeUp = FindLenses(FixtureCatalogue(), Task(15, 8, 0.2f), 0);
     EXPECT_EQ(LensMatchText(closeUp.matches[0], 1, UnitSystem::Metric, Language::English),
               "1. Wide | Macro | normal | area 20.00 x 10.00 mm | pixel 0.200 x 0.200 mm | "
               "smallest target 0.600 x 0.600 mm | 75 x 40 pixels on target | "
-              "distance to spot 333:1 (3 x 3 pixels), 1000:1 per pixel | fits at 0.200 m only");
+              "distance to spot 333:1 (3 x 3 pixels), 1000:1 per pixel | fits at 0.200 m only | margin 25 % (area)");
     // F5 covers 15 x 12.5 mm from 12.5 mm on, but starts at its minimum of 0.1 m; 3.75 pixels
-    // show as 3. Its spot, 0.0600180 mm a millimetre, outgrows the 12.5 mm height at 208.27 mm.
+    // show as 3. Its spot, 0.06 mm a millimetre, outgrows the 12.5 mm height at 208.3 mm: a
+    // tight fit, 4 % of room for the spot.
     const LensFinderResult f5 = FindLenses(FixtureCatalogue(), Task(15, 12.5, 0.2f), 0);
     ASSERT_EQ(Ranked(f5), (std::vector<std::string>{"Wide F5"}));
     EXPECT_EQ(LensMatchText(f5.matches[0], 3, UnitSystem::Metric, Language::German),
               "3. Wide | F5 | normal | Messfeld 400.0 x 200.0 mm | Pixel 4.00 x 4.00 mm | "
               "kleinstes Messfeld 12.0 x 12.0 mm | 3 x 3 Pixel auf dem Messobjekt | "
-              "Abstandsverh\xE4ltnis 17:1 (3 x 3 Pixel), 50:1 pro Pixel | passt bei 0.100 bis 0.208 m");
-    EXPECT_EQ(CameraMissText(*MissOf(f5, "Fine"), Language::German),
-              "Fine | kein passendes Objektiv: zu nah f\xFCr jedes Objektiv");
+              "Abstandsverh\xE4ltnis 17:1 (3 x 3 Pixel), 50:1 pro Pixel | passt bei 0.100 bis 0.208 m | "
+              "knapp: Reserve 4 % (Messfleck)");
+    EXPECT_EQ(CameraMissText(*MissOf(f5, "Fine"), UnitSystem::Metric, Language::German),
+              "Fine | kein passendes Objektiv: zu nah f\xFCr jedes Objektiv | am n\xE4"
+              "chsten F10: Mindestabstand 0.500 m > 0.200 m; passt bei 0.500 m");
 }
 
-// 400 x 200 mm at 1 m, detail 40 mm, with spots of n x n pixels: Fine F10's pixel angle is
-// 2 atan(0.0025), its spot 2000 tan(n atan 0.0025) = 5, 15.00025 and 25.00125 mm, the
-// detail's limit 40 / that spot a millimetre. Wide F10's spots are twice as large (10, 30.002,
-// 50.01 mm); Stretched and F5 have 5 mm lenses of 0.1 mm pixels: 20 mm with n = 1, else too coarse.
+// 400 x 200 mm at 1 m, detail 40 mm, with spots of n x n pixels: Fine F10's spot is n x 5 mm,
+// the detail's limit 40 / (n x 5) m. Wide's lenses have twice the spot (n x 10 mm); F5's
+// 20 mm pixels give 20 mm with n = 1, else too coarse.
 TEST(LensFinder, SpotOfNPixelsDecidesTheDetailAndTheRatio)
 {
     struct Case
@@ -284,9 +412,9 @@ TEST(LensFinder, SpotOfNPixelsDecidesTheDetailAndTheRatio)
         double fineFarthest;
     };
     const Case cases[] = {
-        {1, {"Fine F10", "Wide * F10", "Wide Stretched", "Wide F5"}, 5.0, 200.0, 8.0},
-        {3, {"Fine F10", "Wide * F10"}, 15.00025, 66.665556, 2.666622},
-        {5, {"Fine F10"}, 25.00125, 39.998, 1.599920},
+        {1, {"Fine F10", "Wide Stretched", "Wide * F10", "Wide F5"}, 5.0, 200.0, 8.0},
+        {3, {"Fine F10", "Wide Stretched", "Wide * F10"}, 15, 66.666667, 2.666667},
+        {5, {"Fine F10"}, 25, 40, 1.6},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mfov);
@@ -307,11 +435,12 @@ TEST(LensFinder, SpotOfNPixelsDecidesTheDetailAndTheRatio)
     MeasuringTask task = Task(400, 200, 1);
     task.detail = 40;
     task.mfov = 5;
+    // The spot leaves 1 - 25 / 40 = 37.5 % of the detail, shown rounded down.
     const LensFinderResult five = FindLenses(FixtureCatalogue(), task, 0);
-    EXPECT_EQ(
-        LensMatchText(five.matches[0], 1, UnitSystem::Metric, Language::English),
-        "1. Fine | F10 | normal | area 1000.0 x 500.0 mm | pixel 5.00 x 5.00 mm | smallest target 25.0 x 25.0 mm | "
-        "80 x 40 pixels on target | distance to spot 40:1 (5 x 5 pixels), 200:1 per pixel | fits at 0.500 to 1.59 m");
+    EXPECT_EQ(LensMatchText(five.matches[0], 1, UnitSystem::Metric, Language::English),
+              "1. Fine | F10 | normal | area 1000.0 x 500.0 mm | pixel 5.00 x 5.00 mm | smallest target 25.0 x 25.0 "
+              "mm | 80 x 40 pixels on target | distance to spot 40:1 (5 x 5 pixels), 200:1 per pixel | fits at 0.500 "
+              "to 1.60 m | margin 37 % (spot)");
 }
 
 // Without a detail the spot must fit on the target: a 1 mm target at 1000 m lies far inside
@@ -322,33 +451,30 @@ TEST(LensFinder, WithoutADetailTheSpotMustFitOnTheTarget)
     EXPECT_TRUE(far.matches.empty());
     EXPECT_TRUE(MissOf(far, "Fine")->spotTooLarge);
     EXPECT_FALSE(MissOf(far, "Fine")->areaTooSmall);
-    EXPECT_EQ(CameraMissText(*MissOf(far, "Wide"), Language::English),
-              "Wide | no fitting lens: spot larger than target, not at the close-up working distance");
-    EXPECT_EQ(CameraMissText(*MissOf(far, "Fine"), Language::German),
-              "Fine | kein passendes Objektiv: Messfleck gr\xF6\xDF"
-              "er als das Messobjekt");
+    EXPECT_EQ(CameraMissReasonsText(*MissOf(far, "Wide"), UnitSystem::Metric, Language::English).substr(0, 60),
+              "spot larger than target, not at the close-up working distanc");
+    EXPECT_EQ(CameraMissReasonsText(*MissOf(far, "Fine"), UnitSystem::Metric, Language::German),
+              "Messfleck gr\xF6\xDF"
+              "er als das Messobjekt | am n\xE4"
+              "chsten F10: Messfleck 15000-mal so gro\xDF wie das Messobjekt");
 
-    // A target exactly as large as Fine F10's 15.00025 mm spot still fits, at that distance only;
-    // Wide F10's 30.002 mm spot does not.
-    const double spot = 15.00025000468759;
-    const LensFinderResult edge = FindLenses(FixtureCatalogue(), Task(spot, spot, 1), 0);
+    // A target exactly as large as Fine F10's 15 mm spot still fits, at that distance only;
+    // Wide F10's 30 mm spot does not.
+    const LensFinderResult edge = FindLenses(FixtureCatalogue(), Task(15, 15, 1), 0);
     ASSERT_EQ(Ranked(edge), (std::vector<std::string>{"Fine F10"}));
     EXPECT_NEAR(edge.matches[0].farthestDistance, 1, 1e-6);
     EXPECT_TRUE(MissOf(edge, "Wide")->spotTooLarge);
 
     // A moving spot is widened along the motion, the target's height: Line behind F10 at
-    // 1 m/s and 5 readings has 10 + 15.00025 mm along it and 15.00025 mm across. 25.1 mm of
-    // height hold it up to 15.1 / 0.01500025 = 1006.65 mm, 25 mm only up to 999.98 mm, short
-    // of the 1 m, and 40 mm up to 1999.97 mm.
-    MeasuringTask moving = Task(400, 25.1, 1);
+    // 1 m/s and 5 scans spans 4 + 0.005 D mm along it and 0.015 D mm across. A height of 14 mm
+    // holds it up to 2 m, 8.9 mm falls short at 1 m.
+    MeasuringTask moving = Task(400, 14, 1);
     moving.moving = true;
     moving.speed = 1;
     moving.averaging = 5;
     const LensFinderResult sweeping = FindLenses(FixtureCatalogue(), moving, 0);
     ASSERT_EQ(Ranked(sweeping), (std::vector<std::string>{"Line * F10"}));
-    EXPECT_NEAR(sweeping.matches[0].farthestDistance, 15.1 / 0.01500025 / 1000, 1e-5);
-    moving.targetHeight = 25;
+    EXPECT_NEAR(sweeping.matches[0].farthestDistance, 2, 1e-5);
+    moving.targetHeight = 8.9;
     EXPECT_TRUE(MissOf(FindLenses(FixtureCatalogue(), moving, 0), "Line")->spotTooLarge);
-    moving.targetHeight = 40;
-    EXPECT_NEAR(FindLenses(FixtureCatalogue(), moving, 0).matches[0].farthestDistance, 1.999967, 1e-5);
 }

@@ -87,10 +87,11 @@ TEST(PlannerTask, StatusLinesLeadWithTheLabelInItsUnits)
 TEST(PlannerTable, CellsFollowTheFindersNumbersInEitherUnitSystem)
 {
     MeasuringTask task = SampleTask();
+    // TS-256 and TP-240 behind LW 24° fit at their limit: a spot of 3 x 1 m x 25 µm / 15 mm = 5 mm.
     const LensFinderResult result = FindLenses(Sample(), task, 0);
-    ASSERT_EQ(result.matches.size(), 3u);
-    const std::vector<PlannerRow> rows = PlannerRows(Sample(), result);
-    ASSERT_EQ(rows.size(), 3u);
+    ASSERT_EQ(result.matches.size(), 5u);
+    const std::vector<PlannerRow> rows = PlannerRows(Sample(), result, task);
+    ASSERT_EQ(rows.size(), 5u);
     const auto cells = [&](const PlannerRow& row, UnitSystem units, Language language) {
         std::string line;
         for (PlannerColumn column : PlannerColumnsFor(false))
@@ -104,7 +105,7 @@ TEST(PlannerTable, CellsFollowTheFindersNumbersInEitherUnitSystem)
               "Lumaro TA-640|* LW 24°|normal|20.16 x 15.12|0.0315 x 0.0315|0.0945 x 0.0945|500 x 375|417:1|"
               "1250:1|2.57 to 6.83");
     EXPECT_EQ(CodePage::toUtf8(PlannerCellText(rows[2], PlannerColumn::Range, UnitSystem::Metric, Language::German)),
-              "0.407 bis 1.04");
+              "0.407 bis 1.08");
     // Every header that has a unit names it.
     std::string headers;
     for (PlannerColumn column : PlannerColumnsFor(true))
@@ -117,30 +118,28 @@ TEST(PlannerTable, CellsFollowTheFindersNumbersInEitherUnitSystem)
     // Without a detail the spot reaches the target only far away: an open range.
     task.detail.reset();
     const LensFinderResult open = FindLenses(Sample(), task, 0);
-    EXPECT_EQ(PlannerCellText(PlannerRows(Sample(), open).front(), PlannerColumn::Range, UnitSystem::Metric,
+    EXPECT_EQ(PlannerCellText(PlannerRows(Sample(), open, task).front(), PlannerColumn::Range, UnitSystem::Metric,
                               Language::English),
               "0.782 to 125.00");
 }
 
 // A moving target: the spot column keeps the spot standing still, the finder's smallest
-// target widened by the motion has a column of its own. TL-512V behind LW line 45° for a strip
-// 1200 x 100 mm at 1.5 m moving at 3 m/s: 7.26 mm both ways, widened to 10.3 along the motion,
-// as lumaro-calc plan gives them.
+// target widened by the motion has a column of its own. TA-640 behind LW 24° watching 400 x
+// 300 mm at 1 m pass at 1 m/s: the 2.40 mm spot, widened along the motion by the blur of one
+// reading at 30 Hz, 2 x 1 m/s / 30 Hz = 66.7 mm, to 69.1 mm.
 TEST(PlannerTable, AMovingTargetKeepsTheSpotBesideTheWidenedSmallestTarget)
 {
-    MeasuringTask task;
-    task.targetWidth = 1200;
-    task.targetHeight = 100;
-    task.distance = 1.5f;
+    MeasuringTask task = SampleTask();
+    task.detail.reset();
     task.moving = true;
-    task.speed = 3;
+    task.speed = 1;
     const LensFinderResult result = FindLenses(Sample(), task, 0);
-    const std::vector<PlannerRow> rows = PlannerRows(Sample(), result);
+    const std::vector<PlannerRow> rows = PlannerRows(Sample(), result, task);
     ASSERT_FALSE(rows.empty());
-    ASSERT_EQ(CodePage::toUtf8(rows[0].match->lensText), "LW line 45°");
-    EXPECT_EQ(PlannerCellText(rows[0], PlannerColumn::Spot, UnitSystem::Metric, Language::English), "7.26 x 7.26");
+    ASSERT_EQ(CodePage::toUtf8(rows[0].match->cameraText + ", " + rows[0].match->lensText), "Lumaro TA-640, * LW 24°");
+    EXPECT_EQ(PlannerCellText(rows[0], PlannerColumn::Spot, UnitSystem::Metric, Language::English), "2.40 x 2.40");
     EXPECT_EQ(PlannerCellText(rows[0], PlannerColumn::MovingTarget, UnitSystem::Metric, Language::English),
-              "10.3 x 7.26");
+              "2.40 x 69.1");
     EXPECT_LT(PlannerSortValueOf(rows[0], PlannerColumn::Spot).number,
               PlannerSortValueOf(rows[0], PlannerColumn::MovingTarget).number);
     const std::vector<PlannerColumn> columns = PlannerColumnsFor(true);
@@ -148,16 +147,26 @@ TEST(PlannerTable, AMovingTargetKeepsTheSpotBesideTheWidenedSmallestTarget)
     const std::vector<PlannerColumn> still = PlannerColumnsFor(false);
     EXPECT_EQ(std::count(still.begin(), still.end(), PlannerColumn::MovingTarget), 0);
 
-    // The exported table has both, one column per side.
+    // The exported table has both, one column per side. A line camera's spot is n pixels
+    // along its line by one across it, and sampled without gaps it is its smallest target:
+    // TL-512V behind LW line 45° for a strip 1200 x 100 mm at 1.5 m moving at 3 m/s.
+    MeasuringTask strip;
+    strip.targetWidth = 1200;
+    strip.targetHeight = 100;
+    strip.distance = 1.5f;
+    strip.moving = true;
+    strip.speed = 3;
+    const LensFinderResult moving = FindLenses(Sample(), strip, 0);
+    const std::vector<PlannerRow> lineRows = PlannerRows(Sample(), moving, strip);
     const std::vector<std::string> lines = Lines(CodePage::toUtf8(PlannerTableText(
-        rows, {0}, task, "", PlannerTableFormat::TabSeparated, UnitSystem::Metric, Language::English)));
+        lineRows, {0}, strip, "", PlannerTableFormat::TabSeparated, UnitSystem::Metric, Language::English)));
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[1], "Rank\tCamera\tLens\tOrientation\tArea B (mm)\tArea H (mm)\tPixel b (mm)\tPixel h (mm)\t"
                         "Spot 3 x 3 width (mm)\tSpot 3 x 3 height (mm)\tSmallest target moving, width (mm)\t"
                         "Smallest target moving, height (mm)\tPixels across the width\tPixels across the height\t"
                         "D:S 3 x 3\tD:S 1 pixel\tFits from (m)\tFits to (m)");
-    EXPECT_EQ(lines[2], "1\tLumaro TL-512V\tLW line 45°\trotated\t2.42\t1238.7\t2.42\t2.42\t7.26\t7.26\t10.3\t"
-                        "7.26\t496\t41\t207\t620\t1.46\t20.04");
+    EXPECT_EQ(lines[2], "1\tLumaro TL-512V\tLW line 45°\trotated\t2.42\t1238.7\t2.42\t2.42\t2.42\t7.26\t2.42\t"
+                        "7.26\t496\t41\t207\t620\t1.46\t62.00");
 }
 
 // For a spreadsheet: the task first, then one number per cell with a point, the unit in the
@@ -166,7 +175,7 @@ TEST(PlannerTable, ExportedTableHasTheTaskAndOneNumberPerCell)
 {
     const MeasuringTask task = SampleTask();
     const LensFinderResult result = FindLenses(Sample(), task, 0);
-    const std::vector<PlannerRow> rows = PlannerRows(Sample(), result);
+    const std::vector<PlannerRow> rows = PlannerRows(Sample(), result, task);
     const std::vector<std::string> lines = Lines(
         CodePage::toUtf8(PlannerTableText(rows, {2, 0}, task, "/home/a/data.txt", PlannerTableFormat::TabSeparated,
                                           UnitSystem::Metric, Language::English)));
@@ -198,7 +207,7 @@ TEST(PlannerTable, ExportedTableHasTheTaskAndOneNumberPerCell)
     near.targetHeight = 8;
     near.distance = 0.2f;
     const LensFinderResult closeUp = FindLenses(Sample(), near, 0);
-    const std::vector<PlannerRow> closeRows = PlannerRows(Sample(), closeUp);
+    const std::vector<PlannerRow> closeRows = PlannerRows(Sample(), closeUp, near);
     const auto closeUpRow =
         std::find_if(closeRows.begin(), closeRows.end(), [](const PlannerRow& row) { return row.match->closeUp(); });
     ASSERT_NE(closeUpRow, closeRows.end());
@@ -219,7 +228,7 @@ TEST(PlannerTable, CommaSeparatedTextsAreQuotedWhereTheyMustBe)
     const MeasuringTask task = SampleTask();
     const LensFinderResult result = FindLenses(catalogue, task, 0);
     ASSERT_EQ(result.matches.size(), 2u);
-    const std::vector<PlannerRow> rows = PlannerRows(catalogue, result);
+    const std::vector<PlannerRow> rows = PlannerRows(catalogue, result, task);
     const std::vector<std::string> csv = Lines(PlannerTableText(
         rows, {0, 1}, task, "a, b.txt", PlannerTableFormat::CommaSeparated, UnitSystem::Metric, Language::English));
     ASSERT_EQ(csv.size(), 5u);
@@ -233,8 +242,9 @@ TEST(PlannerTable, CommaSeparatedTextsAreQuotedWhereTheyMustBe)
 
 TEST(PlannerTable, ColumnsSortByNumberOrText)
 {
-    const LensFinderResult result = FindLenses(Sample(), SampleTask(), 0);
-    const std::vector<PlannerRow> rows = PlannerRows(Sample(), result);
+    const MeasuringTask task = SampleTask();
+    const LensFinderResult result = FindLenses(Sample(), task, 0);
+    const std::vector<PlannerRow> rows = PlannerRows(Sample(), result, task);
     const PlannerSortValue ratio = PlannerSortValueOf(rows[0], PlannerColumn::DistanceToSpot);
     EXPECT_FALSE(ratio.isText);
     EXPECT_NEAR(ratio.number, result.matches[0].distanceToSpot, 1e-9);
@@ -246,7 +256,7 @@ TEST(PlannerTable, ColumnsSortByNumberOrText)
     EXPECT_EQ(camera.text, "Lumaro TA-384");
 }
 
-// TA-640 (camera 1) behind LW 24 deg (lens 0, f 15 mm, H = 15^2 / 0.012 + 15 = 18.77 m): 512 x 384 mm a metre, a 0.8 mm pixel and the
+// TA-640 (camera 1) behind LW 24 deg (lens 0, f 15 mm): 512 x 384 mm a metre, a 0.8 mm pixel and the
 // 2.4 mm spot of the finder; the lens's minimum distance is 0.3 m.
 TEST(PlannerCurve, PointsAreTheCatalogueCalculationsAndTheSpanFollowsTheFit)
 {
@@ -304,12 +314,13 @@ TEST(PlannerFigures, PairsSideBySideWithTheirOwnRowsAndNotes)
     ASSERT_EQ(table.headers.size(), 3u);
     EXPECT_EQ(table.headers[1], "Lumaro TA-640, * LW 24°");
     EXPECT_EQ(table.rows[0], (std::vector<std::string>{"Rank in the table", "1", "does not fit"}));
-    // The close-up lens has no angles of its own: its hyperfocal distance is the marker.
+    // The close-up lens has no angles of its own: its hyperfocal distance is the marker. LW 24°
+    // at F/1 is diffraction-limited: the blur limit is the 26.8 µm Airy disc, H = 15^2 / 0.0268 + 15 mm.
     const auto hyperfocal = std::find_if(table.rows.begin(), table.rows.end(), [](const std::vector<std::string>& r) {
         return r[0] == "Hyperfocal distance";
     });
     ASSERT_NE(hyperfocal, table.rows.end());
-    EXPECT_EQ((*hyperfocal)[1], "18.76 m");
+    EXPECT_EQ((*hyperfocal)[1], "8.40 m");
     EXPECT_EQ((*hyperfocal)[2], "---");
     for (const std::vector<std::string>& row : table.rows)
         EXPECT_EQ(row.size(), 3u) << row[0];
@@ -353,7 +364,7 @@ TEST(MainWindowHandover, CarriesTheTaskAsTheMainWindowsFieldsTakeIt)
     EXPECT_TRUE(handover.moving);
     EXPECT_EQ(handover.speed, "3");
     EXPECT_EQ(handover.averaging, "1");
-    EXPECT_EQ(handover.distances, (std::array<std::string, 3>{"1.46", "1.5", "20.04"}));
+    EXPECT_EQ(handover.distances, (std::array<std::string, 3>{"1.46", "1.5", "62"}));
 
     // Stationary: no speed, and the range of the table in metres whatever the planner shows.
     const MeasuringTask task = SampleTask();

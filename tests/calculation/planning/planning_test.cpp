@@ -94,7 +94,8 @@ std::vector<PlanNoteKind> NoteKinds(const PlanResult& plan)
 } // namespace
 
 // Area and pixel are the catalogue calculation's values to the bit, and the 3 x 3 spot is
-// its minimum target; a distance below the lens's minimum is reported, not raised.
+// three of its pixel footprints (a line camera's three along its line, one across); a
+// distance below the lens's minimum is reported, not raised.
 TEST(Planning, AreaPixelAndThreePixelSpotAreTheCatalogueCalculations)
 {
     struct Case
@@ -132,20 +133,23 @@ TEST(Planning, AreaPixelAndThreePixelSpotAreTheCatalogueCalculations)
             EXPECT_EQ(column.areaHeight, expected.targetHeight);
             EXPECT_EQ(column.pixelWidth, expected.pixelWidth);
             EXPECT_EQ(column.pixelHeight, expected.pixelHeight);
-            EXPECT_EQ(column.mfovWidth, expected.minTargetWidth);
-            EXPECT_EQ(column.mfovHeight, expected.minTargetHeight);
+            const bool horizontal = c.camera.pixelsV == 1;
+            const bool vertical = c.camera.pixelsH == 1;
+            ExpectFigure(column.mfovWidth, (vertical ? 1 : 3) * expected.pixelWidth, "mfovWidth", 1e-12);
+            ExpectFigure(column.mfovHeight, (horizontal ? 1 : 3) * expected.pixelHeight, "mfovHeight", 1e-12);
             EXPECT_FALSE(column.belowMinimumDistance);
         }
     }
 
-    // 0.25 m lies below the 0.5 m of the lens: the column stays at 0.25 m, 250 x 125 mm.
+    // 0.25 m lies below the 0.5 m of the lens: the column stays at 0.25 m, 250 x 125 mm (the
+    // 10 mm lens images 4 % less there, said too).
     const PlanResult close = CalculatePlan(Subject(kArea), Request({0.25f, 1}));
     EXPECT_TRUE(close.columns[0].belowMinimumDistance);
     EXPECT_FALSE(close.columns[1].belowMinimumDistance);
     EXPECT_NEAR(close.columns[0].areaWidth, 250, 1e-4);
     EXPECT_NEAR(close.columns[0].areaHeight, 125, 1e-4);
-    ASSERT_EQ(close.notes.size(), 1u);
-    EXPECT_EQ(close.notes[0].kind, PlanNoteKind::BelowMinimumDistance);
+    EXPECT_EQ(NoteKinds(close),
+              (std::vector<PlanNoteKind>{PlanNoteKind::BelowMinimumDistance, PlanNoteKind::ThinLens}));
     EXPECT_EQ(close.notes[0].column, 0);
 
     // A curve asks for one distance at a time and gets the very same column.
@@ -158,7 +162,8 @@ TEST(Planning, AreaPixelAndThreePixelSpotAreTheCatalogueCalculations)
     EXPECT_EQ(single.depthOfField->nearM, inPlan.depthOfField->nearM);
 }
 
-// The spot of n x n pixels, 2 D tan(n ifov / 2) each way; a close-up lens: n pixel footprints.
+// The spot of n x n pixels, n D p / f' each way (n pixel footprints); a line camera's n along
+// its line by one across; a close-up lens: n pixel footprints at its working distance.
 TEST(Planning, SpotOfNPixels)
 {
     struct Case
@@ -171,19 +176,21 @@ TEST(Planning, SpotOfNPixels)
         double areaWidth, areaHeight, pixelWidth, pixelHeight, mfovWidth, mfovHeight;
     };
     const Case cases[] = {
-        // 2000 tan(n atan 0.005): 10, 20.0005, 30.002, 50.01 mm.
+        // 1000 x 0.1 / 10 = 10 mm a pixel at 1 m.
         {"area n = 1", kArea, LensFit::Standard, 1, 1, 1000, 500, 10, 10, 10, 10},
-        {"area n = 2", kArea, LensFit::Standard, 2, 1, 1000, 500, 10, 10, 20.0005000125, 20.0005000125},
-        {"area n = 3", kArea, LensFit::Standard, 3, 1, 1000, 500, 10, 10, 30.0020001500, 30.0020001500},
-        {"area n = 5", kArea, LensFit::Standard, 5, 1, 1000, 500, 10, 10, 50.0100023506, 50.0100023506},
-        {"area n = 3 at 2 m", kArea, LensFit::Standard, 3, 2, 2000, 1000, 20, 20, 60.0040003000, 60.0040003000},
-        // The portrait sensor takes its height from the vertical angle.
-        {"portrait", kPortrait, LensFit::Standard, 3, 1, 500, 1000, 10, 10, 30.0020001500, 30.0020001500},
-        // 0.2 mm high pixels: 20 mm footprints, 2000 tan(3 atan 0.01) = 60.016 mm.
-        {"tall pixels", kTallPixels, LensFit::Standard, 3, 1, 1000, 500, 10, 20, 30.0020001500, 60.0160120},
-        // 2000 tan(3 atan 0.0025) = 15.00025 mm; the line is 1000 mm long, one pixel wide.
-        {"vertical line", kVerticalLine, LensFit::Standard, 3, 1, 5, 1000, 5, 5, 15.0002500047, 15.0002500047},
-        {"horizontal line", kHorizontalLine, LensFit::Standard, 2, 1, 1000, 5, 5, 5, 10.0000625002, 10.0000625002},
+        {"area n = 2", kArea, LensFit::Standard, 2, 1, 1000, 500, 10, 10, 20, 20},
+        {"area n = 3", kArea, LensFit::Standard, 3, 1, 1000, 500, 10, 10, 30, 30},
+        {"area n = 5", kArea, LensFit::Standard, 5, 1, 1000, 500, 10, 10, 50, 50},
+        // n is the smaller pixel count at most: 50 x 50 pixels, 500 mm at 1 m.
+        {"area n = 50", kArea, LensFit::Standard, 50, 1, 1000, 500, 10, 10, 500, 500},
+        {"area n = 3 at 2 m", kArea, LensFit::Standard, 3, 2, 2000, 1000, 20, 20, 60, 60},
+        {"portrait", kPortrait, LensFit::Standard, 3, 1, 500, 1000, 10, 10, 30, 30},
+        // 0.2 mm high pixels: 20 mm footprints.
+        {"tall pixels", kTallPixels, LensFit::Standard, 3, 1, 1000, 500, 10, 20, 30, 60},
+        // The 1000 mm line of 5 mm pixels: 3 along it, the one across; n up to its 200 pixels.
+        {"vertical line", kVerticalLine, LensFit::Standard, 3, 1, 5, 1000, 5, 5, 5, 15},
+        {"vertical line n = 200", kVerticalLine, LensFit::Standard, 200, 1, 5, 1000, 5, 5, 5, 1000},
+        {"horizontal line", kHorizontalLine, LensFit::Standard, 2, 1, 1000, 5, 5, 5, 10, 5},
         // 10 x 5 mm at magnification 0.5: 20 x 10 mm, 0.2 mm pixels.
         {"close-up n = 3", kArea, LensFit::CloseUp, 3, 5, 20, 10, 0.2, 0.2, 0.6, 0.6},
         {"close-up n = 5", kArea, LensFit::CloseUp, 5, 5, 20, 10, 0.2, 0.2, 1.0, 1.0},
@@ -203,8 +210,9 @@ TEST(Planning, SpotOfNPixels)
     }
 }
 
-// The area camera at 1 m tilted by alpha: the area's half angle is atan(500 / 2000), a
-// pixel's atan(10 / 2000), the 3 x 3 spot's 3 atan(0.005); each edge D sin(phi) / cos(alpha -+ phi).
+// The area camera at 1 m tilted by phi, by the pinhole model: a sensor point v (mm) sees the
+// surface at s = D sin t / cos(phi + t), t = atan(v / f), from the axis; the area's edges at
+// v = -+2.5 mm, a pixel's at -+0.05, the 3 x 3 spot's at -+0.15.
 TEST(Planning, TiltedTarget)
 {
     struct Case
@@ -217,14 +225,12 @@ TEST(Planning, TiltedTarget)
     };
     const Case cases[] = {
         // At 0 degrees each is the perpendicular value.
-        {"perpendicular", kArea, LensFit::Standard, 0, 250, 250, 500, 10, 30.0020001500},
-        {"30 degrees", kArea, LensFit::Standard, 30, 252.263967, 337.370350, 589.634317, 11.547102, 34.645925},
+        {"perpendicular", kArea, LensFit::Standard, 0, 250, 250, 500, 10, 30},
+        {"30 degrees", kArea, LensFit::Standard, 30, 252.263967, 337.370350, 589.634317, 11.547102, 34.643614},
         // 80 + 14.04 degrees: the area reaches beyond the horizon; pixel and spot still end.
-        {"beyond the horizon", kArea, LensFit::Standard, 80, 595.450592, kNone, kNone, 57.634048, 174.034247},
-        // A line one 5 mm footprint high at 89.7 degrees: area and pixel (half angle atan 0.0025,
-        // 0.14 degrees) still end, the spot (3 atan 0.0025, 0.43 degrees) does not.
-        {"spot beyond the horizon", kHorizontalLine, LensFit::Standard, 89.7, 323.167369, 913.743324, 1236.910693,
-         1236.910693, kNone},
+        {"beyond the horizon", kArea, LensFit::Standard, 80, 595.450592, kNone, kNone, 57.634048, 174.022476},
+        // At 89.5 degrees the pixel (0.29 degrees either way) still ends, the spot (0.86) not.
+        {"spot beyond the horizon", kArea, LensFit::Standard, 89.5, 966.306753, kNone, kNone, 1705.923281, kNone},
         // Close-up: a plain stretch by 1 / cos 60 = 2 of 10 mm, 0.2 mm and 0.6 mm.
         {"close-up", kArea, LensFit::CloseUp, 60, 10, 10, 20, 0.4, 1.2},
     };
@@ -240,8 +246,49 @@ TEST(Planning, TiltedTarget)
     }
 }
 
-// Once for the optics. F10 on 0.1 mm pixels: f / p = 100, 1 / (2 tan(n atan 0.005)) for the
-// spot; H = f^2 / (N c) + f = 100 / 0.1 + 10 = 1010 mm; Airy 2.44 x 11 µm x N.
+// The edges of the field tilted by 30 degrees at 1 m, by the same model: along the tilt the
+// outermost pixel (v from -2.5 to -2.4 mm, 2.4 to 2.5 mm) and spot (0.3 mm of sensor);
+// across it a length u of the sensor covers u z / f, with the depth
+// z = D cos phi cos t / cos(phi + t) at the pixel's or the spot's middle, the field's width at
+// each edge. The angles of incidence: |30 - 14.04|, 30 + 14.04, and at the far corner
+// acos((cos 30 - sin 30 x 0.25) / sqrt(1 + 0.25^2 + 0.5^2)) = 49.70 degrees.
+TEST(Planning, EdgesOfATiltedView)
+{
+    const PlanResult plan = CalculatePlan(Subject(kArea), Request({1}, 3, 30));
+    const PlanTilt& t = plan.columns[0].tilt;
+    ExpectFigure(t.pixelNear, 8.862530, "pixelNear");
+    ExpectFigure(t.pixelFar, 15.665488, "pixelFar");
+    ExpectFigure(t.pixelAcrossNear, 8.760780, "pixelAcrossNear");
+    ExpectFigure(t.pixelAcrossCentre, 10, "pixelAcrossCentre");
+    ExpectFigure(t.pixelAcrossFar, 11.647556, "pixelAcrossFar");
+    ExpectFigure(t.mfovNear, 26.859998, "mfovNear");
+    ExpectFigure(t.mfovFar, 46.374838, "mfovFar");
+    ExpectFigure(t.mfovAcrossNear, 26.415954, "mfovAcrossNear");
+    ExpectFigure(t.mfovAcrossCentre, 30, "mfovAcrossCentre");
+    ExpectFigure(t.mfovAcrossFar, 34.709259, "mfovAcrossFar");
+    ExpectFigure(t.widthNear, 873.868016, "widthNear");
+    ExpectFigure(t.widthFar, 1168.685175, "widthFar");
+    ExpectFigure(plan.nearEdgeIncidenceDeg, 15.963757, "nearEdgeIncidenceDeg");
+    ExpectFigure(plan.farEdgeIncidenceDeg, 44.036243, "farEdgeIncidenceDeg");
+    ExpectFigure(plan.cornerIncidenceDeg, 49.697730, "cornerIncidenceDeg");
+
+    // A horizontal line's pixels lie along the tilt: across its line it covers the tilted
+    // pixel height, D (sin t / cos(30 + t) + sin t / cos(30 - t)), t = atan(0.0025), that is
+    // 5.7735 mm at 1 m, and needs v / footprint = 346.41 Hz at 2 m/s to leave no gap; a
+    // vertical line's lie across it, untouched at the centre.
+    PlanRequest moving = Request({1}, 3, 30);
+    moving.moving = true;
+    moving.speed = 2;
+    const PlanColumn horizontal = CalculatePlan(Subject(kHorizontalLine), moving).columns[0];
+    ASSERT_TRUE(horizontal.moving);
+    EXPECT_NEAR(horizontal.moving->acrossLine, 5.773515, 1e-5);
+    EXPECT_NEAR(horizontal.moving->requiredFrequency, 346.40944, 1e-3);
+    EXPECT_NEAR(CalculatePlan(Subject(kVerticalLine), moving).columns[0].moving->acrossLine, 5, 1e-6);
+}
+
+// Once for the optics. F10 on 0.1 mm pixels: f' / p = 100, f' / (n p) for the spot; the blur
+// limit is the smaller pitch or the Airy disc 2.44 x 11 µm x N, whichever is larger:
+// H = f'^2 / (N c) + f' = 100 / 0.1 + 10 = 1010 mm.
 TEST(Planning, FiguresOfTheOptics)
 {
     struct Case
@@ -250,19 +297,20 @@ TEST(Planning, FiguresOfTheOptics)
         CameraRecord camera;
         LensFit fit;
         int mfov;
-        double ifovHMrad, ifovVMrad, ratioPixel, ratioMfov, hyperfocalM, airyUm, airyToPitch;
+        double ifovHMrad, ifovVMrad, ratioPixel, ratioMfov, hyperfocalM, blurUm, airyUm, airyToPitch;
     };
     const Case cases[] = {
-        {"area n = 1", kArea, LensFit::Standard, 1, 9.99991667, 9.99991667, 100, 100, 1.01, 26.84, 0.2684},
-        {"area n = 2", kArea, LensFit::Standard, 2, 9.99991667, 9.99991667, 100, 49.99875, 1.01, 26.84, 0.2684},
-        {"area n = 3", kArea, LensFit::Standard, 3, 9.99991667, 9.99991667, 100, 33.331111, 1.01, 26.84, 0.2684},
-        {"area n = 5", kArea, LensFit::Standard, 5, 9.99991667, 9.99991667, 100, 19.996, 1.01, 26.84, 0.2684},
-        // The larger pixel, 0.2 mm high, sets the ratios, the circle of confusion and the pitch:
-        // 1 / (2 x 0.01) = 50, H = 100 / 0.2 + 10 = 510 mm, 26.84 / 200.
-        {"tall pixels", kTallPixels, LensFit::Standard, 3, 9.99991667, 19.99933337, 50, 16.662222, 0.51, 26.84, 0.1342},
-        // 0.05 mm pixels: f / p = 200, H = 100 / 0.05 + 10 = 2010 mm.
-        {"line", kVerticalLine, LensFit::Standard, 3, 4.99998958, 4.99998958, 200, 66.665556, 2.01, 26.84, 0.5368},
-        {"close-up", kArea, LensFit::CloseUp, 3, kNone, kNone, kNone, kNone, kNone, kNone, kNone},
+        {"area n = 1", kArea, LensFit::Standard, 1, 9.99991667, 9.99991667, 100, 100, 1.01, 100, 26.84, 0.2684},
+        {"area n = 2", kArea, LensFit::Standard, 2, 9.99991667, 9.99991667, 100, 50, 1.01, 100, 26.84, 0.2684},
+        {"area n = 3", kArea, LensFit::Standard, 3, 9.99991667, 9.99991667, 100, 33.333333, 1.01, 100, 26.84, 0.2684},
+        {"area n = 5", kArea, LensFit::Standard, 5, 9.99991667, 9.99991667, 100, 20, 1.01, 100, 26.84, 0.2684},
+        // The larger pixel footprint, 0.2 mm high, sets the ratios (10 / 0.2 = 50); the smaller
+        // pitch, 0.1 mm, the blur limit and the share of the Airy disc.
+        {"tall pixels", kTallPixels, LensFit::Standard, 3, 9.99991667, 19.99933337, 50, 16.666667, 1.01, 100, 26.84,
+         0.2684},
+        // 0.05 mm pixels: f' / p = 200, the spot 3 along the line: 200 / 3; H = 100 / 0.05 + 10.
+        {"line", kVerticalLine, LensFit::Standard, 3, 4.99998958, 4.99998958, 200, 66.666667, 2.01, 50, 26.84, 0.5368},
+        {"close-up", kArea, LensFit::CloseUp, 3, kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -272,9 +320,115 @@ TEST(Planning, FiguresOfTheOptics)
         ExpectFigure(plan.distanceToSpotPixel, c.ratioPixel, "distanceToSpotPixel");
         ExpectFigure(plan.distanceToSpotMfov, c.ratioMfov, "distanceToSpotMfov");
         ExpectFigure(plan.hyperfocalM, c.hyperfocalM, "hyperfocalM");
+        ExpectFigure(plan.blurLimitUm, c.blurUm, "blurLimitUm");
         ExpectFigure(plan.airyDiameterUm, c.airyUm, "airyDiameterUm");
         ExpectFigure(plan.airyToPitch, c.airyToPitch, "airyToPitch");
     }
+}
+
+// One effective focal length: a lens whose field factor stretches its 10 mm to 12.5 mm
+// (factor 0.25) gives every figure by f' = 12.5: the area 800 x 400 mm at 1 m, a pixel
+// 8 mm, the spot three of them, the pixel angle 2 atan(0.1 / 25) = 8.0 mrad, the ratios
+// 125 and 41.67, the recognition ranges by 8 mm a metre. The area takes the longer side's
+// factor and the other side by the aspect ratio, so the vertical factor of this landscape
+// sensor is not used: the height is 400 mm and its pixel 8 mm too. On a portrait sensor
+// (50 x 100 pixels) the vertical factor sets f'.
+TEST(Planning, FieldFactorStretchesEveryFigure)
+{
+    PlanSubject subject = Subject(kArea);
+    subject.lens.fovFactorH = 0.25f;
+    subject.lens.fovFactorV = 0.1f;
+    PlanRequest request = Request({1});
+    request.targetSizeM = 1;
+    const PlanResult plan = CalculatePlan(subject, request);
+    const PlanColumn& column = plan.columns[0];
+    EXPECT_NEAR(column.areaWidth, 800, 1e-3);
+    EXPECT_NEAR(column.areaHeight, 400, 1e-3);
+    EXPECT_NEAR(column.pixelWidth, 8, 1e-5);
+    EXPECT_NEAR(column.pixelHeight, 8, 1e-5);
+    ExpectFigure(column.mfovWidth, 24, "mfovWidth");
+    ExpectFigure(column.mfovWidth, 3 * column.pixelWidth, "n footprints", 1e-9);
+    ExpectFigure(column.mfovHeight, 3 * column.pixelHeight, "n footprints", 1e-9);
+    ExpectFigure(plan.effectiveFocal, 12.5, "effectiveFocal");
+    ExpectFigure(plan.ifovHMrad, 7.99995733, "ifovHMrad");
+    ExpectFigure(plan.ifovVMrad, 7.99995733, "ifovVMrad");
+    ExpectFigure(plan.distanceToSpotPixel, 125, "distanceToSpotPixel");
+    ExpectFigure(plan.distanceToSpotMfov, 41.666667, "distanceToSpotMfov");
+    ASSERT_TRUE(plan.recognition);
+    EXPECT_NEAR(plan.recognition->detectionM, 1000 / (1.5 * 8), 1e-5);
+
+    subject.camera = Camera(50, 100, 0.1f, 0.1f);
+    const PlanResult portrait = CalculatePlan(subject, request);
+    ExpectFigure(portrait.effectiveFocal, 11, "effectiveFocal");
+    EXPECT_NEAR(portrait.columns[0].areaHeight, 1000 / 1.1, 1e-3);
+    ExpectFigure(portrait.columns[0].mfovHeight, 3 * portrait.columns[0].pixelHeight, "n footprints", 1e-9);
+}
+
+// Close range: a lens images nothing at or inside its focal length; from there on the thin lens
+// images f / D less than the pinhole figures show, said beyond 1 %: 10 mm at 0.5 m is 2 %.
+TEST(Planning, CloseRange)
+{
+    const PlanSubject subject = Subject(kArea);
+    EXPECT_TRUE(PlanDistanceProblemAt(subject, 0.01f));
+    EXPECT_TRUE(PlanDistanceProblemAt(subject, 0.005f));
+    EXPECT_EQ(PlanDistanceProblemAt(subject, 0.01f)->focalLengthMm, 10);
+    EXPECT_FALSE(PlanDistanceProblemAt(subject, 0.0101f));
+    EXPECT_FALSE(PlanDistanceProblemAt(Subject(kArea, LensFit::CloseUp), 0.001f));
+    const PlanResult plan = CalculatePlan(subject, Request({0.5f, 1, 2}));
+    ExpectFigure(plan.columns[0].thinLensShare, 0.02, "thinLensShare", 1e-6);
+    EXPECT_FALSE(plan.columns[1].thinLensShare); // exactly 1 %
+    EXPECT_FALSE(plan.columns[2].thinLensShare);
+    EXPECT_EQ(PlanNoteText(plan.notes.back(), plan, UnitSystem::Metric, Language::English),
+              "At 0.500 m the lens images 2.0 % less than shown: thin-lens field 490.0 x 245.0 mm.");
+}
+
+// Depth of field with diffraction: F8 on 0.1 mm pixels has an Airy disc of 2.44 x 11 µm x 8 =
+// 214.72 µm, 2.15 pixels: the blur limit, H = 100 / (8 x 0.21472) + 10 = 68.215 mm, and the
+// pair resolves 0.21472 x 1000 / 10 = 21.47 mm at 1 m, not 10 mm.
+TEST(Planning, DiffractionLimitedPair)
+{
+    PlanSubject subject = Subject(kArea);
+    subject.lens.fNumber = 8;
+    const PlanResult plan = CalculatePlan(subject, Request({1}));
+    ExpectFigure(plan.blurLimitUm, 214.72, "blurLimitUm");
+    ExpectFigure(plan.hyperfocalM, 0.06821535, "hyperfocalM");
+    ExpectFigure(plan.columns[0].diffractionDetail, 21.472, "diffractionDetail");
+    EXPECT_EQ(NoteKinds(plan), (std::vector<PlanNoteKind>{PlanNoteKind::DiffractionLimited}));
+    EXPECT_FALSE(CalculatePlan(Subject(kArea), Request({1})).columns[0].diffractionDetail);
+}
+
+// The criteria sets: pixels across a 1 m target for detection, recognition, identification.
+TEST(Planning, RecognitionCriteria)
+{
+    struct Case
+    {
+        const char* name;
+        RecognitionCriteria criteria;
+        double detectionM, recognitionM, identificationM;
+    };
+    // 1 m over 10 mm a metre: 100 pixels a metre away, so 100 / k m for k pixels.
+    const Case cases[] = {
+        {"data sheet", RecognitionCriteria::DataSheet(), 66.666667, 16.666667, 8.333333},
+        {"Johnson", RecognitionCriteria::Johnson(), 50, 12.5, 7.8125},
+        {"own", *RecognitionCriteriaNamed("1,4,7"), 100, 25, 14.285714},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlanRequest request = Request({1});
+        request.targetSizeM = 1;
+        request.criteria = c.criteria;
+        const PlanResult plan = CalculatePlan(Subject(kArea), request);
+        ASSERT_TRUE(plan.recognition);
+        EXPECT_NEAR(plan.recognition->detectionM, c.detectionM, 1e-5);
+        EXPECT_NEAR(plan.recognition->recognitionM, c.recognitionM, 1e-5);
+        EXPECT_NEAR(plan.recognition->identificationM, c.identificationM, 1e-5);
+        EXPECT_EQ(NoteKinds(plan), (std::vector<PlanNoteKind>{PlanNoteKind::GeometricRanges}));
+    }
+    EXPECT_FALSE(RecognitionCriteriaNamed("4,1,7"));
+    EXPECT_FALSE(RecognitionCriteriaNamed("1,4"));
+    EXPECT_FALSE(RecognitionCriteriaNamed("0,4,7"));
+    EXPECT_EQ(RecognitionCriteriaName(RecognitionCriteria::Johnson()), "johnson");
+    EXPECT_EQ(RecognitionCriteriaName(*RecognitionCriteriaNamed("1.5,6,12")), "1.5,6,12");
 }
 
 // H = 1010 mm, f = 10 mm: near D (H - f) / (H + D - 2f), far D (H - f) / (H - D) below H.
@@ -299,27 +453,41 @@ TEST(Planning, DepthOfField)
 }
 
 // The vertical line behind F10 at 1000 Hz: at 1 m a pixel is 5 mm across the line, at 0.5 m
-// 2.5 mm. Advance = v / F; gaps where it is longer than the footprint; v / footprint is the
-// frequency that closes them; 1000 Hz over it the most averaging without gaps.
+// 2.5 mm. Averaged scans (the default): a scan every v / f, gaps where that passes the
+// footprint, one value spanning (N - 1) v / f + footprint, no gaps from v / footprint on.
+// Snapshots: a value every N / f, the target advancing N v / f, the most averaging without
+// gaps f footprint / v. The smallest moving target is a value's span and the gap: no
+// shorter one is sure to be met.
 TEST(Planning, MovingTargetSampling)
 {
     struct Case
     {
         const char* name;
         CameraRecord camera;
+        SamplingModel model;
         float speed;
         int averaging;
         float distance;
-        double measuringFrequency, advance, acrossLine, gap, coverage, requiredFrequency, maxAveraging;
+        double measuringFrequency, advance, acrossLine, gap, coverage, smear, smallest, requiredFrequency, maxAveraging;
     };
+    constexpr SamplingModel kAveraged = SamplingModel::AveragedScans;
+    constexpr SamplingModel kSnapshot = SamplingModel::Snapshot;
     const Case cases[] = {
-        {"no gaps", kVerticalLine, 1, 4, 1, 250, 4, 5, 0, 1, 200, 5},
-        {"gaps closer up", kVerticalLine, 1, 4, 0.5f, 250, 4, 2.5, 1.5, 0.625, 400, 2},
-        {"fast", kVerticalLine, 5, 1, 1, 1000, 5, 5, 0, 1, 1000, 1},
-        {"gaps at every frequency", kVerticalLine, 6, 1, 1, 1000, 6, 5, 1, 5.0 / 6, 1200, 0},
-        // A horizontal line sees the target move along its pixels' height.
-        {"horizontal line", kHorizontalLine, 2, 2, 1, 500, 4, 5, 0, 1, 400, 2},
-        {"close-up", kVerticalLine, 1, 10, 1, 100, 10, 0.1, 9.9, 0.01, 10000, 0},
+        // 1 m/s at 1000 Hz: 1 mm a scan within 5 mm; a value of 4 scans spans 3 + 5 mm.
+        {"averaged", kVerticalLine, kAveraged, 1, 4, 1, 250, 1, 5, 0, 1, 8, 8, 200, kNone},
+        {"averaged closer up", kVerticalLine, kAveraged, 1, 4, 0.5f, 250, 1, 2.5, 0, 1, 5.5, 5.5, 400, kNone},
+        {"averaged gaps", kVerticalLine, kAveraged, 6, 1, 1, 1000, 6, 5, 1, 5.0 / 6, 5, 6, 1200, kNone},
+        // A horizontal line sees the target move along its pixels' height: 2 mm a scan.
+        {"averaged horizontal line", kHorizontalLine, kAveraged, 2, 2, 1, 500, 2, 5, 0, 1, 7, 7, 400, kNone},
+        // Snapshots, each value a single scan.
+        {"snapshot no gaps", kVerticalLine, kSnapshot, 1, 4, 1, 250, 4, 5, 0, 1, 5, 5, 200, 5},
+        {"snapshot gaps closer up", kVerticalLine, kSnapshot, 1, 4, 0.5f, 250, 4, 2.5, 1.5, 0.625, 2.5, 4, 400, 2},
+        {"snapshot fast", kVerticalLine, kSnapshot, 5, 1, 1, 1000, 5, 5, 0, 1, 5, 5, 1000, 1},
+        {"snapshot gaps at every frequency", kVerticalLine, kSnapshot, 6, 1, 1, 1000, 6, 5, 1, 5.0 / 6, 5, 6, 1200, 0},
+        {"snapshot horizontal line", kHorizontalLine, kSnapshot, 2, 2, 1, 500, 4, 5, 0, 1, 5, 5, 400, 2},
+        // Close-up: 0.1 mm pixels at magnification 0.5.
+        {"close-up averaged", kVerticalLine, kAveraged, 1, 10, 1, 100, 1, 0.1, 0.9, 0.1, 9.1, 10, 10000, kNone},
+        {"close-up snapshot", kVerticalLine, kSnapshot, 1, 10, 1, 100, 10, 0.1, 9.9, 0.01, 0.1, 10, 10000, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -327,7 +495,8 @@ TEST(Planning, MovingTargetSampling)
         request.moving = true;
         request.speed = c.speed;
         request.averaging = c.averaging;
-        const bool closeUp = std::string(c.name) == "close-up";
+        request.sampling = c.model;
+        const bool closeUp = std::string(c.name).rfind("close-up", 0) == 0;
         const PlanResult plan =
             CalculatePlan(Subject(c.camera, closeUp ? LensFit::CloseUp : LensFit::Standard), request);
         ASSERT_TRUE(plan.moving.has_value());
@@ -339,15 +508,41 @@ TEST(Planning, MovingTargetSampling)
         EXPECT_NEAR(moving.acrossLine, c.acrossLine, 1e-6);
         EXPECT_NEAR(moving.gap, c.gap, 1e-6);
         EXPECT_NEAR(moving.coverage, c.coverage, 1e-6);
+        EXPECT_NEAR(moving.smear, c.smear, 1e-6);
+        EXPECT_NEAR(moving.smallestTarget, c.smallest, 1e-6);
         EXPECT_NEAR(moving.requiredFrequency, c.requiredFrequency, 1e-3);
-        EXPECT_EQ(moving.maxAveragingWithoutGaps, c.maxAveraging);
+        if (c.maxAveraging == kNone)
+            EXPECT_TRUE(std::isnan(moving.maxAveragingWithoutGaps));
+        else
+            EXPECT_EQ(moving.maxAveragingWithoutGaps, c.maxAveraging);
         const bool gapNoted =
             !NoteKinds(plan).empty() && NoteKinds(plan).back() == PlanNoteKind::GapsBetweenMeasurements;
         EXPECT_EQ(gapNoted, c.gap > 0);
+        // What one value measures: the spot along the line by the smear and gap across it.
+        const PlanColumn& column = plan.columns[0];
+        const bool horizontal = c.camera.pixelsV == 1;
+        ExpectFigure(horizontal ? column.movingMinTargetHeight : column.movingMinTargetWidth, c.smallest, "smallest");
+    }
+
+    // With a 20 mm detail, averaged scans keep it up to 15 mm of advance past the footprint:
+    // floor(15 / 1) + 1 = 16 scans; a 4 mm detail lies within a footprint already: none. At
+    // 6 m/s the scans leave 1 mm gaps: N x 6 mm within 20 mm, 3 scans.
+    struct DetailCase
+    {
+        float speed;
+        double detail, most;
+    };
+    for (const DetailCase& c : {DetailCase{1, 20, 16}, DetailCase{1, 4, 0}, DetailCase{6, 20, 3}}) {
+        PlanRequest request = Request({1});
+        request.moving = true;
+        request.speed = c.speed;
+        request.detail = c.detail;
+        const PlanResult plan = CalculatePlan(Subject(kVerticalLine), request);
+        EXPECT_EQ(plan.columns[0].moving->maxAveragingForDetail, c.most) << c.detail << " at " << c.speed;
     }
 
     // An area camera blurs as the results window computes it, 2 x 1 / 100 Hz x 1 m/s = 20 mm
-    // added along the motion, but has no line to sample with.
+    // added along the motion, the sensor's height, but has no line to sample with.
     PlanRequest request = Request({1});
     request.moving = true;
     request.speed = 1;
@@ -355,9 +550,8 @@ TEST(Planning, MovingTargetSampling)
     ASSERT_TRUE(area.moving.has_value());
     EXPECT_NEAR(area.moving->measuringFrequency, 100, 1e-9);
     const PlanColumn& column = area.columns[0];
-    ASSERT_TRUE(column.movingMinTargetWidth && column.mfovHeight && column.mfovWidth);
-    EXPECT_NEAR(*column.movingMinTargetWidth, 20 + *column.mfovHeight, 1e-9);
-    EXPECT_NEAR(*column.movingMinTargetHeight, *column.mfovWidth, 1e-9);
+    ExpectFigure(column.movingMinTargetWidth, 30, "movingMinTargetWidth");
+    ExpectFigure(column.movingMinTargetHeight, 50, "movingMinTargetHeight");
     EXPECT_FALSE(column.moving.has_value());
 }
 
@@ -385,6 +579,7 @@ TEST(Planning, RecognitionAndPixelsOnTarget)
     ExpectFigure(closeUp.columns[0].pixelsOnTarget, 5000, "close-up: 1000 / 0.2 mm");
 }
 
+// Which notes a plan raises, in the order they are listed.
 TEST(Planning, Notes)
 {
     using Kind = PlanNoteKind;
@@ -400,25 +595,41 @@ TEST(Planning, Notes)
     PlanRequest defaults;
     // 0.01 mm pixels behind F2: an Airy disc of 53.68 µm, 5.4 pitches.
     const CameraRecord fine = Camera(1000, 500, 0.01f, 0.01f);
+    PlanRequest sized = Request({1});
+    sized.targetSizeM = 1;
     const Case cases[] = {
         {"none", kArea, LensFit::Standard, Request({1, 2}), Lens(), {}},
+        // 0.4 and 0.1 m lie below the lens's 0.5 m, and the 10 mm lens images 2.5 and 10 %
+        // less there than the pinhole figures: thin-lens notes for both.
         {"below the minimum",
          kArea,
          LensFit::Standard,
          Request({0.4f, 1, 0.1f}),
          Lens(),
-         {Kind::BelowMinimumDistance, Kind::BelowMinimumDistance}},
+         {Kind::BelowMinimumDistance, Kind::BelowMinimumDistance, Kind::ThinLens, Kind::ThinLens}},
         {"horizon and steep view",
          kArea,
          LensFit::Standard,
          Request({1}, 3, 80),
          Lens(),
          {Kind::BeyondHorizon, Kind::SteepView}},
-        {"60 degrees is not steep", kArea, LensFit::Standard, Request({1}, 3, 60), Lens(), {}},
-        {"61 degrees is", kArea, LensFit::Standard, Request({1}, 3, 61), Lens(), {Kind::SteepView}},
-        {"diffraction beyond 3 x 3", fine, LensFit::Standard, Request({1}, 3), Lens(2), {Kind::DiffractionSpotLarger}},
-        {"diffraction beyond 5 x 5", fine, LensFit::Standard, Request({1}, 5), Lens(2), {Kind::DiffractionSpotLarger}},
-        {"diffraction within 6 x 6", fine, LensFit::Standard, Request({1}, 6), Lens(2), {}},
+        // The far corner is seen at 59.8 degrees at a tilt of 42, 60.7 at 43.
+        {"59.8 degrees at the corner is not steep", kArea, LensFit::Standard, Request({1}, 3, 42), Lens(), {}},
+        {"60.7 degrees at the corner is", kArea, LensFit::Standard, Request({1}, 3, 43), Lens(), {Kind::SteepView}},
+        {"diffraction beyond 3 x 3",
+         fine,
+         LensFit::Standard,
+         Request({1}, 3),
+         Lens(2),
+         {Kind::DiffractionLimited, Kind::DiffractionSpotLarger}},
+        {"diffraction beyond 5 x 5",
+         fine,
+         LensFit::Standard,
+         Request({1}, 5),
+         Lens(2),
+         {Kind::DiffractionLimited, Kind::DiffractionSpotLarger}},
+        {"diffraction within 6 x 6", fine, LensFit::Standard, Request({1}, 6), Lens(2), {Kind::DiffractionLimited}},
+        {"geometric ranges", kArea, LensFit::Standard, sized, Lens(), {Kind::GeometricRanges}},
         {"close-up with distances",
          kArea,
          LensFit::CloseUp,
@@ -440,7 +651,8 @@ TEST(Planning, Notes)
 
 // The whole report in both languages, for the vertical line moving at 1 m/s with averaging 4,
 // tilted by 30 degrees, a 0.5 m target, at 0.4 m (below the lens's 0.5 m) and 1 m. Its far
-// edge is seen at 30 + atan(5 / 10) = 56.57 degrees from the normal.
+// edge is seen at 30 + atan(5 / 10) = 56.57 degrees from the normal, its near edge at 3.43;
+// a scan falls every 1 mm, and a value of 4 spans 3 + 5 = 8 mm at 1 m; H = 100 / 0.05 + 10.
 TEST(PlanTexts, ReportInBothLanguages)
 {
     PlanRequest request = Request({0.4f, 1}, 3, 30);
@@ -452,67 +664,81 @@ TEST(PlanTexts, ReportInBothLanguages)
     const std::vector<std::string> english =
         PlanReportLines("Line", "* F10", plan, UnitSystem::Metric, Language::English);
     const std::vector<std::string> expected{
-        "Camera                              Line",
-        "Lens                                * F10",
-        "Measurement spot                    3 x 3 pixels",
-        "Tilt                                30\xB0",
-        "Target                              moving at 1 m/s, averaging 4",
-        "Target size                         0.5 m",
-        "Measuring frequency                 250.0 Hz",
-        "Pixel angle (IFOV) horizontal       5.000 mrad",
-        "Pixel angle (IFOV) vertical         5.000 mrad",
-        "Distance to spot, 1 pixel           200:1",
-        "Distance to spot, 3 x 3 pixels      67:1",
-        "Hyperfocal distance                 2.01 m",
-        "Diffraction spot (Airy disc)        26.8 \xB5m",
-        "Diffraction spot / pixel size       0.537",
-        "Detection (1.5 pixels)              66.7 m",
-        "Recognition (6 pixels)              16.7 m",
-        "Identification (12 pixels)          8.33 m",
-        "Angle of incidence at the far edge  56.6\xB0",
+        "Camera                                 Line",
+        "Lens                                   * F10",
+        "Measurement spot                       1 x 3 pixels",
+        "Tilt                                   30\xB0",
+        "Target                                 moving at 1 m/s, averaging 4",
+        "Target size                            0.5 m",
+        "Moving-target model                    averaged scans: 4 consecutive scans at 1000.0 Hz a value",
+        "Measuring frequency                    250.0 Hz",
+        "Pixel angle (IFOV) horizontal          5.000 mrad",
+        "Pixel angle (IFOV) vertical            5.000 mrad",
+        "Distance to spot, 1 pixel              200:1",
+        "Distance to spot, 1 x 3 pixels         67:1",
+        "Hyperfocal distance                    2.01 m",
+        "Blur limit (circle of confusion)       50.0 \xB5m",
+        "Diffraction spot (Airy disc)           26.8 \xB5m",
+        "Diffraction spot / pixel size          0.537",
+        "Angle of incidence at the near edge    3.43\xB0",
+        "Angle of incidence at the far edge     56.6\xB0",
+        "Angle of incidence at the far corners  56.6\xB0",
+        "Criteria                               data sheet (1.5, 6 and 12 pixels)",
+        "Detection (1.5 pixels)                 66.7 m",
+        "Recognition (6 pixels)                 16.7 m",
+        "Identification (12 pixels)             8.33 m",
         "",
-        "Distance                          0.400 m     1.00 m",
-        "Area width B                      2.00 mm    5.00 mm",
-        "Area height H                    400.0 mm  1000.0 mm",
-        "Pixel width b                     2.00 mm    5.00 mm",
-        "Pixel height h                    2.00 mm    5.00 mm",
-        "Spot width (3 x 3 pixels)         6.00 mm   15.00 mm",
-        "Spot height (3 x 3 pixels)        6.00 mm   15.00 mm",
-        "Smallest target width (moving)    14.0 mm    23.0 mm",
-        "Smallest target height (moving)   6.00 mm    15.0 mm",
-        "Tilted: centre to near edge      179.2 mm   448.0 mm",
-        "Tilted: centre to far edge       324.7 mm   811.7 mm",
-        "Tilted: area height H            503.9 mm  1259.7 mm",
-        "Tilted: pixel height h            2.31 mm    5.77 mm",
-        "Tilted: spot height               6.93 mm   17.32 mm",
-        "Sharp from                        0.335 m    0.669 m",
-        "Sharp to                          0.497 m     1.98 m",
-        "Pixels across the target            250.0      100.0",
-        "Advance per measurement           4.00 mm    4.00 mm",
-        "Pixel across the line             2.00 mm    5.00 mm",
-        "Gap between measurements          2.00 mm     0.0 mm",
-        "Coverage                             50 %      100 %",
-        "Frequency without gaps from      500.0 Hz   200.0 Hz",
-        "Averaging without gaps, at most         2          5",
+        "Distance                                  0.400 m     1.00 m",
+        "Area width B                              2.00 mm    5.00 mm",
+        "Area height H                            400.0 mm  1000.0 mm",
+        "Pixel width b                             2.00 mm    5.00 mm",
+        "Pixel height h                            2.00 mm    5.00 mm",
+        "Spot width (1 x 3 pixels)                 2.00 mm    5.00 mm",
+        "Spot height (1 x 3 pixels)                6.00 mm   15.00 mm",
+        "Smallest target width (moving)            5.00 mm    8.00 mm",
+        "Smallest target height (moving)           6.00 mm    15.0 mm",
+        "Tilted: centre to near edge              179.2 mm   448.0 mm",
+        "Tilted: centre to far edge               324.7 mm   811.7 mm",
+        "Tilted: area height H                    503.9 mm  1259.7 mm",
+        "Tilted: area width at the near edge       1.55 mm    3.88 mm",
+        "Tilted: area width at the far edge        2.81 mm    7.03 mm",
+        "Tilted: pixel height h at the near edge   1.39 mm    3.48 mm",
+        "Tilted: pixel height h                    2.31 mm    5.77 mm",
+        "Tilted: pixel height h at the far edge    4.55 mm   11.36 mm",
+        "Tilted: pixel width b at the near edge    1.55 mm    3.88 mm",
+        "Tilted: pixel width b                     2.00 mm    5.00 mm",
+        "Tilted: pixel width b at the far edge     2.81 mm    7.01 mm",
+        "Tilted: spot height at the near edge      4.20 mm   10.50 mm",
+        "Tilted: spot height                       6.93 mm   17.32 mm",
+        "Tilted: spot height at the far edge      13.53 mm   33.82 mm",
+        "Tilted: spot width at the near edge       1.56 mm    3.89 mm",
+        "Tilted: spot width                        2.00 mm    5.00 mm",
+        "Tilted: spot width at the far edge        2.79 mm    6.99 mm",
+        "Sharp from                                0.335 m    0.669 m",
+        "Sharp to                                  0.497 m     1.98 m",
+        "Pixels across the target                    250.0      100.0",
+        "Advance per scan                          1.00 mm    1.00 mm",
+        "Pixel across the line                     2.00 mm    5.00 mm",
+        "Gap between samples                        0.0 mm     0.0 mm",
+        "Coverage                                    100 %      100 %",
+        "One value spans                           5.00 mm    8.00 mm",
+        "Sampling without gaps from               500.0 Hz   200.0 Hz",
         "",
         "Notes",
         "- 0.400 m lies below the lens's minimum distance of 0.500 m: the figures are those at 0.400 m.",
-        "- At 0.400 m the target moves 4.00 mm per measurement and a pixel covers 2.00 mm across the line: gaps of "
-        "2.00 mm; no gaps from 500.0 Hz on, with averaging 2 at most.",
+        "- At 0.400 m the lens images 2.5 % less than shown: thin-lens field 1.95 x 390.0 mm.",
+        "- The detection, recognition and identification ranges are geometric only (1.5 / 6 / 12 pixels "
+        "across the target size, data-sheet criteria): atmosphere, contrast and detector noise shorten them.",
     };
     EXPECT_EQ(english, expected);
 
     const std::vector<std::string> german =
         PlanReportLines("Line", "* F10", plan, UnitSystem::Metric, Language::German);
-    EXPECT_EQ(german[4], "Messobjekt                       bewegt mit 1 m/s, 4 Akkumulation(en)");
-    EXPECT_EQ(german[10], "Abstandsverh\xE4ltnis, 3 x 3 Pixel  67:1");
-    EXPECT_EQ(german[21], "Messfeldh\xF6he H                       400.0 mm  1000.0 mm");
-    EXPECT_EQ(german.back(), "- Bei 0.400 m r\xFC"
-                             "ckt das Messobjekt je Messung 4.00 mm vor, ein Pixel erfasst quer zur Zeile 2.00 mm: "
-                             "L\xFC"
-                             "cken von 2.00 mm; ohne L\xFC"
-                             "cken ab 500.0 Hz, mit h\xF6"
-                             "chstens 2 Akkumulation(en).");
+    EXPECT_EQ(german[4], "Messobjekt                              bewegt mit 1 m/s, 4 Akkumulation(en)");
+    EXPECT_EQ(german[11], "Abstandsverh\xE4ltnis, 1 x 3 Pixel         67:1");
+    EXPECT_EQ(german[26], "Messfeldh\xF6he H                           400.0 mm  1000.0 mm");
+    EXPECT_EQ(german[german.size() - 2], "- Bei 0.400 m bildet das Objektiv 2.5 % weniger ab als angegeben: die "
+                                         "d\xFCnne Linse ergibt ein Messfeld von 1.95 x 390.0 mm.");
 }
 
 // Figures that do not exist show the marker; a close-up lens shows none of the angle-based
@@ -532,7 +758,8 @@ TEST(PlanTexts, RowsThatApplyAndMissingFigures)
     EXPECT_EQ(text("distanceM", closeUp, closeColumn, Language::English), "0.200 m");
 
     const PlanResult plain = CalculatePlan(Subject(kArea), Request({2}, 3, 80));
-    EXPECT_EQ(PlanFiguresShown(plain, PlanFigureScope::Column).size(), 14u); // sizes, spot, five tilted, sharpness
+    // Sizes and spot, 17 tilted rows and the two of sharpness.
+    EXPECT_EQ(PlanFiguresShown(plain, PlanFigureScope::Column).size(), 26u);
     EXPECT_EQ(text("tilt.areaFar", plain, &plain.columns[0], Language::English), "--- mm");
     EXPECT_EQ(text("depthOfField.farM", plain, &plain.columns[0], Language::German), "unendlich");
     EXPECT_EQ(PlanFigureLabel(*FindPlanFigure("mfovHeight"), plain, Language::German),
@@ -540,11 +767,11 @@ TEST(PlanTexts, RowsThatApplyAndMissingFigures)
     EXPECT_EQ(PlanNoteText(plain.notes[0], plain, UnitSystem::Metric, Language::English),
               "Tilted by 80\xB0, the far edge of the area lies beyond the horizon: there is no far edge and no tilted "
               "height.");
+    // Beyond the horizon the far part of the field is seen at grazing angles.
     EXPECT_EQ(PlanNoteText(plain.notes[1], plain, UnitSystem::Metric, Language::German),
-              "Die Sichtlinie trifft die Oberfl\xE4"
-              "che unter 80\xB0 zur Normalen: \xFC"
-              "ber 60\xB0 f\xE4llt der Emissionsgrad der meisten Oberfl\xE4"
-              "chen, die Temperaturen werden zu niedrig gemessen.");
+              "Der Emissionsgrad f\xE4llt hier steil ab: die ferne Ecke des Messfelds wird streifend gesehen; \xFC"
+              "ber 60\xB0 messen die meisten Oberfl\xE4"
+              "chen zu niedrige Temperaturen.");
 }
 
 // The far edge of a tilted view is seen at the tilt plus half the vertical field: behind F10
@@ -595,11 +822,4 @@ TEST(Planning, FiguresThatCannotExistStayEmpty)
     EXPECT_FALSE(column.depthOfField.has_value());
     EXPECT_EQ(PlanFigureText(*FindPlanFigure("areaWidth"), plan, &column, UnitSystem::Metric, Language::English),
               "--- mm");
-
-    // 100 pixel angles of 2 atan(0.5) reach past 180 degrees: no spot, no spot ratio.
-    subject.lens.focalLength = 0.1f;
-    const PlanResult wide = CalculatePlan(subject, Request({1}, 100));
-    EXPECT_TRUE(wide.distanceToSpotPixel.has_value());
-    EXPECT_FALSE(wide.distanceToSpotMfov.has_value());
-    EXPECT_FALSE(wide.columns[0].mfovWidth.has_value());
 }

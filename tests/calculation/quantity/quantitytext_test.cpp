@@ -69,6 +69,9 @@ TEST(QuantityText, BoundsRoundInwards)
         {0.3059, true, UnitSystem::Metric, "0.305"},
         {2.0839, true, UnitSystem::Metric, "2.08"},
         {0.78125, false, UnitSystem::Metric, "0.782"},
+        // A lower end rounded up into the next decade keeps three figures.
+        {0.9995, false, UnitSystem::Metric, "1.00"},
+        {9.9951, false, UnitSystem::Metric, "10.00"},
         // Within a rounding error of the digit, a bound stays on it.
         {1.2499999999, true, UnitSystem::Metric, "1.25"},
         {124.99995, true, UnitSystem::Metric, "125.00"},

@@ -30,6 +30,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStandardItemModel>
 #include <QTest>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
@@ -344,19 +345,88 @@ TEST_F(MainWindowTest, CloseUpLensGreysTheDistancesAndRelabelsTheLensGrid)
     EXPECT_EQ(cell(Main::LensGrid, 4, 0), "Blendenzahl");
 }
 
-TEST_F(MainWindowTest, TypedTextInTheListsChangesNothing)
+// A typed name completes to a catalogue entry and chooses it as a choice from the list
+// does; a text that names none goes back when the box is left.
+TEST_F(MainWindowTest, TypedTextInTheCameraListChoosesTheEntryItCompletesTo)
+{
+    struct Case
+    {
+        const char* typed;
+        bool enter; // Enter, or else the focus leaves
+        int camera;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"Area B", true, kCameraMixed, "Area B"},
+        {"area", true, kCameraMixed, "Area B"},    // the first entry starting with it, any case
+        {"d", true, kCameraWithoutLens, "Area D"}, // none starts with it: the first holding it
+        {"Line C", false, kCameraOtherLine, "Line C"},
+        {"Line", false, kCameraLine, "Line A"}, // not a name: back to the chosen entry
+        {"xyz", true, kCameraLine, "Line A"},
+        {"Custom", true, kCameraLine, "Line A"}, // the calculator's entry is no catalogue entry
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        TestWindow& w = start();
+        QLineEdit* edit = cameraList()->lineEdit();
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, QString::fromUtf8(c.typed));
+        if (c.enter)
+            QTest::keyClick(edit, Qt::Key_Return);
+        w.control(Main::DistanceS1Field)->setFocus();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(w.selection().currentCamera, c.camera);
+        EXPECT_EQ(cameraList()->currentIndex(), c.camera);
+        EXPECT_EQ(cameraList()->currentText(), QString::fromUtf8(c.shown));
+        EXPECT_EQ(w.customSensorRequests, 0);
+        window.reset();
+    }
+}
+
+TEST_F(MainWindowTest, TypedLensChoosesItsEntryAndCalculateNeverComputesAnotherCamera)
 {
     TestWindow& w = start();
+    chooseCamera(kCameraMixed);
+    QLineEdit* lens = lensList()->lineEdit();
+    lens->setFocus();
+    lens->selectAll();
+    QTest::keyClicks(lens, QStringLiteral("l5"));
+    QTest::keyClick(lens, Qt::Key_Return);
+    EXPECT_EQ(w.selection().currentLensEntry, 1);
+    EXPECT_EQ(lensList()->currentText(), QStringLiteral("L5"));
+
+    // A name typed and Calculate pressed at once: Calculate computes what the box shows.
+    QLineEdit* camera = cameraList()->lineEdit();
+    camera->setFocus();
+    camera->selectAll();
+    QTest::keyClicks(camera, QStringLiteral("line c"));
+    click(Main::CalculateButton);
+    EXPECT_EQ(w.selection().currentCamera, kCameraOtherLine);
+    EXPECT_EQ(cameraList()->currentText(), QStringLiteral("Line C"));
+    ResultsWindow& results = w.resultsWindow();
+    auto* setup = results.control(Results::SetupGrid)->findChild<FlexGridControl*>();
+    ASSERT_NE(setup, nullptr);
+    EXPECT_EQ(utf8(setup->cellText(0, 1)), "Line C");
+}
+
+// The list is a model over the catalogue: thousands of cameras are no items.
+TEST_F(MainWindowTest, CameraListIsAModelOverTheCatalogue)
+{
+    std::string catalogue = "3000 1\n";
+    for (int camera = 0; camera < 3000; ++camera)
+        catalogue += "Bench TA-" + std::to_string(10000 + camera) + "\n320 240 0.025 0.025 0 0 50\n1\n";
+    catalogue += "1\nL0\n0 0 1.0 15.0 8.0 14.0 0 0.3 0 0 0\n";
+    TestWindow& w = start(catalogue);
+    EXPECT_EQ(cameraList()->count(), 3001);
+    EXPECT_EQ(qobject_cast<QStandardItemModel*>(cameraList()->model()), nullptr);
     QLineEdit* edit = cameraList()->lineEdit();
     edit->setFocus();
     edit->selectAll();
-    QTest::keyClicks(edit, QStringLiteral("Area B"));
+    QTest::keyClicks(edit, QStringLiteral("bench ta-12345"));
     QTest::keyClick(edit, Qt::Key_Return);
-    w.control(Main::DistanceS1Field)->setFocus();
-    QCoreApplication::processEvents();
-    EXPECT_EQ(w.selection().currentCamera, kCameraLine);
-    EXPECT_EQ(cell(Main::PixelGrid, 0, 1), "1  ");
-    EXPECT_EQ(lensList()->itemText(0), QStringLiteral("* L0"));
+    EXPECT_EQ(w.selection().currentCamera, 2345);
+    EXPECT_EQ(cameraList()->currentText(), QStringLiteral("Bench TA-12345"));
 }
 
 TEST_F(MainWindowTest, WheelTurnsOnlyTheListThatHasTheFocus)
@@ -841,7 +911,12 @@ TEST_P(MainWindowCatalogueFailure, ShowsTheMessageAndEndsWithExitCodeOne)
     } else {
         EXPECT_EQ(firstLine, failure.message);
     }
-    EXPECT_EQ(shown.substr(lineEnd + 1), QFileInfo(workDir.path()).canonicalFilePath().toStdString() + "/data.txt");
+    std::string path = QFileInfo(workDir.path()).canonicalFilePath().toStdString() + "/data.txt";
+    // A missing file says what to do, in a third line.
+    if (!failure.fileText)
+        path += "\nStart lumaro-launch to use the sample catalogue, or put a data.txt into this folder (a sample is "
+                "in " LUMARO_TEST_SAMPLE_CATALOGUE ").";
+    EXPECT_EQ(shown.substr(lineEnd + 1), path);
     EXPECT_FALSE(window->isVisible());
 }
 
@@ -855,8 +930,10 @@ TEST_F(MainWindowTest, CatalogueMessageGivesAFolderNameOutsideAsciiReadably)
     window = std::make_unique<TestWindow>();
     EXPECT_FALSE(window->OnInitDialog());
     EXPECT_EQ(desktop.messagesUtf8(),
-              (std::vector<std::string>{"Konfigurationsfile nicht vorhanden !\n"
-                                        + QFileInfo(folder).canonicalFilePath().toStdString() + "/data.txt"}));
+              (std::vector<std::string>{
+                  "Konfigurationsfile nicht vorhanden !\n" + QFileInfo(folder).canonicalFilePath().toStdString()
+                  + "/data.txt\nStart lumaro-launch to use the sample catalogue, or put a data.txt "
+                    "into this folder (a sample is in " LUMARO_TEST_SAMPLE_CATALOGUE ")."}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, MainWindowCatalogueFailure,

@@ -177,10 +177,10 @@ TEST_F(PlannerTest, ATaskGivesTheFindersPairsInItsOrder)
     task.distance = 1;
     task.detail = 5;
     const std::vector<std::string> expected = FinderPairs(task);
-    ASSERT_EQ(expected.size(), 3u);
+    ASSERT_EQ(expected.size(), 5u);
     EXPECT_EQ(Shown(window->pairsView()), expected);
-    EXPECT_EQ(Utf8(window->statusText()), "3 pairs fit, 6 cameras without a fitting lens.");
-    EXPECT_EQ(window->missesView()->model()->rowCount(), 6);
+    EXPECT_EQ(Utf8(window->statusText()), "5 pairs fit, 4 cameras without a fitting lens.");
+    EXPECT_EQ(window->missesView()->model()->rowCount(), 4);
     EXPECT_EQ(Utf8(window->pairsView()->model()->headerData(0, Qt::Vertical).toString()), "1");
     // The best pair is selected, charted and described.
     ASSERT_TRUE(window->selectedPair());
@@ -203,11 +203,11 @@ TEST_F(PlannerTest, ATaskGivesTheFindersPairsInItsOrder)
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
                       QPoint(header->sectionViewportPosition(pixelColumn) + 5, header->height() / 2));
     std::vector<std::string> sorted = Shown(window->pairsView());
-    EXPECT_EQ(sorted.front(), expected.front()); // 0.8 mm first
-    EXPECT_EQ(sorted.back(), expected.back());   // 1.5 mm last
+    EXPECT_EQ(sorted.front(), expected.front());         // 0.8 mm first
+    EXPECT_EQ(sorted[2], "Lumaro TA-640 | LW 45\u00B0"); // 1.54 mm third, before the two of 1.67 mm
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
                       QPoint(header->sectionViewportPosition(pixelColumn) + 5, header->height() / 2));
-    EXPECT_EQ(Shown(window->pairsView()).front(), expected.back());
+    EXPECT_EQ(Shown(window->pairsView()).back(), expected.front());
     // Ctrl+Shift+C copies in the table's order.
     QTest::keyClick(window.get(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     std::istringstream lines(CodePage::toUtf8(desktop.clipboard));
@@ -215,9 +215,9 @@ TEST_F(PlannerTest, ATaskGivesTheFindersPairsInItsOrder)
     std::getline(lines, line);
     EXPECT_EQ(line, "# Task: Target 400 x 300 mm at 1 m, detail 5 mm, stationary");
     std::getline(lines, line);
-    EXPECT_EQ(line.rfind("Rank\tCamera\tLens\t", 0), 0u) << line;
+    EXPECT_EQ(line.rfind("Rank	Camera	Lens	", 0), 0u) << line;
     std::getline(lines, line);
-    EXPECT_EQ(line.rfind("3\tLumaro TA-640\tLW 45°\t", 0), 0u) << line;
+    EXPECT_NE(line.find("	1.67	1.67	"), std::string::npos) << line;
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
                       QPoint(header->sectionViewportPosition(pixelColumn) + 5, header->height() / 2));
     EXPECT_EQ(Shown(window->pairsView()), expected);
@@ -226,7 +226,7 @@ TEST_F(PlannerTest, ATaskGivesTheFindersPairsInItsOrder)
 TEST_F(PlannerTest, BadInputShowsNoRowsAndSaysWhy)
 {
     enter("400", "300", "1", "5");
-    ASSERT_EQ(window->pairsView()->model()->rowCount(), 3);
+    ASSERT_EQ(window->pairsView()->model()->rowCount(), 5);
     type(TaskField::Distance, "1,5");
     EXPECT_EQ(window->pairsView()->model()->rowCount(), 0);
     EXPECT_EQ(window->missesView()->model()->rowCount(), 0);
@@ -242,7 +242,7 @@ TEST_F(PlannerTest, BadInputShowsNoRowsAndSaysWhy)
 
     type(TaskField::Distance, "1");
     QTest::keyClick(window->field(TaskField::Distance), Qt::Key_Return);
-    EXPECT_EQ(window->pairsView()->model()->rowCount(), 3);
+    EXPECT_EQ(window->pairsView()->model()->rowCount(), 5);
     EXPECT_FALSE(window->statusIsError());
     EXPECT_TRUE(window->field(TaskField::Distance)->toolTip().isEmpty());
 
@@ -258,8 +258,8 @@ TEST_F(PlannerTest, FollowsTheLanguageAtOnce)
     window->applyLanguage(Language::German);
     EXPECT_EQ(Utf8(window->windowTitle()), "Planung");
     EXPECT_EQ(Utf8(window->pairsView()->model()->headerData(0, Qt::Horizontal).toString()), "Kamera");
-    EXPECT_EQ(Utf8(window->pairsView()->model()->index(2, 9).data().toString()), "0.407 bis 1.04");
-    EXPECT_EQ(Utf8(window->statusText()), "3 Paare passen, 6 Kameras ohne passendes Objektiv.");
+    EXPECT_EQ(Utf8(window->pairsView()->model()->index(2, 9).data().toString()), "0.407 bis 1.08");
+    EXPECT_EQ(Utf8(window->statusText()), "5 Paare passen, 4 Kameras ohne passendes Objektiv.");
     EXPECT_EQ(Utf8(window->figuresView()->model()->index(0, 0).data().toString()), "Rang in der Tabelle");
     type(TaskField::Width, "0");
     EXPECT_EQ(Utf8(window->statusText()), "Breite des Messobjekts (mm): \"0\" ist nicht größer als 0");
@@ -542,7 +542,8 @@ TEST_F(PlannerTest, KnowsWhetherItsTaskIsSavedAndAsksToSaveIt)
     EXPECT_EQ(CodePage::toUtf8(desktop.questions[2].text), "Die Aufgabe der Planung speichern?");
     EXPECT_EQ(desktop.questions[2].buttons, (std::vector<std::string>{"Speichern", "Verwerfen"}));
     ASSERT_EQ(chosen.size(), 1u);
-    EXPECT_TRUE(chosen.front().endsWith(QStringLiteral(".json"))) << Utf8(chosen.front());
+    // New task files get their own extension.
+    EXPECT_TRUE(chosen.front().endsWith(QStringLiteral(".lumaro-task"))) << Utf8(chosen.front());
     EXPECT_FALSE(window->hasUnsavedTask());
     EXPECT_NE(ContentOf(second.toStdString()).find("\"distance\": \"2\""), std::string::npos);
 }
@@ -725,6 +726,9 @@ TEST_F(PlannerTest, FiguresShowThePlansRowsInItsOrder)
         if (moving)
             arguments << "--moving"
                       << "--speed" << c.speed;
+        // The detail bounds a moving target's averaging.
+        if (moving && *c.detail)
+            arguments << "--detail" << c.detail;
         if (*c.targetSize)
             arguments << "--target-size" << c.targetSize;
         QProcess calc;
@@ -1125,8 +1129,8 @@ TEST_F(PlannerTest, ChartFollowsThePalette)
 TEST_F(PlannerTest, AMovingTargetHasItsOwnColumnBesideTheSpot)
 {
     window->movingChoice()->click();
-    type(TaskField::Speed, QStringLiteral("3"));
-    enter("1200", "100", "1.5");
+    type(TaskField::Speed, QStringLiteral("1"));
+    enter("400", "300", "1");
     QStringList headers;
     for (int column = 0; column < window->pairsView()->model()->columnCount(); ++column)
         headers << HeaderOf(window->pairsView(), column);
@@ -1134,8 +1138,9 @@ TEST_F(PlannerTest, AMovingTargetHasItsOwnColumnBesideTheSpot)
                                         "Smallest target, moving (mm)|Pixels on target|D:S 3 x 3|D:S 1 pixel|"
                                         "Fits at (m)");
     const QAbstractItemModel* pairs = window->pairsView()->model();
-    EXPECT_EQ(Utf8(pairs->index(0, 5).data().toString()), "7.26 x 7.26");
-    EXPECT_EQ(Utf8(pairs->index(0, 6).data().toString()), "10.3 x 7.26");
+    // TA-640 behind LW 24° at 1 m: the 2.40 mm spot, widened along the motion by 66.7 mm.
+    EXPECT_EQ(Utf8(pairs->index(0, 5).data().toString()), "2.40 x 2.40");
+    EXPECT_EQ(Utf8(pairs->index(0, 6).data().toString()), "2.40 x 69.1");
 }
 
 // Copy table and the exports: the task first, one number per cell; CSV and TSV chosen by the
@@ -1152,12 +1157,12 @@ TEST_F(PlannerTest, CopyAndExportGiveATableToCalculateWith)
             lines.push_back(line);
         return lines;
     }();
-    ASSERT_EQ(copied.size(), 6u);
+    ASSERT_EQ(copied.size(), 8u);
     EXPECT_EQ(copied[0], "# Task: Target 400 x 300 mm at 1 m, detail 5 mm, stationary");
     EXPECT_EQ(copied[1], "# Catalogue: /home/a/Kataloge/data.txt");
     EXPECT_EQ(copied[3], "1\tLumaro TA-640\t* LW 24°\tnormal\t512.0\t384.0\t0.800\t0.800\t2.40\t2.40\t500\t375\t"
                          "417\t1250\t0.782\t2.08");
-    EXPECT_EQ(Utf8(window->statusText()), "3 pairs copied to the clipboard.");
+    EXPECT_EQ(Utf8(window->statusText()), "5 pairs copied to the clipboard.");
 
     const QString csv = QString::fromStdString(folder.filePath("table.csv").string());
     window->setFileChooser([&](const QString&, const QString&, const QString&, bool) { return csv; });
@@ -1229,8 +1234,10 @@ void TypeTask(PlannerWindow& planner, const char* width, const char* height, con
 } // namespace
 
 // A moving task goes over whole: the moving target chosen, speed, averaging and the three
-// distances written, and Calculate gives the planner's smallest target at the task distance.
-TEST_F(PlannerInMainWindowTest, UseInMainWindowCarriesAMovingTaskAndCalculateGivesThePlannersFigures)
+// distances written, and Calculate gives the planner's area and pixel at the task distance.
+// (Its smallest moving target is the results window's own, the blur added to the spot as it
+// always was, where the planner samples a line camera's scans.)
+TEST_F(PlannerInMainWindowTest, UseInMainWindowCarriesAMovingTaskAndCalculateGivesThePlannersNumbers)
 {
     PlannerWindow* planner = OpenPlanner(*window);
     ASSERT_NE(planner, nullptr);
@@ -1243,7 +1250,7 @@ TEST_F(PlannerInMainWindowTest, UseInMainWindowCarriesAMovingTaskAndCalculateGiv
     EXPECT_TRUE(window->isItemShown(Main::SpeedField));
     const std::pair<int, const char*> fields[] = {{Main::DistanceS1Field, "1.46"},
                                                   {Main::DistanceS2Field, "1.5"},
-                                                  {Main::DistanceS3Field, "20.04"},
+                                                  {Main::DistanceS3Field, "62"},
                                                   {Main::SpeedField, "3"},
                                                   {Main::AveragingField, "1"}};
     for (const auto& [id, text] : fields)
@@ -1253,15 +1260,19 @@ TEST_F(PlannerInMainWindowTest, UseInMainWindowCarriesAMovingTaskAndCalculateGiv
     ASSERT_TRUE(desktop.messages.empty()) << desktop.messagesUtf8().front();
     CMSFlexGrid& distances = window->resultsWindow().grid(ResultGrid::Distance);
     EXPECT_EQ(distances.GetTextMatrix(0, 2), "1.50 m    ");
-    // The planner's figures at 1.5 m: smallest target 10.3 x 7.26 mm, moving.
-    EXPECT_EQ(distances.GetTextMatrix(5, 2), "10.3 mm    ");
-    EXPECT_EQ(distances.GetTextMatrix(6, 2), "7.3 mm    ");
+    EXPECT_EQ(distances.GetTextMatrix(5, 0), "Minimum Target Width (moving)");
+    // At S2 the area and the pixel are the planner's figures, to the results' last digit.
     const QAbstractItemModel* figures = planner->figuresView()->model();
-    std::map<std::string, std::string> figure;
+    std::map<std::string, double> figure;
     for (int row = 0; row < figures->rowCount(); ++row)
-        figure[Utf8(figures->index(row, 0).data().toString())] = Utf8(figures->index(row, 1).data().toString());
-    EXPECT_EQ(figure["Smallest target width (moving)"], "10.3 mm");
-    EXPECT_EQ(figure["Smallest target height (moving)"], "7.26 mm");
+        figure[Utf8(figures->index(row, 0).data().toString())] =
+            figures->index(row, 1).data().toString().section(QLatin1Char(' '), 0, 0).toDouble();
+    const std::pair<int, const char*> sizes[] = {
+        {1, "Area width B"}, {2, "Area height H"}, {3, "Pixel width b"}, {4, "Pixel height h"}};
+    for (const auto& [row, label] : sizes) {
+        const double shown = std::stod(distances.GetTextMatrix(row, 2));
+        EXPECT_NEAR(shown, figure[label], 0.05) << label;
+    }
 
     // A stationary task takes the stationary target back, its fields hidden again.
     for (QRadioButton* choice : planner->findChildren<QRadioButton*>())
