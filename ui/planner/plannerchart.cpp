@@ -6,6 +6,7 @@
 #include <QAreaSeries>
 #include <QChart>
 #include <QFocusEvent>
+#include <QGraphicsRectItem>
 #include <QGraphicsSimpleTextItem>
 #include <QKeyEvent>
 #include <QLegend>
@@ -367,13 +368,22 @@ void PlannerChart::draw()
 
 void PlannerChart::addMarkLabel(QLineSeries* line, const QString& text, const QColor& colour, bool vertical)
 {
-    auto* item = new QGraphicsSimpleTextItem(text, chart());
+    // On a ground of the chart's own colour, so that a curve crossing it does not hide it.
+    QColor ground = palette().color(QPalette::Base);
+    ground.setAlpha(200);
+    auto* box = new QGraphicsRectItem(chart());
+    box->setBrush(ground);
+    box->setPen(Qt::NoPen);
+    box->setZValue(20);
+    auto* item = new QGraphicsSimpleTextItem(text, box);
     item->setBrush(colour);
     QFont font = this->font();
     font.setPointSizeF(font.pointSizeF() * 0.9);
     item->setFont(font);
-    item->setZValue(20);
-    markLabels_.push_back(MarkLabel{item, line, vertical});
+    const QRectF bounds = item->boundingRect();
+    item->setPos(2, 0);
+    box->setRect(QRectF(0, 0, bounds.width() + 4, bounds.height()));
+    markLabels_.push_back(MarkLabel{box, item, line, vertical});
 }
 
 void PlannerChart::placeMarkLabels()
@@ -386,7 +396,7 @@ void PlannerChart::placeMarkLabels()
         const QList<QPointF> points = label.line->points();
         if (points.size() < 2 || plot.isEmpty())
             continue;
-        const QRectF bounds = label.item->boundingRect();
+        const QRectF bounds = label.box->rect();
         const QPointF at = chart()->mapToPosition(points.front(), label.line);
         QPointF position;
         if (label.vertical) {
@@ -401,10 +411,13 @@ void PlannerChart::placeMarkLabels()
                 if (here.intersects(other))
                     position.setX(other.right() + bounds.height());
             }
+            // No room to the right within the plot: beneath the line at its left end.
+            if (position.x() + bounds.width() > plot.right())
+                position = QPointF(plot.left() + 4, std::min(at.y() + 1, plot.bottom() - bounds.height()));
         }
-        label.item->setPos(position);
+        label.box->setPos(position);
         placed.emplace_back(position, bounds.size());
-        label.item->setVisible(plot.contains(QPointF(plot.center().x(), position.y() + 1)));
+        label.box->setVisible(plot.contains(QPointF(plot.center().x(), position.y() + 1)));
     }
 }
 

@@ -12,6 +12,7 @@
 #include <optional>
 #include <vector>
 
+class QGraphicsRectItem;
 class QGraphicsSimpleTextItem;
 class QLineSeries;
 class QLogValueAxis;
@@ -105,6 +106,7 @@ protected:
 private:
     struct MarkLabel
     {
+        QGraphicsRectItem* box = nullptr; // the label's ground, which it stands on
         QGraphicsSimpleTextItem* item = nullptr;
         QLineSeries* line = nullptr;
         bool vertical = false;

@@ -72,12 +72,17 @@ constexpr int kDebounceMs = 120;
 constexpr int kCurvePoints = 41;
 // Column widths follow the first rows only: a catalogue of thousands must not be measured whole.
 constexpr int kMeasuredRows = 40;
-// The task's column takes this share of the window's width, within these many characters.
-constexpr double kTaskShare = 0.27;
+// The task's column takes this share of the window's width, within these many characters; a
+// smaller share on a narrow window, where the table needs every pixel.
+constexpr double kTaskShare = 0.31;
+constexpr double kNarrowTaskShare = 0.27;
+constexpr int kNarrowWindow = 1200;
 constexpr int kTaskLeastCharacters = 34;
-constexpr int kTaskMostCharacters = 62;
+constexpr int kTaskMostCharacters = 80;
 // A pair's figures column shows its camera and lens whole up to this many characters.
 constexpr int kFigureHeadingCharacters = 28;
+// The notes take this many lines at most; more scroll.
+constexpr int kNotesLines = 7;
 
 bool IsBlank(const std::string& text)
 {
@@ -159,7 +164,7 @@ PlannerWindow::PlannerWindow(const Catalogue& catalogue, Language language, UseP
     // A task nobody has typed is nothing to save.
     savedTask_ = currentTaskFile();
     // Large enough for the table's columns and the chart, within the screen.
-    QSize size(1440, 880);
+    QSize size(1600, 960);
     if (const QScreen* screen = this->screen())
         size = size.boundedTo(screen->availableGeometry().size() * 0.95);
     resize(size);
@@ -197,13 +202,24 @@ void PlannerWindow::buildWidgets()
     // screen is too low for it.
     leftRows_ = new QSplitter(Qt::Vertical, columns_);
     leftRows_->setChildrenCollapsible(false);
-    taskScroll_ = new QScrollArea(leftRows_);
+    // The task's fields scroll; its file buttons stay beneath them in sight.
+    auto* taskPanel = new QWidget(leftRows_);
+    auto* taskLayout = new QVBoxLayout(taskPanel);
+    taskLayout->setContentsMargins(0, 0, 0, 0);
+    taskScroll_ = new QScrollArea(taskPanel);
     taskScroll_->setWidgetResizable(true);
     taskScroll_->setFrameShape(QFrame::NoFrame);
     taskScroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Its fields take the focus, not the area around them.
     taskScroll_->setFocusPolicy(Qt::NoFocus);
     taskScroll_->setWidget(buildTaskPanel(taskScroll_));
+    taskLayout->addWidget(taskScroll_, 1);
+    auto* fileButtons = new FlowLayout;
+    openButton_ = new QPushButton(taskPanel);
+    saveButton_ = new QPushButton(taskPanel);
+    fileButtons->addWidget(openButton_);
+    fileButtons->addWidget(saveButton_);
+    taskLayout->addLayout(fileButtons);
     buildFiguresPanel(leftRows_);
     leftRows_->setStretchFactor(0, 0);
     leftRows_->setStretchFactor(1, 1);
@@ -283,13 +299,6 @@ QWidget* PlannerWindow::buildTaskPanel(QWidget* parent)
     addField(TaskField::Averaging, Decoded(defaults.averaging));
     addField(TaskField::TargetSize, QString());
     layout->addWidget(taskGroup_);
-
-    auto* fileButtons = new FlowLayout;
-    openButton_ = new QPushButton(panel);
-    saveButton_ = new QPushButton(panel);
-    fileButtons->addWidget(openButton_);
-    fileButtons->addWidget(saveButton_);
-    layout->addLayout(fileButtons);
     layout->addStretch(1);
     return panel;
 }
@@ -318,17 +327,30 @@ QWidget* PlannerWindow::buildFiguresPanel(QWidget* parent)
     // A pair's column is headed by its camera above its lens; a name too long for any column
     // is shortened in the middle and shown whole as the header's tool tip.
     figuresView_->horizontalHeader()->setTextElideMode(Qt::ElideMiddle);
-    figuresView_->horizontalHeader()->setStretchLastSection(true);
+    // The columns take the widths the fit gives them: a stretched last one would keep a width
+    // the view once had.
+    figuresView_->horizontalHeader()->setStretchLastSection(false);
     // In a narrow column the labels wrap, so that the values stay in sight.
     figuresView_->setWordWrap(true);
     figuresView_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     figuresView_->viewport()->installEventFilter(this);
     layout->addWidget(figuresView_, 1);
-    notesLabel_ = new QLabel(panel);
+    // The notes beneath, scrolled where they are many, so that the figures keep their room.
+    auto* notesArea = new QScrollArea(panel);
+    notesArea->setObjectName(QStringLiteral("notesArea"));
+    notesArea->setWidgetResizable(true);
+    notesArea->setFrameShape(QFrame::NoFrame);
+    notesArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    notesArea->setFocusPolicy(Qt::NoFocus);
+    notesArea->setMaximumHeight(notesArea->fontMetrics().lineSpacing() * kNotesLines);
+    notesArea->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    notesLabel_ = new QLabel(notesArea);
     notesLabel_->setWordWrap(true);
     notesLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     notesLabel_->setTextFormat(Qt::PlainText);
-    layout->addWidget(notesLabel_);
+    notesLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    notesArea->setWidget(notesLabel_);
+    layout->addWidget(notesArea);
     return panel;
 }
 
@@ -657,11 +679,13 @@ void PlannerWindow::followWidth()
         return;
     const int character = fontMetrics().averageCharWidth();
     const int total = std::max(0, columns_->width() - columns_->handleWidth());
-    const int left = std::clamp(static_cast<int>(total * kTaskShare), character * kTaskLeastCharacters,
+    const double share = total < kNarrowWindow ? kNarrowTaskShare : kTaskShare;
+    const int left = std::clamp(static_cast<int>(total * share), character * kTaskLeastCharacters,
                                 std::max(character * kTaskLeastCharacters, character * kTaskMostCharacters));
     columns_->setSizes({left, std::max(0, total - left)});
     // The task whole where the height allows, the figures beneath it.
-    const int taskHeight = taskScroll_->widget()->sizeHint().height();
+    const QWidget* taskPanel = taskScroll_->parentWidget();
+    const int taskHeight = taskScroll_->widget()->sizeHint().height() + (taskPanel->height() - taskScroll_->height());
     const int height = leftRows_->height();
     const int top = std::min(taskHeight, static_cast<int>(height * 0.6));
     leftRows_->setSizes({top, std::max(0, height - top)});
@@ -1402,8 +1426,19 @@ void PlannerWindow::revertToSavedTask()
 
 void PlannerWindow::showHelp()
 {
-    if (!help_)
+    if (!help_) {
         help_ = new PlannerHelpWindow(language_, this);
+        // Over the planner, within its screen.
+        if (const QScreen* screen = this->screen()) {
+            const QRect available = screen->availableGeometry();
+            help_->resize(help_->size().boundedTo(available.size() * 0.8));
+            QRect placed(QPoint(0, 0), help_->size());
+            placed.moveCenter(frameGeometry().center());
+            placed.moveLeft(std::clamp(placed.left(), available.left(), available.right() - placed.width()));
+            placed.moveTop(std::clamp(placed.top(), available.top(), available.bottom() - placed.height()));
+            help_->move(placed.topLeft());
+        }
+    }
     help_->show();
     help_->raise();
     help_->activateWindow();
@@ -1422,6 +1457,13 @@ void PlannerWindow::fitFigureColumns()
                               + style->pixelMetric(QStyle::PM_SmallIconSize) + metrics.averageCharWidth();
     const int least = metrics.averageCharWidth() * 10;
     const int most = headerMetrics.averageCharWidth() * kFigureHeadingCharacters + headerPadding;
+    const QScrollBar* bar = figuresView_->verticalScrollBar();
+    const int available = figuresView_->viewport()->width()
+                          - (bar->isVisible() ? 0 : style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, bar)) - 1;
+    const int leastLabels = metrics.averageCharWidth() * 14;
+    const int pairs = std::max(1, figuresModel_->columnCount() - 1);
+    // One pair's values share the view with the labels; several pairs scroll side by side.
+    const int room = pairs == 1 ? std::max(least, available - leastLabels) : most;
     int values = 0;
     for (int column = 1; column < figuresModel_->columnCount(); ++column) {
         int widest = 0;
@@ -1431,7 +1473,9 @@ void PlannerWindow::fitFigureColumns()
         for (const QString& line :
              figuresModel_->headerData(column, Qt::Horizontal).toString().split(QLatin1Char('\n')))
             heading = std::max(heading, headerMetrics.horizontalAdvance(line));
-        const int width = std::max({least, widest + padding, std::min(heading + headerPadding, most)});
+        // A long value (a model's name) wraps within the column rather than widening it.
+        const int width = std::min(
+            room, std::max({least, std::min(widest + padding, most), std::min(heading + headerPadding, most)}));
         figuresView_->setColumnWidth(column, width);
         values += width;
     }
@@ -1439,11 +1483,7 @@ void PlannerWindow::fitFigureColumns()
     for (int row = 0; row < figuresModel_->rowCount(); ++row)
         labels = std::max(labels, metrics.horizontalAdvance(figuresModel_->index(row, 0).data().toString()));
     labels += padding;
-    const QScrollBar* bar = figuresView_->verticalScrollBar();
-    const int available = figuresView_->viewport()->width()
-                          - (bar->isVisible() ? 0 : style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, bar)) - 1;
-    figuresView_->setColumnWidth(0,
-                                 std::clamp(available - values, metrics.averageCharWidth() * 14, std::max(labels, 1)));
+    figuresView_->setColumnWidth(0, std::clamp(available - values, leastLabels, std::max(labels, 1)));
 }
 
 void PlannerWindow::fitPairColumns()

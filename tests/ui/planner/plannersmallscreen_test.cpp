@@ -60,7 +60,10 @@ TEST(PlannerSmallScreen, FitsA1024By768ScreenInBothLanguages)
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         window.field(TaskField::Width)->setText(c.moving ? QStringLiteral("1200") : QStringLiteral("400"));
         window.field(TaskField::Height)->setText(c.moving ? QStringLiteral("100") : QStringLiteral("300"));
-        window.field(TaskField::Distance)->setText(c.moving ? QStringLiteral("1.5") : QStringLiteral("0.8"));
+        window.field(TaskField::Distance)
+            ->setText(c.moving || c.compared == 0 ? QStringLiteral("1.5") : QStringLiteral("0.8"));
+        if (!c.moving && c.compared == 0)
+            window.field(TaskField::Detail)->setText(QStringLiteral("5"));
         if (c.moving) {
             window.movingChoice()->setChecked(true);
             window.field(TaskField::Speed)->setText(QStringLiteral("3"));
@@ -92,5 +95,11 @@ TEST(PlannerSmallScreen, FitsA1024By768ScreenInBothLanguages)
         EXPECT_FALSE(pairs->horizontalScrollBar()->isVisible());
         EXPECT_TRUE(screen.contains(GlobalRect(pairs->viewport())));
         EXPECT_TRUE(screen.contains(GlobalRect(window.chart())));
+        // One pair's figures, labels and values, in sight side by side.
+        if (c.compared == 0) {
+            EXPECT_FALSE(window.figuresView()->horizontalScrollBar()->isVisible())
+                << window.figuresView()->columnWidth(0) << " + " << window.figuresView()->columnWidth(1) << " in "
+                << window.figuresView()->viewport()->width();
+        }
     }
 }
