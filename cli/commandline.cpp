@@ -121,11 +121,12 @@ const char* UsageText()
   lumaro-calc custom [--pixels-h N] [--pixels-v N] [--pitch-h UM] [--pitch-v UM]
               [--focal-length MM] [--s1 M] ... [--s5 M] [--customized] [--mode 0|1|2|3]
               [--target-distance M] [--longer-dimension M] [--hfov DEG] [--vfov DEG] [--dfov DEG] [--json]
-  lumaro-calc find --width MM --height MM --distance M [--detail MM] [--mfov N]
-              [--moving --speed V [--averaging N]] [--catalogue FILE] [--language en|de]
-              [--units metric|imperial] [--json]
+  lumaro-calc find --width MM --height MM --distance M [--detail MM] [--mfov N] [--tilt DEG]
+              [--moving --speed V [--averaging N] [--sampling averaged|snapshot]]
+              [--catalogue FILE] [--language en|de] [--units metric|imperial] [--json]
   lumaro-calc plan [--catalogue FILE] [--camera N] [--lens N] [--distances M[,M...]] [--mfov N]
-              [--tilt DEG] [--moving --speed V [--averaging N]] [--target-size M]
+              [--tilt DEG] [--moving --speed V [--averaging N] [--sampling averaged|snapshot]
+              [--detail MM]] [--target-size M [--criteria datasheet|johnson|D,R,I]]
               [--language en|de] [--units metric|imperial] [--json]
 
 Runs one calculation without a window and prints what the results window holds.
@@ -144,21 +145,27 @@ fields and the results table.
 
 Find form: every camera with every lens offered for it, for a target of the given width
 and height (mm) at the distance (m). The optics measure on a spot of N x N pixels (--mfov,
-1 to 100, default 3): with --detail (mm) the spot must be no larger on either side, without
-it no larger than the target. The camera may be rotated by 90 degrees. A moving target
-travels along its height at V m/s; a line camera then lays its line across the width.
+1 to 100, default 3; a line camera's spot is N pixels along its line): with --detail (mm)
+the spot must be no larger on either side, without it no larger than the target. The
+camera may be rotated by 90 degrees. A target tilted by DEG (0 to below 90, from the
+surface's normal) is judged at its far end. A moving target travels along its height at
+V m/s; a line camera then lays its line across the width and scans at its highest
+frequency, averaging N consecutive scans (--sampling snapshot: one scan every N scans).
 Prints the fitting pairs, most whole pixels across the width first, with the distance to
-spot ratios of the N x N spot and of one pixel, then each camera without a fitting lens
-and why.
+spot ratios of the N x N spot and of one pixel, the range and the margin of the fit, then
+each camera without a fitting lens, its nearest lens, what fails and what would help.
 
 Plan form: the planning figures of camera N with entry N of its lens list (from 0) at the
-distances in metres (1 to 50 values above 0; 1,2,3): area, pixel and the spot of N x N
-pixels (--mfov, default 3), both distance to spot ratios, the target tilted by DEG (0 to
-below 90) from facing the camera, depth of field, the diffraction spot, with --moving the
-target moving at V m/s with averaging N (for a line camera also its sampling), and with
---target-size (m) pixels on the target and detection, recognition and identification
-ranges; then notes on what limits the installation. A close-up lens is planned at its
-working distance.
+distances in metres (1 to 50 values above the focal length; 1,2,3): area, pixel and the
+spot of N x N pixels (--mfov, default 3), both distance to spot ratios, the target tilted
+by DEG (0 to below 90) from its normal with its near and far edges, depth of field against
+the larger of pixel and diffraction spot, with --moving the target moving at V m/s with
+averaging N (for a line camera its sampling by the model chosen, and with --detail the
+averaging the detail allows), and with --target-size (m) pixels on the target and the
+detection, recognition and identification ranges by --criteria (datasheet 1.5/6/12,
+johnson 2/8/12.8 or three pixel counts); then notes on what limits the installation. A
+close-up lens is planned at its working distance. An option the others make meaningless
+is refused.
 
 --units imperial (find and plan) reads and writes lengths in inches, distances in feet and
 speeds in ft/s: --width 20 --distance 6.5 mean 20 in at 6.5 ft. Default: metric.

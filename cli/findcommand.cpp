@@ -18,10 +18,20 @@
 namespace {
 
 const std::vector<OptionSpec> kOptions{
-    {"width", true}, {"height", true},    {"distance", true},  {"detail", true},   {"moving", false},
-    {"speed", true}, {"averaging", true}, {"catalogue", true}, {"language", true}, {"json", false},
-    {"mfov", true},  {"units", true},     {"tilt", true},      {"sampling", true},
+    {"width", true},       {"height", true},    {"distance", true},  {"detail", true},   {"moving", false},
+    {"speed", true},       {"averaging", true}, {"catalogue", true}, {"language", true}, {"json", false},
+    {"mfov", true},        {"units", true},     {"tilt", true},      {"sampling", true}, {"mounting-height", true},
+    {"max-cameras", true},
 };
+
+constexpr const char* kMountingHeightOption = "mounting-height";
+
+std::vector<OptionSpec> FindOptions()
+{
+    std::vector<OptionSpec> options = kOptions;
+    options.insert(options.end(), SiteOptionSpecs().begin(), SiteOptionSpecs().end());
+    return options;
+}
 
 void Require(const CommandLine& options, const char* name)
 {
@@ -51,6 +61,20 @@ const char* OptionOf(TaskField field)
         return "averaging";
     case TaskField::TargetSize:
         return "target-size";
+    case TaskField::MountingHeight:
+    case TaskField::Horizontal:
+    case TaskField::Depression:
+    case TaskField::WindowDiameter:
+    case TaskField::WindowWidth:
+    case TaskField::WindowHeight:
+    case TaskField::WindowDistance:
+    case TaskField::WindowTransmission:
+    case TaskField::AirTemperature:
+    case TaskField::Humidity:
+    case TaskField::Across:
+    case TaskField::Overlap:
+    case TaskField::MaxCameras:
+        return SiteOptionOf(field, kMountingHeightOption);
     }
     return "width";
 }
@@ -58,9 +82,20 @@ const char* OptionOf(TaskField field)
 // The planner's reading of the task, so that both refuse the same inputs with the same words.
 MeasuringTask ReadTask(const CommandLine& options, UnitSystem units)
 {
-    Require(options, "width");
+    // Several cameras across cover the whole width; a camera above a floor has its distance.
+    if (options.has("width") && options.has("across"))
+        throw UsageError("--across is the target's whole width across the view: give --width or --across");
+    if (!options.has("across"))
+        Require(options, "width");
     Require(options, "height");
-    Require(options, "distance");
+    if (options.has("distance") && options.has(kMountingHeightOption))
+        throw UsageError("--mounting-height places the camera and so gives the distance: give --distance or "
+                         "--mounting-height");
+    if (options.has("tilt") && options.has(kMountingHeightOption))
+        throw UsageError("--mounting-height places the camera and so gives the tilt: give --tilt or "
+                         "--mounting-height");
+    if (!options.has(kMountingHeightOption))
+        Require(options, "distance");
     // A moving task without a speed would quietly be answered as a stationary one.
     CheckMovingOptions(options);
     const bool moving = options.has("moving");
@@ -75,6 +110,7 @@ MeasuringTask ReadTask(const CommandLine& options, UnitSystem units)
     texts.moving = moving;
     texts.speed = options.text("speed", "");
     texts.averaging = options.text("averaging", texts.averaging);
+    ReadSiteOptions(options, kMountingHeightOption, texts);
     TaskReading reading = ReadTaskFields(texts, units);
     // An empty --detail is refused like an empty required field, not taken as left out.
     if (options.has("detail") && texts.detail.find_first_not_of(" \t") == std::string::npos)
@@ -126,6 +162,10 @@ const char* ShortfallName(Shortfall::Kind kind)
         return "workingDistance";
     case Shortfall::Kind::SpotPixels:
         return "spotPixels";
+    case Shortfall::Kind::Window:
+        return "window";
+    case Shortfall::Kind::CamerasAcross:
+        return "camerasAcross";
     }
     return "detail";
 }
@@ -188,6 +228,34 @@ const char* OrientationName(CameraOrientation orientation)
     return orientation == CameraOrientation::Normal ? "normal" : "rotated";
 }
 
+// The site the task asks about: null where it gives none.
+void WriteSite(JsonWriter& json, const InstallationSite& site)
+{
+    if (const std::optional<ProtectiveWindow>& window = site.window) {
+        json.beginObject("window");
+        json.number("diameter", window->diameter.value_or(std::numeric_limits<double>::quiet_NaN()));
+        json.number("width", window->round() ? std::numeric_limits<double>::quiet_NaN() : window->width);
+        json.number("height", window->round() ? std::numeric_limits<double>::quiet_NaN() : window->height);
+        json.number("distance", window->distance);
+        json.number("transmission", window->transmission);
+        json.endObject();
+    } else {
+        json.null("window");
+    }
+    if (const std::optional<CamerasAcross>& across = site.across) {
+        json.beginObject("across");
+        json.number("width", across->width);
+        json.number("overlap", across->overlap.value_or(std::numeric_limits<double>::quiet_NaN()));
+        if (across->maxCameras)
+            json.integer("maxCameras", *across->maxCameras);
+        else
+            json.null("maxCameras");
+        json.endObject();
+    } else {
+        json.null("across");
+    }
+}
+
 std::string JsonText(const std::string& cataloguePath, const MeasuringTask& task, const LensFinderResult& result,
                      UnitSystem units, Language language)
 {
@@ -206,6 +274,7 @@ std::string JsonText(const std::string& cataloguePath, const MeasuringTask& task
     json.string("sampling", std::string(SamplingModelName(task.sampling)));
     json.integer("mfov", task.mfov);
     json.number("tiltDeg", task.tiltDeg);
+    WriteSite(json, task.site);
     json.string("language", language == Language::German ? "de" : "en");
     // The system of the texts; the numbers keep their units whatever it is.
     json.string("units", std::string(UnitSystemName(units)));
@@ -241,6 +310,16 @@ std::string JsonText(const std::string& cataloguePath, const MeasuringTask& task
         // null: no detail bounds the distance.
         json.number("farthestDistance", match.farthestDistance);
         WriteMargins(json, match.margins);
+        // null without a width across; then the count of cameras, their spacing and overlap.
+        if (match.camerasCounted) {
+            json.integer("cameras", match.cameras);
+            json.number("cameraSpacing", match.cameraSpacing.value_or(std::numeric_limits<double>::quiet_NaN()));
+            json.number("cameraOverlap", match.cameraOverlap.value_or(std::numeric_limits<double>::quiet_NaN()));
+        } else {
+            json.null("cameras");
+            json.null("cameraSpacing");
+            json.null("cameraOverlap");
+        }
         json.string("text", CodePage::toUtf8(LensMatchText(match, rank, units, language)));
         json.endObject();
     }
@@ -255,7 +334,8 @@ std::string JsonText(const std::string& cataloguePath, const MeasuringTask& task
             {"noLensOffered", miss.noLensOffered},       {"areaTooSmall", miss.areaTooSmall},
             {"detailTooCoarse", miss.detailTooCoarse},   {"spotTooLarge", miss.spotTooLarge},
             {"tooClose", miss.tooCloseLenses > 0},       {"offWorkingDistance", miss.offWorkingDistance},
-            {"spotBeyondSensor", miss.spotBeyondSensor},
+            {"spotBeyondSensor", miss.spotBeyondSensor}, {"windowClips", miss.windowClips},
+            {"tooManyCameras", miss.tooManyCameras},
         };
         json.beginArray("reasons");
         for (const auto& [name, given] : reasons)
@@ -281,7 +361,7 @@ std::string JsonText(const std::string& cataloguePath, const MeasuringTask& task
 
 int RunFindCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err)
 {
-    const CommandLine options(arguments, kOptions);
+    const CommandLine options(arguments, FindOptions());
     const UnitSystem units = UnitsOption(options);
     const MeasuringTask task = ReadTask(options, units);
     const Language language = LanguageOption(options);

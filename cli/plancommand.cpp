@@ -24,11 +24,41 @@
 namespace {
 
 const std::vector<OptionSpec> kOptions{
-    {"catalogue", true}, {"camera", true},      {"lens", true},     {"distances", true},
-    {"mfov", true},      {"tilt", true},        {"moving", false},  {"speed", true},
-    {"averaging", true}, {"target-size", true}, {"language", true}, {"json", false},
-    {"units", true},     {"detail", true},      {"sampling", true}, {"criteria", true},
+    {"catalogue", true}, {"camera", true},  {"lens", true},  {"distances", true}, {"mfov", true},
+    {"tilt", true},      {"moving", false}, {"speed", true}, {"averaging", true}, {"target-size", true},
+    {"language", true},  {"json", false},   {"units", true}, {"detail", true},    {"sampling", true},
+    {"criteria", true},  {"height", true},
 };
+
+std::vector<OptionSpec> PlanOptions()
+{
+    std::vector<OptionSpec> options = kOptions;
+    options.insert(options.end(), SiteOptionSpecs().begin(), SiteOptionSpecs().end());
+    return options;
+}
+
+// The camera's place, the window, the air and the cameras across, read as the planner
+// reads its fields; a camera above a floor gives the plan its one distance and its tilt.
+void ReadSite(const CommandLine& options, UnitSystem units, PlanRequest& request)
+{
+    for (const char* placed : {"distances", "tilt"})
+        if (options.has("height") && options.has(placed))
+            throw UsageError(std::string("--height places the camera and so gives the ") + placed + ": give --" + placed
+                             + " or --height");
+    TaskFieldTexts texts;
+    ReadSiteOptions(options, "height", texts);
+    const SiteReading site = ReadSiteFields(texts, units);
+    if (!site.problems.empty()) {
+        const TaskFieldProblem& problem = site.problems.front();
+        throw UsageError(std::string("--") + SiteOptionOf(problem.field, "height") + ": "
+                         + TaskFieldProblemReason(problem, Language::English));
+    }
+    request.site = site.site;
+    if (site.mounting) {
+        request.distances = std::vector<float>{static_cast<float>(site.mounting->distanceM)};
+        request.tiltDeg = site.mounting->tiltDeg;
+    }
+}
 
 constexpr std::size_t kMostDistances = 50;
 
@@ -86,6 +116,7 @@ PlanRequest ReadRequest(const CommandLine& options, UnitSystem units)
     if (options.has("target-size"))
         request.targetSizeM = TaskOption(TaskField::TargetSize, "target-size", options.text("target-size", ""), units);
     request.criteria = CriteriaOption(options);
+    ReadSite(options, units, request);
     return request;
 }
 
@@ -187,7 +218,7 @@ std::string JsonText(int camera, const std::string& cameraName, int lensEntry, c
 
 int RunPlanCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err)
 {
-    const CommandLine options(arguments, kOptions);
+    const CommandLine options(arguments, PlanOptions());
 
     // Everything the command line alone can refuse is refused before the file is read.
     const std::string cataloguePath = options.text("catalogue", "data.txt");

@@ -23,6 +23,11 @@ constexpr BilingualText kTaskFormat{"Messobjekt %s x %s %s bei %s %s", "Target %
 constexpr BilingualText kDetailFormat{", Detail %s %s", ", detail %s %s"};
 constexpr BilingualText kStationaryText{", ruhend", ", stationary"};
 constexpr BilingualText kMovingFormat{", bewegt mit %s %s, %d Akkumulation(en)", ", moving with %s %s, averaging %d"};
+constexpr BilingualText kSnapshotText{" als Einzelzeilen", " as snapshots"};
+constexpr BilingualText kTiltFormat{", um %s geneigt", ", tilted by %s"};
+constexpr BilingualText kWindowTaskText{", durch ein Fenster", ", through a window"};
+constexpr BilingualText kAcrossTaskFormat{", mit Kameras nebeneinander", ", with cameras side by side"};
+constexpr BilingualText kMostCamerasFormat{" (höchstens %s)", " (at most %s)"};
 
 constexpr BilingualText kNormalText{"normal", "normal"};
 constexpr BilingualText kRotatedText{"gedreht", "rotated"};
@@ -48,6 +53,8 @@ constexpr BilingualText kOffWorkingDistanceText{"nicht im Arbeitsabstand der Nah
                                                 "not at the close-up working distance"};
 constexpr BilingualText kSpotBeyondSensorText{"Messfleck mit mehr Pixeln als der Sensor",
                                               "spot of more pixels than the sensor"};
+constexpr BilingualText kWindowClipsText{"Fenster beschneidet das Messfeld", "the window cuts the field"};
+constexpr BilingualText kTooManyCamerasText{"zu viele Kameras nebeneinander", "too many cameras across"};
 
 constexpr BilingualText kMarginFormat{"Reserve %s (%s)", "margin %s (%s)"};
 constexpr BilingualText kTightMarginFormat{"knapp: Reserve %s (%s)", "tight: margin %s (%s)"};
@@ -70,6 +77,15 @@ constexpr BilingualText kFocalLengthFormat{"Abstand %s nicht größer als die Br
                                            "distance %s not larger than the focal length %s"};
 constexpr BilingualText kWorkingDistanceShortFormat{"arbeitet nur bei %s", "works at %s only"};
 constexpr BilingualText kSpotPixelsFormat{"Messfleck %s Pixel > Sensor %s Pixel", "spot %s pixels > sensor %s pixels"};
+constexpr BilingualText kWindowShortFormat{"Strahl im Fenster %s > Fenster %s (%s)",
+                                           "beam on the window %s > window %s (%s)"};
+constexpr BilingualText kCamerasShortFormat{"%s Kameras nebeneinander > %s", "%s cameras across > %s"};
+constexpr BilingualText kNoCamerasText{"keine Zahl von Kameras deckt die Breite mit der Überlappung ab",
+                                       "no number of cameras covers the width with the overlap"};
+// Several cameras across: "3 cameras across, 854.9 mm apart, overlapping by 15.5 mm".
+constexpr BilingualText kCamerasFormat{"%s Kameras nebeneinander, %s Abstand, %s Überlappung",
+                                       "%s cameras across, %s apart, overlapping by %s"};
+constexpr BilingualText kOneCameraText{"1 Kamera", "1 camera"};
 constexpr BilingualText kChangesFormat{"passt %s", "fits %s"};
 constexpr BilingualText kDetailChangeFormat{"mit einem Detail von %s", "with a detail of %s"};
 constexpr BilingualText kSpeedChangeFormat{"bei %s", "at %s"};
@@ -167,6 +183,13 @@ std::string ShortfallText(const Shortfall& s, ReportTexts& texts)
         return FillTemplate(texts(kWorkingDistanceShortFormat), {Distance(s.value, units)});
     case Shortfall::Kind::SpotPixels:
         return FillTemplate(texts(kSpotPixelsFormat), {FixedText(s.value, 0), FixedText(s.limit, 0)});
+    case Shortfall::Kind::Window:
+        return FillTemplate(texts(kWindowShortFormat),
+                            {Length(s.value, units), Length(s.limit, units), Excess(s.value, s.limit)});
+    case Shortfall::Kind::CamerasAcross:
+        if (std::isinf(s.value))
+            return texts(kNoCamerasText);
+        return FillTemplate(texts(kCamerasShortFormat), {FixedText(s.value, 0), FixedText(s.limit, 0)});
     }
     return std::string();
 }
@@ -256,11 +279,24 @@ std::string TaskText(const MeasuringTask& task, ReportTexts& texts)
     if (task.detail)
         text +=
             FillTemplate(texts(kDetailFormat), {Given(QuantityKind::Length, *task.detail, texts.units), texts.length});
-    if (task.moving)
+    if (task.moving) {
         text += FillTemplate(texts(kMovingFormat), {Given(QuantityKind::Speed, task.speed, texts.units), texts.speed,
                                                     std::to_string(task.averaging)});
-    else
+        // Averaged scans are the rule; a line camera that takes snapshots is said.
+        if (task.sampling == SamplingModel::Snapshot)
+            text += texts(kSnapshotText);
+    } else {
         text += texts(kStationaryText);
+    }
+    if (task.tiltDeg > 0)
+        text += FillTemplate(texts(kTiltFormat), {Given(QuantityKind::Angle, task.tiltDeg, texts.units) + "\xB0"});
+    if (task.site.window)
+        text += texts(kWindowTaskText);
+    if (task.site.across) {
+        text += texts(kAcrossTaskFormat);
+        if (task.site.across->maxCameras)
+            text += FillTemplate(texts(kMostCamerasFormat), {std::to_string(*task.site.across->maxCameras)});
+    }
     return text;
 }
 
@@ -291,6 +327,14 @@ std::string MatchText(const LensMatch& match, int rank, ReportTexts& texts)
             text += kFieldSeparator;
         text += field;
     }
+    // With a width across, the count of the pair's cameras, one or several.
+    if (match.camerasCounted)
+        text += kFieldSeparator
+                + (match.cameras == 1
+                       ? texts(kOneCameraText)
+                       : FillTemplate(texts(kCamerasFormat),
+                                      {std::to_string(match.cameras), Length(match.cameraSpacing.value_or(0), units),
+                                       Length(match.cameraOverlap.value_or(0), units)}));
     return text;
 }
 
@@ -314,6 +358,10 @@ std::string MissReasons(const CameraMiss& miss, ReportTexts& texts)
         reasons.push_back(texts(kOffWorkingDistanceText));
     if (miss.spotBeyondSensor)
         reasons.push_back(texts(kSpotBeyondSensorText));
+    if (miss.windowClips)
+        reasons.push_back(texts(kWindowClipsText));
+    if (miss.tooManyCameras)
+        reasons.push_back(texts(kTooManyCamerasText));
 
     std::string list;
     for (const std::string& reason : reasons)

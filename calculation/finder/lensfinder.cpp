@@ -7,6 +7,7 @@
 #include "calculation/fov/lenslist.h"
 #include "calculation/planning/measurementspot.h"
 #include "calculation/planning/pairfov.h"
+#include "calculation/planning/windowfootprint.h"
 #include "catalogue/catalogue.h"
 
 #include <algorithm>
@@ -42,6 +43,9 @@ double LargerSmallestSide(const LensMatch& match)
 
 bool RanksBefore(const LensMatch& a, const LensMatch& b)
 {
+    // Fewest cameras across first; one each without a width across.
+    if (a.cameras != b.cameras)
+        return a.cameras < b.cameras;
     if (RankingCount(a.pixelsAcrossWidth) != RankingCount(b.pixelsAcrossWidth))
         return RankingCount(a.pixelsAcrossWidth) > RankingCount(b.pixelsAcrossWidth);
     if (LargerSmallestSide(a) != LargerSmallestSide(b))
@@ -85,6 +89,13 @@ const Mounting& BetterMounting(const Mounting& normal, const Mounting& rotated)
         return rotated.pixelsAcrossWidth > normal.pixelsAcrossWidth ? rotated : normal;
     if (normal.view.covers != rotated.view.covers)
         return rotated.view.covers ? rotated : normal;
+    // Cameras across that cover neither way: the way that needs fewer of them.
+    const std::optional<CamerasAcrossFit>& normalCount = normal.view.cameras;
+    const std::optional<CamerasAcrossFit>& rotatedCount = rotated.view.cameras;
+    if (normalCount.has_value() != rotatedCount.has_value())
+        return rotatedCount ? rotated : normal;
+    if (normalCount && rotatedCount->cameras < normalCount->cameras)
+        return rotated;
     return normal;
 }
 
@@ -132,9 +143,17 @@ void AddShortfalls(const PairGeometry& geometry, const Mounting& mounting, doubl
     const PairView& view = mounting.view;
     const double distanceMm = static_cast<double>(task.distance) * kMillimetresPerMetre;
     if (!view.covers) {
-        if (!AtMost(0, view.acrossShare))
+        const std::optional<CamerasAcross>& across = task.site.across;
+        if (across && !AtMost(0, view.acrossShare)) {
+            // Cameras across take up the width; only their number can miss.
+            fit.tooManyCameras = true;
+            fit.shortfalls.push_back({Shortfall::Kind::CamerasAcross,
+                                      view.cameras ? static_cast<double>(view.cameras->cameras) : kInfinity,
+                                      static_cast<double>(across->maxCameras.value_or(0))});
+        } else if (!AtMost(0, view.acrossShare)) {
             fit.shortfalls.push_back(
                 {Shortfall::Kind::AreaWidth, task.targetWidth * (1 + view.acrossShare), task.targetWidth});
+        }
         if (!AtMost(0, view.alongShare))
             fit.shortfalls.push_back(
                 {Shortfall::Kind::AreaHeight, task.targetHeight * (1 + view.alongShare), task.targetHeight});
@@ -216,6 +235,21 @@ PairFit FitPair(const Catalogue& catalogue, int camera, const LensListEntry& ent
             fit.changes.push_back({TaskChange::Kind::Distance, subject.lens.minDistance, task.distance});
         return fit;
     }
+    // A window that cuts the field is no window for this pair, whatever the distance.
+    if (task.site.window)
+        if (const std::optional<WindowFootprint> beam =
+                WindowFootprintOf(subject, OpticsOf(subject), *task.site.window);
+            beam && beam->clips) {
+            const ProtectiveWindow& window = *task.site.window;
+            fit.windowClips = true;
+            // A round window's diagonal, or the side of a rectangular one that misses more.
+            const bool byWidth = beam->width / window.width >= beam->height / window.height;
+            const double needed = window.round() ? beam->diagonal : byWidth ? beam->width : beam->height;
+            const double has = window.round() ? *window.diameter : byWidth ? window.width : window.height;
+            fit.shortfalls.push_back({Shortfall::Kind::Window, needed, has});
+            fit.shortBy = needed / has - 1;
+            return fit;
+        }
     const FovResult result = CalculateCatalogueFov(PairFovInputs(subject, task.moving, task.speed, task.averaging,
                                                                  task.distance, 2 * task.distance, task.distance));
     const PairGeometry geometry = GeometryOf(subject, result, task);
@@ -244,12 +278,14 @@ PairFit FitPair(const Catalogue& catalogue, int camera, const LensListEntry& ent
     const Mounting rotated = Mount(geometry, CameraOrientation::Rotated, at);
     const Mounting& mounting = BetterMounting(normal, rotated);
     const PairView& view = mounting.view;
-    fit.areaTooSmall = !view.covers;
     fit.detailTooCoarse = task.detail && !view.spotFits;
     // A target smaller than the spot is not measured, however well the area covers it.
     fit.spotTooLarge = !task.detail && !view.spotFits;
     if (!view.covers || !view.spotFits) {
         AddShortfalls(geometry, mounting, lensMinimumMm, fit);
+        fit.areaTooSmall = std::any_of(fit.shortfalls.begin(), fit.shortfalls.end(), [](const Shortfall& s) {
+            return s.kind == Shortfall::Kind::AreaWidth || s.kind == Shortfall::Kind::AreaHeight;
+        });
         return fit;
     }
 
@@ -291,6 +327,12 @@ PairFit FitPair(const Catalogue& catalogue, int camera, const LensListEntry& ent
     match.nearestDistance = range.nearest / kMillimetresPerMetre;
     match.farthestDistance = range.farthest / kMillimetresPerMetre;
     match.margins = MarginsOf(view, range, at.distanceMm, match.closeUp());
+    if (view.cameras) {
+        match.camerasCounted = true;
+        match.cameras = view.cameras->cameras;
+        match.cameraSpacing = view.cameras->spacing;
+        match.cameraOverlap = view.cameras->overlap;
+    }
     fit.match = std::move(match);
     return fit;
 }
@@ -320,6 +362,8 @@ LensFinderResult FindLenses(const Catalogue& catalogue, const MeasuringTask& tas
             miss.tooCloseLenses += fit.tooClose ? 1 : 0;
             miss.offWorkingDistance |= fit.offWorkingDistance;
             miss.spotBeyondSensor |= fit.spotBeyondSensor;
+            miss.windowClips |= fit.windowClips;
+            miss.tooManyCameras |= fit.tooManyCameras;
             // The lens that misses by the least; the first of equals.
             if (!miss.nearest || fit.shortBy < nearestShortBy) {
                 nearestShortBy = fit.shortBy;

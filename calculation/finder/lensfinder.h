@@ -78,6 +78,12 @@ struct LensMatch
     double nearestDistance = 0;
     double farthestDistance = 0;
     FitMargins margins;
+    // With a width across: the cameras of this pair side by side, their spacing and the
+    // overlap between neighbours (mm); one camera and no spacing otherwise.
+    bool camerasCounted = false; // a width across was given
+    int cameras = 1;
+    std::optional<double> cameraSpacing;
+    std::optional<double> cameraOverlap;
 
     bool closeUp() const { return fit == LensFit::CloseUp; }
 };
@@ -96,6 +102,8 @@ struct Shortfall
         FocalLength,     // the distance (mm) is not larger than the focal length
         WorkingDistance, // a close-up lens's working distance (m) is another
         SpotPixels,      // the spot has more pixels than the sensor along a side
+        Window,          // the beam (mm) on a protective window is larger than its aperture
+        CamerasAcross,   // more cameras than allowed across; infinite where none will do
     };
     Kind kind = Kind::AreaWidth;
     double value = 0;
@@ -137,6 +145,8 @@ struct CameraMiss
     int tooCloseLenses = 0;          // lenses whose minimum distance lies beyond the distance
     bool offWorkingDistance = false; // a close-up lens works at another distance
     bool spotBeyondSensor = false;   // the spot has more pixels than the sensor
+    bool windowClips = false;        // the window cuts the field of a lens
+    bool tooManyCameras = false;     // more cameras across than allowed, or no number will do
     std::optional<NearestLens> nearest;
 };
 
@@ -152,6 +162,8 @@ struct PairFit
     bool tooClose = false;           // the lens's minimum distance lies beyond the distance
     bool offWorkingDistance = false; // a close-up lens works at another distance
     bool spotBeyondSensor = false;
+    bool windowClips = false;
+    bool tooManyCameras = false;
     std::vector<Shortfall> shortfalls;
     std::vector<TaskChange> changes;
     // How far the pair is from fitting: the largest share by which a figure misses its limit.

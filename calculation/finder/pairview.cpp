@@ -81,14 +81,19 @@ void JudgeSpot(const PairGeometry& g, double along, double across, PairView& vie
         view.spotFits = false;
 }
 
+void JudgeCamerasAcross(const PairGeometry& g, double fieldAcross, double spotAcross, PairView& view, bool& covered);
+
 PairView CloseUpView(const PairGeometry& g, const Axes& a)
 {
     // At the working distance the field is small: the tilt only stretches the target's height.
     const double stretch = 1 / std::cos(Radians(g.task.tiltDeg));
     PairView view;
     const bool alongCovered = g.sweeps() || AtMost(g.task.targetHeight / stretch, a.closeUpAreaAlong);
-    view.covers = alongCovered && AtMost(g.task.targetWidth, a.closeUpAreaAcross);
+    bool acrossCovered = AtMost(g.task.targetWidth, a.closeUpAreaAcross);
     view.acrossShare = a.closeUpAreaAcross / g.task.targetWidth - 1;
+    if (g.task.site.across)
+        JudgeCamerasAcross(g, a.closeUpAreaAcross, a.spotAcross * a.closeUpFootprintAcross, view, acrossCovered);
+    view.covers = alongCovered && acrossCovered;
     view.alongShare = g.sweeps() ? kInfinity : a.closeUpAreaAlong * stretch / g.task.targetHeight - 1;
     view.coverMargin = std::min(view.acrossShare, view.alongShare);
     double along = a.spotAlong * a.closeUpFootprintAlong * stretch;
@@ -102,6 +107,17 @@ PairView CloseUpView(const PairGeometry& g, const Axes& a)
     }
     JudgeSpot(g, along, a.spotAcross * a.closeUpFootprintAcross, view);
     return view;
+}
+
+// Several cameras side by side cover the width across: the field across at its narrowest,
+// neighbours overlapping by the spot across unless told otherwise. Fills the across side.
+void JudgeCamerasAcross(const PairGeometry& g, double fieldAcross, double spotAcross, PairView& view, bool& covered)
+{
+    const CamerasAcross& across = *g.task.site.across;
+    view.cameras = FitCamerasAcross(across.width, fieldAcross, across.overlap.value_or(spotAcross));
+    covered = view.cameras && (!across.maxCameras || view.cameras->cameras <= *across.maxCameras);
+    // The cameras take up the width: only a count beyond the limit leaves no room.
+    view.acrossShare = covered ? kInfinity : -1;
 }
 
 } // namespace
@@ -141,13 +157,16 @@ PairView ViewPair(const PairGeometry& g, CameraOrientation orientation, double d
     if (g.sweeps()) {
         // The line sits at the centre row; the motion carries the target's height past it.
         const double width = view.acrossAt(0, fieldAcross);
+        const double spotAcross = view.acrossAt(0, a.spotAcross * a.pitchAcross);
         result.covers = AtMost(t.targetWidth, width);
         result.acrossShare = width / t.targetWidth - 1;
+        if (t.site.across)
+            JudgeCamerasAcross(g, width, spotAcross, result, result.covers);
         result.alongShare = kInfinity;
         result.coverMargin = result.acrossShare;
         const double footprint = view.alongBetween(-a.pitchAlong / 2, a.pitchAlong / 2);
         result.staticAlongHeight = footprint;
-        JudgeSpot(g, Smear(g, footprint), view.acrossAt(0, a.spotAcross * a.pitchAcross), result);
+        JudgeSpot(g, Smear(g, footprint), spotAcross, result);
         return result;
     }
     const double halfAlong = a.pixelsAlong * a.pitchAlong / 2;
@@ -156,14 +175,16 @@ PairView ViewPair(const PairGeometry& g, CameraOrientation orientation, double d
     const double reach = std::max(farEnd, -nearEnd);
     const double widthAtNearEnd = view.acrossAt(nearEnd, fieldAcross);
     const bool alongCovered = std::isfinite(reach) && AtMost(reach, halfAlong);
-    const bool acrossCovered = std::isfinite(widthAtNearEnd) && AtMost(t.targetWidth, widthAtNearEnd);
-    result.covers = alongCovered && acrossCovered;
+    bool acrossCovered = std::isfinite(widthAtNearEnd) && AtMost(t.targetWidth, widthAtNearEnd);
     result.alongShare = std::isfinite(reach) ? halfAlong / reach - 1 : -1;
     result.acrossShare = std::isfinite(widthAtNearEnd) ? widthAtNearEnd / t.targetWidth - 1 : -1;
-    result.coverMargin = std::min(result.alongShare, result.acrossShare);
     // The spot at the target's far end, the worst place: its outer edge on the target's edge.
     double along = view.alongBetween(farEnd - a.spotAlong * a.pitchAlong, farEnd);
     const double across = view.acrossAt(farEnd, a.spotAcross * a.pitchAcross);
+    if (t.site.across && std::isfinite(widthAtNearEnd))
+        JudgeCamerasAcross(g, widthAtNearEnd, across, result, acrossCovered);
+    result.covers = alongCovered && acrossCovered;
+    result.coverMargin = std::min(result.alongShare, result.acrossShare);
     result.staticAlongHeight = along;
     if (g.moving)
         along += g.motionBlur;
@@ -182,7 +203,8 @@ std::optional<DistanceRange> FittingRange(const PairGeometry& g, CameraOrientati
 
     double nearest = lowest;
     double farthest = kInfinity;
-    if (g.task.tiltDeg == 0 && !g.sweeps()) {
+    // Several cameras across change their count with the distance: no straight line then.
+    if (g.task.tiltDeg == 0 && !g.sweeps() && !g.task.site.across) {
         // Every size grows linearly with the distance and the motion's part stays: the two
         // views at 1 m and 2 m give each bound.
         const double d1 = kMillimetresPerMetre;

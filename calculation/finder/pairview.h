@@ -4,6 +4,7 @@
 #pragma once
 
 #include "calculation/fov/fovresult.h"
+#include "calculation/planning/camerasacrossfit.h"
 #include "calculation/planning/measurementspot.h"
 #include "calculation/planning/measuringtask.h"
 
@@ -61,6 +62,9 @@ struct PairView
     bool spotFits = false;
     // The spot's larger side over what it must meet: the detail, or without one the target.
     double spotRatio = 0;
+    // Several cameras across a wide target: how many the field's narrowest width needs, and
+    // whether that many are allowed; their spacing and overlap. Empty without a width across.
+    std::optional<CamerasAcrossFit> cameras;
 };
 
 PairView ViewPair(const PairGeometry& geometry, CameraOrientation orientation, double distanceMm);

@@ -29,6 +29,32 @@ PlannerText LabelOf(TaskField field)
         return PlannerText::AveragingLabel;
     case TaskField::TargetSize:
         return PlannerText::TargetSizeLabel;
+    case TaskField::MountingHeight:
+        return PlannerText::MountingHeightLabel;
+    case TaskField::Horizontal:
+        return PlannerText::HorizontalLabel;
+    case TaskField::Depression:
+        return PlannerText::DepressionLabel;
+    case TaskField::WindowDiameter:
+        return PlannerText::WindowDiameterLabel;
+    case TaskField::WindowWidth:
+        return PlannerText::WindowWidthLabel;
+    case TaskField::WindowHeight:
+        return PlannerText::WindowHeightLabel;
+    case TaskField::WindowDistance:
+        return PlannerText::WindowDistanceLabel;
+    case TaskField::WindowTransmission:
+        return PlannerText::WindowTransmissionLabel;
+    case TaskField::AirTemperature:
+        return PlannerText::AirTemperatureLabel;
+    case TaskField::Humidity:
+        return PlannerText::HumidityLabel;
+    case TaskField::Across:
+        return PlannerText::AcrossLabel;
+    case TaskField::Overlap:
+        return PlannerText::OverlapLabel;
+    case TaskField::MaxCameras:
+        return PlannerText::MaxCamerasLabel;
     }
     return PlannerText::WidthLabel;
 }

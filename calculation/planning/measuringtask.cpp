@@ -16,5 +16,6 @@ PlanRequest PlanRequestFor(const MeasuringTask& task)
     request.targetSizeM = task.targetSizeM;
     request.criteria = task.criteria;
     request.detail = task.detail;
+    request.site = task.site;
     return request;
 }

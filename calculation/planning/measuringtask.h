@@ -28,6 +28,7 @@ struct MeasuringTask
     SamplingModel sampling = SamplingModel::AveragedScans;
     std::optional<double> targetSizeM; // the critical dimension for the recognition ranges
     RecognitionCriteria criteria;
+    InstallationSite site; // a window the finder must see through, several cameras across
 };
 
 // The planning figures' questions for the task: its one distance and the rest of it.

@@ -7,6 +7,7 @@
 #include "calculation/language/language.h"
 #include "calculation/planning/planresult.h"
 #include "calculation/quantity/quantitykind.h"
+#include "calculation/quantity/unitsystem.h"
 
 #include <optional>
 #include <string>
@@ -26,11 +27,13 @@ enum class PlanFigureScope {
 // plan (or column) is null as a whole.
 enum class PlanFigureGroup {
     None,
-    Moving,       // plan: the target's motion
-    Recognition,  // plan: ranges for the target size
-    Tilt,         // column: the tilted target
-    DepthOfField, // column: sharpness when focused there
-    LineScan,     // column: a line camera's sampling of a moving target, key "moving"
+    Moving,        // plan: the target's motion
+    Recognition,   // plan: ranges for the target size
+    Tilt,          // column: the tilted target
+    DepthOfField,  // column: sharpness when focused there
+    LineScan,      // column: a line camera's sampling of a moving target, key "moving"
+    Window,        // plan: the beam on a protective window
+    CamerasAcross, // column: several cameras across a wide target
 };
 
 struct PlanFigureValue
@@ -59,6 +62,6 @@ struct PlanFigure
     void (*notes)(const PlanResult& plan, std::vector<PlanNote>& notes) = nullptr;
     std::string (*labelArgument)(const PlanResult& plan, Language language) = nullptr;
     // A text figure's words for the text and its name for the JSON.
-    std::string (*words)(const PlanResult& plan, Language language) = nullptr;
+    std::string (*words)(const PlanResult& plan, UnitSystem units, Language language) = nullptr;
     std::string (*jsonWords)(const PlanResult& plan) = nullptr;
 };

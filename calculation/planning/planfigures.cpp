@@ -3,12 +3,14 @@
 
 #include "calculation/planning/planfigures.h"
 
+#include "calculation/planning/airtransmission.h"
 #include "calculation/planning/measurementspot.h"
 #include "calculation/planning/planningmodels.h"
 #include "calculation/quantity/quantitytext.h"
 #include "platform/runtime/textformat.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <numbers>
 
@@ -188,6 +190,51 @@ void GeometricRangesNote(const PlanResult& plan, std::vector<PlanNote>& notes)
         notes.push_back({PlanNoteKind::GeometricRanges});
 }
 
+// A close-up lens works a hand's breadth away: no air to speak of.
+bool AirModelled(const PlanResult& plan)
+{
+    return plan.airModelled && !plan.closeUp;
+}
+
+bool WindowGiven(const PlanResult& plan)
+{
+    return plan.window.has_value();
+}
+
+bool SeveralCameras(const PlanResult& plan)
+{
+    return plan.request.site.across.has_value();
+}
+
+// The air absorbs more than this share before a note asks for the camera's settings.
+constexpr double kAirNoteBelow = 0.9;
+
+void WindowClipsNote(const PlanResult& plan, std::vector<PlanNote>& notes)
+{
+    if (plan.window && plan.window->clips)
+        notes.push_back({PlanNoteKind::WindowClips});
+}
+
+void WindowTransmissionNote(const PlanResult& plan, std::vector<PlanNote>& notes)
+{
+    if (plan.window && plan.request.site.window->transmission < 1)
+        notes.push_back({PlanNoteKind::WindowTransmission});
+}
+
+void AirNotes(const PlanResult& plan, std::vector<PlanNote>& notes)
+{
+    for (std::size_t i = 0; i < plan.columns.size(); ++i)
+        if (plan.columns[i].airTransmission && *plan.columns[i].airTransmission < kAirNoteBelow)
+            notes.push_back({PlanNoteKind::AirAbsorbs, static_cast<int>(i)});
+}
+
+void CamerasAcrossNotes(const PlanResult& plan, std::vector<PlanNote>& notes)
+{
+    for (std::size_t i = 0; i < plan.columns.size(); ++i)
+        if (plan.columns[i].camerasAcrossImpossible)
+            notes.push_back({PlanNoteKind::NoCamerasAcross, static_cast<int>(i)});
+}
+
 // How a figure reads its value from the plan: a member of the plan, of its column or of a
 // group that may be absent.
 template <auto member>
@@ -256,6 +303,66 @@ PlanFigureValue SharpTo(const PlanResult&, const PlanColumn* column)
     return PlanFigureValue{column->depthOfField->farM, !column->depthOfField->farM};
 }
 
+template <auto member>
+PlanFigureValue WindowValue(const PlanResult& plan, const PlanColumn*)
+{
+    return Of(plan.window ? std::optional<double>((*plan.window).*member) : std::nullopt);
+}
+
+template <auto member>
+PlanFigureValue GivenWindowValue(const PlanResult& plan, const PlanColumn*)
+{
+    return Of(plan.window ? std::optional<double>((*plan.request.site.window).*member) : std::nullopt);
+}
+
+PlanFigureValue WindowDiameter(const PlanResult& plan, const PlanColumn*)
+{
+    return Of(plan.window ? plan.request.site.window->diameter : std::nullopt);
+}
+
+PlanFigureValue LargestWindowDistance(const PlanResult& plan, const PlanColumn*)
+{
+    if (!plan.window || !plan.window->largestDistance)
+        return Of(plan.window ? std::optional<double>(0) : std::nullopt);
+    return PlanFigureValue{plan.window->largestDistance, std::isinf(*plan.window->largestDistance)};
+}
+
+PlanFigureValue WindowClips(const PlanResult& plan, const PlanColumn*)
+{
+    return Of(plan.window ? std::optional<double>(plan.window->clips ? 1 : 0) : std::nullopt);
+}
+
+PlanFigureValue AirTemperature(const PlanResult& plan, const PlanColumn*)
+{
+    return Of(plan.request.site.air.temperatureC);
+}
+
+PlanFigureValue Humidity(const PlanResult& plan, const PlanColumn*)
+{
+    return Of(plan.request.site.air.humidity);
+}
+
+PlanFigureValue Always1(const PlanResult&, const PlanColumn*)
+{
+    return Of(1.0);
+}
+
+PlanFigureValue CamerasNeeded(const PlanResult&, const PlanColumn* column)
+{
+    return Of(column->camerasAcross ? std::optional<double>(column->camerasAcross->cameras) : std::nullopt);
+}
+
+template <auto member>
+PlanFigureValue CamerasValue(const PlanResult&, const PlanColumn* column)
+{
+    return Of(column->camerasAcross ? (*column->camerasAcross).*member : std::nullopt);
+}
+
+PlanFigureValue RequiredOverlap(const PlanResult&, const PlanColumn* column)
+{
+    return Of(column->camerasAcrossOverlap);
+}
+
 // A text figure exists where it has words.
 PlanFigureValue WhenMoving(const PlanResult& plan, const PlanColumn*)
 {
@@ -269,7 +376,7 @@ PlanFigureValue WhenRecognised(const PlanResult& plan, const PlanColumn*)
 
 // What a moving target's figures rest on: a line camera's sampling model, or an area
 // camera's blur as the results window computes it.
-std::string MotionModelWords(const PlanResult& plan, Language language)
+std::string MotionModelWords(const PlanResult& plan, UnitSystem, Language language)
 {
     static constexpr BilingualText kAveraged{"gemittelte Zeilen: %d aufeinanderfolgende Zeilen mit %s je Wert",
                                              "averaged scans: %d consecutive scans at %s a value"};
@@ -295,7 +402,7 @@ std::string MotionModelName(const PlanResult& plan)
     return LineScanMoving(plan) ? std::string(SamplingModelName(plan.request.sampling)) : std::string("blur");
 }
 
-std::string CriteriaWords(const PlanResult& plan, Language language)
+std::string CriteriaWords(const PlanResult& plan, UnitSystem, Language language)
 {
     static constexpr BilingualText kDataSheet{"Datenblatt (%s, %s und %s Pixel)", "data sheet (%s, %s and %s pixels)"};
     static constexpr BilingualText kJohnson{"Johnson (%s, %s und %s Pixel)", "Johnson (%s, %s and %s pixels)"};
@@ -311,6 +418,39 @@ std::string CriteriaWords(const PlanResult& plan, Language language)
 std::string CriteriaName(const PlanResult& plan)
 {
     return RecognitionCriteriaName(plan.request.criteria);
+}
+
+// What the air transmission rests on: the model and its conditions, or why there is none.
+std::string AirModelWords(const PlanResult& plan, UnitSystem, Language language)
+{
+    static constexpr BilingualText kModelled{"Zweiterm-Näherung für 7.5 bis 14 µm",
+                                             "two-term approximation for 7.5 to 14 µm"};
+    static constexpr BilingualText kNotModelled{"für diesen Bereich nicht berechnet (%s bis %s µm)",
+                                                "not modelled for this range (%s to %s µm)"};
+    if (plan.airModelled)
+        return kModelled.ansi(language);
+    return FillTemplate(kNotModelled.ansi(language), {FormatMeasure("%g", plan.subject.lens.spectralMin),
+                                                      FormatMeasure("%g", plan.subject.lens.spectralMax)});
+}
+
+std::string AirModelName(const PlanResult& plan)
+{
+    return plan.airModelled ? "twoTerm" : "notModelled";
+}
+
+std::string WindowApertureWords(const PlanResult& plan, UnitSystem units, Language language)
+{
+    static constexpr BilingualText kRound{"%s rund", "%s round"};
+    const ProtectiveWindow& window = *plan.request.site.window;
+    if (window.round())
+        return FillTemplate(kRound.ansi(language), {QuantityText(Kind::Length, *window.diameter, units, 1)});
+    return QuantityNumber(Kind::Length, window.width, units, 1) + " x "
+           + QuantityText(Kind::Length, window.height, units, 1);
+}
+
+std::string WindowApertureName(const PlanResult& plan)
+{
+    return plan.request.site.window->round() ? "round" : "rectangular";
 }
 
 // "3 x 3", or on a line camera "3 x 1": the spot's pixels along the sensor's width and height.
@@ -373,6 +513,38 @@ const PlanFigure kFigures[] = {
      Kind::Angle, 1, 1, 1, NormalLensTilted, PlanValue<&PlanResult::farEdgeIncidenceDeg>},
     {Scope::Plan, Group::None, "cornerIncidenceDeg", {"Einfallswinkel an den fernen Ecken", "Angle of incidence at the far corners"},
      Kind::Angle, 1, 1, 1, NormalLensTilted, PlanValue<&PlanResult::cornerIncidenceDeg>, SteepViewNote},
+    {Scope::Plan, Group::None, "depressionDeg", {"Blickrichtung unter der Waagerechten", "Line of sight below the horizontal"},
+     Kind::Angle, 1, 1, 1, Tilted, PlanValue<&PlanResult::depressionDeg>},
+    {Scope::Plan, Group::None, "airModel", {"Luft", "Air"},
+     Kind::Text, 0, 0, 1, NormalLens, Always1, nullptr, nullptr, AirModelWords, AirModelName},
+    {Scope::Plan, Group::None, "airTemperatureC", {"Lufttemperatur", "Air temperature"},
+     Kind::Temperature, 1, 1, 1, AirModelled, AirTemperature},
+    {Scope::Plan, Group::None, "humidity", {"Relative Luftfeuchte", "Relative humidity"},
+     Kind::Percentage, 0, 0, 1, AirModelled, Humidity},
+    {Scope::Plan, Group::Window, "aperture", {"Fenster, freie Öffnung", "Window, clear aperture"},
+     Kind::Text, 0, 0, 1, WindowGiven, Always1, nullptr, nullptr, WindowApertureWords, WindowApertureName},
+    {Scope::Plan, Group::Window, "diameter", {"Fensterdurchmesser", "Window diameter"},
+     Kind::Length, 1, 1, 1, Never, WindowDiameter},
+    {Scope::Plan, Group::Window, "width", {"Fensterbreite", "Window width"},
+     Kind::Length, 1, 1, 1, Never, GivenWindowValue<&ProtectiveWindow::width>},
+    {Scope::Plan, Group::Window, "height", {"Fensterhöhe", "Window height"},
+     Kind::Length, 1, 1, 1, Never, GivenWindowValue<&ProtectiveWindow::height>},
+    {Scope::Plan, Group::Window, "distance", {"Fenster vor dem Objektiv", "Window in front of the lens"},
+     Kind::Length, 1, 1, 1, WindowGiven, GivenWindowValue<&ProtectiveWindow::distance>},
+    {Scope::Plan, Group::Window, "transmission", {"Fenstertransmission", "Window transmission"},
+     Kind::Number, 2, 2, 1, WindowGiven, GivenWindowValue<&ProtectiveWindow::transmission>, WindowTransmissionNote},
+    {Scope::Plan, Group::Window, "pupil", {"Eintrittspupille f / N", "Entrance pupil f / N"},
+     Kind::Length, 1, 1, 1, WindowGiven, WindowValue<&WindowFootprint::pupil>},
+    {Scope::Plan, Group::Window, "beamWidth", {"Strahl im Fenster, horizontal", "Beam on the window, horizontal"},
+     Kind::Length, 1, 1, 1, WindowGiven, WindowValue<&WindowFootprint::width>},
+    {Scope::Plan, Group::Window, "beamHeight", {"Strahl im Fenster, vertikal", "Beam on the window, vertical"},
+     Kind::Length, 1, 1, 1, WindowGiven, WindowValue<&WindowFootprint::height>},
+    {Scope::Plan, Group::Window, "beamDiagonal", {"Strahl im Fenster, diagonal", "Beam on the window, diagonal"},
+     Kind::Length, 1, 1, 1, WindowGiven, WindowValue<&WindowFootprint::diagonal>},
+    {Scope::Plan, Group::Window, "clips", {"Fenster beschneidet das Messfeld", "Window cuts the field"},
+     Kind::Flag, 0, 0, 1, Never, WindowClips},
+    {Scope::Plan, Group::Window, "largestDistance", {"Größter Fensterabstand ohne Beschnitt", "Largest window distance without clipping"},
+     Kind::Length, 1, 1, 1, WindowGiven, LargestWindowDistance, WindowClipsNote},
     {Scope::Plan, Group::Recognition, "criteria", {"Kriterien", "Criteria"},
      Kind::Text, 0, 0, 1, NormalLensTargetSize, WhenRecognised, nullptr, nullptr, CriteriaWords, CriteriaName},
     {Scope::Plan, Group::Recognition, "targetSizeM", {"Größe des Messobjekts", "Target size"},
@@ -449,6 +621,20 @@ const PlanFigure kFigures[] = {
      Kind::Length, 2, 2, 1, DiffractionLimited, ColumnValue<&PlanColumn::diffractionDetail>},
     {Scope::Column, Group::None, "pixelsOnTarget", {"Pixel über dem Messobjekt", "Pixels across the target"},
      Kind::Count, 1, 1, 1, TargetSize, ColumnValue<&PlanColumn::pixelsOnTarget>},
+    {Scope::Column, Group::None, "mountingHeightM", {"Montagehöhe über der Fläche", "Mounting height above the surface"},
+     Kind::Distance, 2, 2, 1, Tilted, ColumnValue<&PlanColumn::mountingHeightM>},
+    {Scope::Column, Group::None, "horizontalM", {"Waagerechter Abstand zum Zielpunkt", "Horizontal distance to the aim point"},
+     Kind::Distance, 2, 2, 1, Tilted, ColumnValue<&PlanColumn::horizontalM>},
+    {Scope::Column, Group::None, "airTransmission", {"Transmission der Luft", "Air transmission"},
+     Kind::Number, 3, 3, 1, AirModelled, ColumnValue<&PlanColumn::airTransmission>, AirNotes},
+    {Scope::Column, Group::CamerasAcross, "requiredOverlap", {"Verlangte Überlappung", "Overlap asked for"},
+     Kind::Length, 1, 1, 1, Never, RequiredOverlap},
+    {Scope::Column, Group::CamerasAcross, "cameras", {"Kameras nebeneinander", "Cameras side by side"},
+     Kind::Count, 0, 0, 1, SeveralCameras, CamerasNeeded, CamerasAcrossNotes},
+    {Scope::Column, Group::CamerasAcross, "spacing", {"Abstand der Kameras", "Spacing of the cameras"},
+     Kind::Length, 1, 1, 1, SeveralCameras, CamerasValue<&CamerasAcrossFit::spacing>},
+    {Scope::Column, Group::CamerasAcross, "overlap", {"Überlappung der Nachbarn", "Overlap between neighbours"},
+     Kind::Length, 1, 1, 1, SeveralCameras, CamerasValue<&CamerasAcrossFit::overlap>},
     {Scope::Column, Group::LineScan, "advance", {"Vorschub je %s", "Advance per %s"},
      Kind::SmallLength, 1, 2, 1, LineScan, LineScanValue<&PlanColumnMoving::advance>, nullptr, SampleWord},
     {Scope::Column, Group::LineScan, "acrossLine", {"Pixel quer zur Zeile", "Pixel across the line"},
@@ -490,6 +676,10 @@ std::string_view PlanFigureGroupKey(PlanFigureGroup group)
         return "depthOfField";
     case Group::LineScan:
         return "moving";
+    case Group::Window:
+        return "window";
+    case Group::CamerasAcross:
+        return "camerasAcross";
     }
     return "";
 }
@@ -508,6 +698,10 @@ bool PlanFigureGroupApplies(PlanFigureGroup group, const PlanResult& plan, const
         return column && column->depthOfField.has_value();
     case Group::LineScan:
         return column && column->moving.has_value();
+    case Group::Window:
+        return plan.window.has_value();
+    case Group::CamerasAcross:
+        return plan.request.site.across.has_value();
     }
     return false;
 }
@@ -554,7 +748,7 @@ std::string PlanFigureText(const PlanFigure& figure, const PlanResult& plan, con
 {
     const PlanFigureValue value = figure.value(plan, column);
     if (figure.words)
-        return value.value ? figure.words(plan, language) : std::string(kNoValueMarker);
+        return value.value ? figure.words(plan, units, language) : std::string(kNoValueMarker);
     if (value.infinite)
         return kInfiniteText.ansi(language);
     return QuantityText(figure.kind, value.value.value_or(std::numeric_limits<double>::quiet_NaN()), units,

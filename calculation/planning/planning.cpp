@@ -4,8 +4,10 @@
 #include "calculation/planning/planning.h"
 
 #include "calculation/fov/cataloguefov.h"
+#include "calculation/planning/airtransmission.h"
 #include "calculation/planning/linescan.h"
 #include "calculation/planning/measurementspot.h"
+#include "calculation/planning/mountinggeometry.h"
 #include "calculation/planning/pairfov.h"
 #include "calculation/planning/planfigures.h"
 #include "calculation/planning/tiltedview.h"
@@ -194,6 +196,31 @@ void FillMovingTarget(const PairOptics& optics, const FovResult& fov, PlanColumn
     column.movingMinTargetHeight = Existing(*column.mfovHeight + fov.motionBlur);
 }
 
+// What the site adds at a column: the camera's place above a floor, the air, the cameras
+// needed across a wide target.
+void FillSite(const PlanSubject& subject, const PlanRequest& request, PlanColumn& column)
+{
+    if (request.tiltDeg != 0) {
+        const MountingGeometry mounting = MountingOfView(column.distanceM, request.tiltDeg);
+        column.mountingHeightM = mounting.heightM;
+        column.horizontalM = mounting.horizontalM;
+    }
+    column.airTransmission = AirTransmission(subject.lens, request.site.air, column.distanceM);
+    if (const std::optional<CamerasAcross>& across = request.site.across) {
+        // Neighbours overlap by one measurement spot unless told otherwise, over the whole
+        // field: under a tilt its narrowest width, at the near edge, counts. A line camera
+        // lays its line across the target, as the finder mounts it.
+        const PairOptics optics = OpticsOf(subject);
+        const bool verticalLine = optics.verticalLine();
+        column.camerasAcrossOverlap =
+            across->overlap.value_or((verticalLine ? column.mfovHeight : column.mfovWidth).value_or(0));
+        const double field = verticalLine ? column.areaHeight : column.tilt.widthNear.value_or(column.areaWidth);
+        column.camerasAcrossField = field;
+        column.camerasAcross = FitCamerasAcross(across->width, field, column.camerasAcrossOverlap);
+        column.camerasAcrossImpossible = !column.camerasAcross;
+    }
+}
+
 // Everything of a column after area and pixel.
 void FillColumn(const PlanSubject& subject, const PlanRequest& request, const FovResult& fov, const DistanceResult& at,
                 PlanColumn& column)
@@ -223,6 +250,7 @@ void FillColumn(const PlanSubject& subject, const PlanRequest& request, const Fo
             Existing(*request.targetSizeM * kMillimetresPerMetre / std::max(column.pixelWidth, column.pixelHeight));
     column.moving = MovingAt(subject, optics, fov, request, column);
     FillMovingTarget(optics, fov, column);
+    FillSite(subject, request, column);
 }
 
 PlanColumn ColumnOf(const PlanSubject& subject, const PlanRequest& request, const FovResult& fov, float distanceM)
@@ -309,6 +337,11 @@ PlanResult CalculatePlan(const PlanSubject& subject, const PlanRequest& request)
         FillOptics(subject, request, plan);
     if (fov.moving)
         plan.moving = PlanMoving{request.speed, request.averaging, fov.measuringFrequency};
+    if (request.tiltDeg != 0)
+        plan.depressionDeg = 90 - request.tiltDeg;
+    if (request.site.window)
+        plan.window = WindowFootprintOf(subject, OpticsOf(subject), *request.site.window);
+    plan.airModelled = AirTransmissionModelled(subject.lens);
 
     if (fov.closeUp)
         plan.columns.push_back(ColumnOf(subject, request, fov, subject.lens.minDistance));

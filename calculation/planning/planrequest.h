@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "calculation/planning/installationsite.h"
 #include "calculation/planning/planningmodels.h"
 #include "catalogue/camerarecord.h"
 #include "catalogue/lensfit.h"
@@ -36,6 +37,7 @@ struct PlanRequest
     std::optional<double> targetSizeM; // the critical dimension of the target
     RecognitionCriteria criteria;
     std::optional<double> detail; // mm, the finest detail: how much averaging keeps it
+    InstallationSite site;        // a window, the air, several cameras across
 
     std::vector<float> distancesOrDefault() const { return distances.value_or(std::vector<float>{1, 2, 3}); }
 };

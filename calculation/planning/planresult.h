@@ -4,7 +4,9 @@
 #pragma once
 
 #include "calculation/fov/fovresult.h"
+#include "calculation/planning/camerasacrossfit.h"
 #include "calculation/planning/planrequest.h"
+#include "calculation/planning/windowfootprint.h"
 
 #include <cstdint>
 #include <optional>
@@ -84,6 +86,15 @@ struct PlanColumn
     std::optional<double> thinLensShare;
     // A diffraction-limited pair: the Airy disc on the target, the smallest detail it leaves.
     std::optional<double> diffractionDetail;
+    // A tilted view seen as a camera above a floor: its height and the horizontal distance.
+    std::optional<double> mountingHeightM;
+    std::optional<double> horizontalM;
+    std::optional<double> airTransmission; // 0 to 1; empty where the band is not modelled
+    // Several cameras across a wide target; empty where none is asked for or none will do.
+    std::optional<CamerasAcrossFit> camerasAcross;
+    bool camerasAcrossImpossible = false; // the field is no wider than the overlap
+    double camerasAcrossOverlap = 0;      // mm, the overlap asked for (one spot by default)
+    double camerasAcrossField = 0;        // mm, the field across it counts with
 };
 
 struct PlanMoving
@@ -115,6 +126,10 @@ enum class PlanNoteKind {
     DiffractionLimited,
     DiffractionSpotLarger,
     GeometricRanges,
+    WindowClips,
+    WindowTransmission,
+    AirAbsorbs,      // column
+    NoCamerasAcross, // column
 };
 
 // The figure whose far edge lies beyond the horizon.
@@ -159,6 +174,9 @@ struct PlanResult
     std::optional<double> cornerIncidenceDeg; // the largest anywhere in the field
     std::optional<PlanMoving> moving;
     std::optional<PlanRecognition> recognition;
+    std::optional<double> depressionDeg; // a tilted view's line of sight below the horizontal
+    std::optional<WindowFootprint> window;
+    bool airModelled = false; // the lens's band lies within 7.5 to 14 µm
     std::vector<PlanColumn> columns;
     std::vector<PlanNote> notes;
 };

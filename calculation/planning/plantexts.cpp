@@ -96,6 +96,28 @@ constexpr BilingualText kDiffractionFormat{
     "Objektiv bildet unschärfer ab, als der Messfleck auflöst.",
     "The diffraction spot (%s) is larger than the spot of %d x %d pixels on the sensor (%s): the lens blurs "
     "more than the spot resolves."};
+// The site.
+constexpr BilingualText kWindowCornersFormat{
+    "Das Fenster beschneidet die Ecken des Messfelds: die Diagonale braucht %s, das Fenster hat %s",
+    "The window cuts the field's corners: its diagonal needs %s, the window has %s"};
+constexpr BilingualText kWindowRoundFormat{
+    "Das Fenster beschneidet das Messfeld: die Diagonale braucht %s, das Fenster hat %s",
+    "The window cuts the field: its diagonal needs %s, the window has %s"};
+constexpr BilingualText kWindowSidesFormat{
+    "Das Fenster beschneidet die Seiten des Messfelds: es braucht %s, das Fenster hat %s",
+    "The window cuts the field's sides: it needs %s, the window has %s"};
+constexpr BilingualText kWindowReachFormat{"; bis %s vor dem Objektiv beschneidet es nicht.",
+                                           "; up to %s in front of the lens it does not."};
+constexpr BilingualText kWindowPupilFormat{"; schon die Eintrittspupille von %s ist größer.",
+                                           "; the lens's pupil of %s alone is larger."};
+constexpr BilingualText kWindowTransmissionFormat{"Die Fenstertransmission der Kamera auf %s stellen.",
+                                                  "Set the camera's window transmission to %s."};
+constexpr BilingualText kAirAbsorbsFormat{
+    "Die Luft absorbiert bei %s %s: Messabstand und Luftfeuchte in der Kamera einstellen.",
+    "The air absorbs %s at %s: set the camera's distance and humidity."};
+constexpr BilingualText kNoCamerasAcrossFormat{
+    "Bei %s deckt keine Zahl von Kameras %s ab: ein Messfeld von %s ist nicht breiter als die Überlappung von %s.",
+    "At %s no number of cameras covers %s: a field of %s is no wider than the overlap of %s."};
 constexpr BilingualText kCloseUpDistancesFormat{
     "Eine Nahlinse arbeitet nur im Arbeitsabstand von %s: die angegebenen Abstände bleiben unberücksichtigt.",
     "A close-up lens works at its working distance of %s only: the distances given are ignored."};
@@ -142,6 +164,30 @@ void AppendLabelled(const std::vector<std::pair<std::string, std::string>>& rows
         width = std::max(width, label.size());
     for (const auto& [label, value] : rows)
         lines.push_back(Padded(label, width + kColumnGap, false) + value);
+}
+
+// What a clipping window lacks, and how near it must come to pass the field.
+std::string WindowClipsText(const PlanResult& plan, UnitSystem units, Language language)
+{
+    if (!plan.window || !plan.request.site.window)
+        return std::string();
+    const WindowFootprint& beam = *plan.window;
+    const ProtectiveWindow& window = *plan.request.site.window;
+    auto length = [units](double mm) { return Quantity(QuantityKind::Length, mm, units, 1); };
+    auto size = [units](double width, double height) {
+        return QuantityNumber(QuantityKind::Length, width, units, 1) + " x "
+               + QuantityNumber(QuantityKind::Length, height, units, 1) + " " + UnitSymbol(QuantityKind::Length, units);
+    };
+    std::string text;
+    if (window.round())
+        text = FillTemplate((beam.cornersOnly ? kWindowCornersFormat : kWindowRoundFormat).ansi(language),
+                            {length(beam.diagonal), length(*window.diameter)});
+    else
+        text = FillTemplate(kWindowSidesFormat.ansi(language),
+                            {size(beam.width, beam.height), size(window.width, window.height)});
+    if (beam.largestDistance)
+        return text + FillTemplate(kWindowReachFormat.ansi(language), {length(*beam.largestDistance)});
+    return text + FillTemplate(kWindowPupilFormat.ansi(language), {length(beam.pupil)});
 }
 
 } // namespace
@@ -234,6 +280,27 @@ std::string PlanNoteText(const PlanNote& note, const PlanResult& plan, UnitSyste
     }
     case PlanNoteKind::CloseUpDistancesIgnored:
         return FillTemplate(kCloseUpDistancesFormat.ansi(language), {DistanceText(plan.minDistanceM, units)});
+    case PlanNoteKind::WindowClips:
+        return WindowClipsText(plan, units, language);
+    case PlanNoteKind::WindowTransmission:
+        return FillTemplate(kWindowTransmissionFormat.ansi(language),
+                            {FixedText(plan.request.site.window ? plan.request.site.window->transmission : 1, 2)});
+    case PlanNoteKind::AirAbsorbs: {
+        if (!column || !column->airTransmission)
+            return std::string();
+        return FillTemplate(kAirAbsorbsFormat.ansi(language),
+                            {Quantity(QuantityKind::Percentage, 1 - *column->airTransmission, units, 0),
+                             DistanceText(column->distanceM, units)});
+    }
+    case PlanNoteKind::NoCamerasAcross: {
+        if (!column || !plan.request.site.across)
+            return std::string();
+        return FillTemplate(kNoCamerasAcrossFormat.ansi(language),
+                            {DistanceText(column->distanceM, units),
+                             Quantity(QuantityKind::Distance, plan.request.site.across->width / 1000, units, 2),
+                             Quantity(QuantityKind::Length, column->camerasAcrossField, units, 1),
+                             Quantity(QuantityKind::Length, column->camerasAcrossOverlap, units, 1)});
+    }
     }
     return std::string();
 }

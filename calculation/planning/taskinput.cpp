@@ -4,6 +4,7 @@
 #include "calculation/planning/taskinput.h"
 
 #include "calculation/language/bilingualtext.h"
+#include "calculation/planning/mountinggeometry.h"
 #include "calculation/quantity/quantitytext.h"
 #include "platform/runtime/fieldreading.h"
 #include "platform/runtime/numberscan.h"
@@ -15,6 +16,7 @@ namespace {
 
 constexpr int kMostMfovPixels = 100;
 constexpr double kTiltLimitDeg = 90;
+constexpr double kAbsoluteZeroC = -273.15;
 
 bool IsBlank(std::string_view text)
 {
@@ -35,10 +37,23 @@ bool IsSinglePrecisionField(TaskField field)
     case TaskField::Detail:
     case TaskField::Speed:
     case TaskField::TargetSize:
+    case TaskField::MountingHeight:
+    case TaskField::Horizontal:
+    case TaskField::WindowDiameter:
+    case TaskField::WindowWidth:
+    case TaskField::WindowHeight:
+    case TaskField::WindowDistance:
+    case TaskField::Across:
+    case TaskField::Overlap:
         return true;
     case TaskField::Mfov:
     case TaskField::Tilt:
     case TaskField::Averaging:
+    case TaskField::Depression:
+    case TaskField::WindowTransmission:
+    case TaskField::AirTemperature:
+    case TaskField::Humidity:
+    case TaskField::MaxCameras:
         return false;
     }
     return false;
@@ -46,7 +61,7 @@ bool IsSinglePrecisionField(TaskField field)
 
 bool IsCountField(TaskField field)
 {
-    return field == TaskField::Mfov || field == TaskField::Averaging;
+    return field == TaskField::Mfov || field == TaskField::Averaging || field == TaskField::MaxCameras;
 }
 
 TaskNumber Refused(TaskField field, TaskFieldFault fault, const std::string& text)
@@ -100,6 +115,14 @@ const BilingualText& ReasonText(TaskFieldFault fault)
     static constexpr BilingualText kTiltOutOfRange{"\"%s\" liegt nicht zwischen 0 und unter 90",
                                                    "\"%s\" is not from 0 to below 90"};
     static constexpr BilingualText kOutOfRange{"\"%s\" liegt außerhalb des Wertebereichs", "\"%s\" is out of range"};
+    static constexpr BilingualText kNegative{"\"%s\" ist kleiner als 0", "\"%s\" is below 0"};
+    static constexpr BilingualText kDepression{"\"%s\" liegt nicht über 0 bis 90",
+                                               "\"%s\" is not above 0 and at most 90"};
+    static constexpr BilingualText kTransmission{"\"%s\" liegt nicht über 0 bis 1",
+                                                 "\"%s\" is not above 0 and at most 1"};
+    static constexpr BilingualText kHumidity{"\"%s\" liegt nicht zwischen 0 und 100", "\"%s\" is not from 0 to 100"};
+    static constexpr BilingualText kAbsoluteZero{"\"%s\" liegt unter dem absoluten Nullpunkt",
+                                                 "\"%s\" is below absolute zero"};
     switch (fault) {
     case TaskFieldFault::Missing:
         return kMissing;
@@ -117,6 +140,16 @@ const BilingualText& ReasonText(TaskFieldFault fault)
         return kTiltOutOfRange;
     case TaskFieldFault::OutOfRange:
         return kOutOfRange;
+    case TaskFieldFault::Negative:
+        return kNegative;
+    case TaskFieldFault::DepressionOutOfRange:
+        return kDepression;
+    case TaskFieldFault::TransmissionOutOfRange:
+        return kTransmission;
+    case TaskFieldFault::HumidityOutOfRange:
+        return kHumidity;
+    case TaskFieldFault::BelowAbsoluteZero:
+        return kAbsoluteZero;
     }
     return kNotANumber;
 }
@@ -129,14 +162,27 @@ int ConvertedDecimals(TaskField field, UnitSystem units)
     case TaskField::Width:
     case TaskField::Height:
     case TaskField::Detail:
+    case TaskField::WindowDiameter:
+    case TaskField::WindowWidth:
+    case TaskField::WindowHeight:
+    case TaskField::WindowDistance:
+    case TaskField::Overlap:
         return units == UnitSystem::Metric ? 2 : 4;
     case TaskField::Distance:
     case TaskField::TargetSize:
+    case TaskField::MountingHeight:
+    case TaskField::Horizontal:
+    case TaskField::Across:
         return 4;
     case TaskField::Speed:
     case TaskField::Mfov:
     case TaskField::Tilt:
     case TaskField::Averaging:
+    case TaskField::Depression:
+    case TaskField::WindowTransmission:
+    case TaskField::AirTemperature:
+    case TaskField::Humidity:
+    case TaskField::MaxCameras:
         return 3;
     }
     return 3;
@@ -153,6 +199,34 @@ std::string WithoutTrailingZeros(std::string text)
     return text;
 }
 
+// The window, the air and the cameras across, each read where its fields count.
+template <typename Read, typename ReadGiven>
+void ReadSite(const TaskFieldTexts& texts, Read read, ReadGiven readGiven, InstallationSite& site)
+{
+    if (texts.window != WindowShape::None) {
+        ProtectiveWindow window;
+        if (texts.window == WindowShape::Round) {
+            window.diameter = read(TaskField::WindowDiameter);
+        } else {
+            window.width = read(TaskField::WindowWidth).value_or(0);
+            window.height = read(TaskField::WindowHeight).value_or(0);
+        }
+        window.distance = read(TaskField::WindowDistance).value_or(0);
+        window.transmission = read(TaskField::WindowTransmission).value_or(1);
+        site.window = window;
+    }
+    site.air.temperatureC = read(TaskField::AirTemperature).value_or(site.air.temperatureC);
+    site.air.humidity = read(TaskField::Humidity).value_or(site.air.humidity);
+    if (const std::optional<double> across = readGiven(TaskField::Across)) {
+        CamerasAcross cameras;
+        cameras.width = *across * 1000; // the field holds metres, the site millimetres
+        cameras.overlap = readGiven(TaskField::Overlap);
+        if (const std::optional<double> most = readGiven(TaskField::MaxCameras))
+            cameras.maxCameras = static_cast<int>(*most);
+        site.across = cameras;
+    }
+}
+
 } // namespace
 
 QuantityKind TaskFieldKind(TaskField field)
@@ -161,16 +235,32 @@ QuantityKind TaskFieldKind(TaskField field)
     case TaskField::Width:
     case TaskField::Height:
     case TaskField::Detail:
+    case TaskField::WindowDiameter:
+    case TaskField::WindowWidth:
+    case TaskField::WindowHeight:
+    case TaskField::WindowDistance:
+    case TaskField::Overlap:
         return QuantityKind::Length;
     case TaskField::Distance:
     case TaskField::TargetSize:
+    case TaskField::MountingHeight:
+    case TaskField::Horizontal:
+    case TaskField::Across:
         return QuantityKind::Distance;
     case TaskField::Speed:
         return QuantityKind::Speed;
     case TaskField::Tilt:
+    case TaskField::Depression:
         return QuantityKind::Angle;
+    case TaskField::WindowTransmission:
+        return QuantityKind::Number;
+    case TaskField::AirTemperature:
+        return QuantityKind::Temperature;
+    case TaskField::Humidity:
+        return QuantityKind::Percentage;
     case TaskField::Mfov:
     case TaskField::Averaging:
+    case TaskField::MaxCameras:
         return QuantityKind::Count;
     }
     return QuantityKind::Count;
@@ -188,6 +278,7 @@ TaskNumber ReadTaskNumber(TaskField field, const std::string& text, UnitSystem u
             return Refused(field, TaskFieldFault::MfovOutOfRange, FixedText(value, 0));
         return typed;
     case TaskField::Averaging:
+    case TaskField::MaxCameras:
         if (value < 1)
             return Refused(field, TaskFieldFault::AveragingBelowOne, FixedText(value, 0));
         return typed;
@@ -195,16 +286,46 @@ TaskNumber ReadTaskNumber(TaskField field, const std::string& text, UnitSystem u
         if (!(value >= 0 && value < kTiltLimitDeg))
             return Refused(field, TaskFieldFault::TiltOutOfRange, text);
         return typed;
+    case TaskField::Depression:
+        if (!(value > 0 && value <= kTiltLimitDeg))
+            return Refused(field, TaskFieldFault::DepressionOutOfRange, text);
+        return typed;
+    case TaskField::WindowTransmission:
+        if (!(value > 0 && value <= 1))
+            return Refused(field, TaskFieldFault::TransmissionOutOfRange, text);
+        return typed;
+    case TaskField::Humidity:
+        if (!(value >= 0 && value <= 100))
+            return Refused(field, TaskFieldFault::HumidityOutOfRange, text);
+        return Accepted(BaseValue(QuantityKind::Percentage, value, units));
+    case TaskField::AirTemperature: {
+        const double celsius = BaseValue(QuantityKind::Temperature, value, units);
+        if (!(celsius >= kAbsoluteZeroC))
+            return Refused(field, TaskFieldFault::BelowAbsoluteZero, text);
+        return Accepted(celsius);
+    }
+    case TaskField::Horizontal:
+    case TaskField::WindowDistance:
+    case TaskField::Overlap:
+        // 0 is a place: straight below, a window on the lens, fields that just touch.
+        if (!(value >= 0))
+            return Refused(field, TaskFieldFault::Negative, text);
+        break;
     case TaskField::Width:
     case TaskField::Height:
     case TaskField::Distance:
     case TaskField::Detail:
     case TaskField::Speed:
     case TaskField::TargetSize:
+    case TaskField::MountingHeight:
+    case TaskField::WindowDiameter:
+    case TaskField::WindowWidth:
+    case TaskField::WindowHeight:
+    case TaskField::Across:
+        if (!(value > 0))
+            return Refused(field, TaskFieldFault::NotAboveZero, text);
         break;
     }
-    if (!(value > 0))
-        return Refused(field, TaskFieldFault::NotAboveZero, text);
     const double base = BaseValue(TaskFieldKind(field), value, units);
     if (!(base <= std::numeric_limits<float>::max()))
         return Refused(field, TaskFieldFault::OutOfRange, text);
@@ -237,8 +358,65 @@ const std::string& TaskFieldTexts::text(TaskField field) const
         return averaging;
     case TaskField::TargetSize:
         return targetSize;
+    case TaskField::MountingHeight:
+        return mountingHeight;
+    case TaskField::Horizontal:
+        return horizontal;
+    case TaskField::Depression:
+        return depression;
+    case TaskField::WindowDiameter:
+        return windowDiameter;
+    case TaskField::WindowWidth:
+        return windowWidth;
+    case TaskField::WindowHeight:
+        return windowHeight;
+    case TaskField::WindowDistance:
+        return windowDistance;
+    case TaskField::WindowTransmission:
+        return windowTransmission;
+    case TaskField::AirTemperature:
+        return airTemperature;
+    case TaskField::Humidity:
+        return humidity;
+    case TaskField::Across:
+        return across;
+    case TaskField::Overlap:
+        return overlap;
+    case TaskField::MaxCameras:
+        return maxCameras;
     }
     return width;
+}
+
+SiteReading ReadSiteFields(const TaskFieldTexts& texts, UnitSystem units)
+{
+    SiteReading reading;
+    auto read = [&](TaskField field) -> std::optional<double> {
+        const TaskNumber number = ReadTaskNumber(field, texts.text(field), units);
+        if (number.problem)
+            reading.problems.push_back(*number.problem);
+        return number.value;
+    };
+    auto readGiven = [&](TaskField field) -> std::optional<double> {
+        return IsBlank(texts.text(field)) ? std::nullopt : read(field);
+    };
+    if (texts.mounting != MountingForm::DistanceAndTilt) {
+        const bool byHorizontal = texts.mounting == MountingForm::HeightAndHorizontal;
+        const TaskField secondField = byHorizontal ? TaskField::Horizontal : TaskField::Depression;
+        const std::optional<double> mountingHeight = read(TaskField::MountingHeight);
+        const std::optional<double> second = read(secondField);
+        if (mountingHeight && second) {
+            const MountingGeometry mounting = byHorizontal ? MountingFromHeightAndHorizontal(*mountingHeight, *second)
+                                                           : MountingFromHeightAndDepression(*mountingHeight, *second);
+            // A camera above a floor sees it from straight below up to, not at, the horizon.
+            if (mounting.tiltDeg < kTiltLimitDeg && mounting.distanceM <= std::numeric_limits<float>::max())
+                reading.mounting = mounting;
+            else
+                reading.problems.push_back({secondField, TaskFieldFault::OutOfRange, texts.text(secondField)});
+        }
+    }
+    ReadSite(texts, read, readGiven, reading.site);
+    return reading;
 }
 
 TaskReading ReadTaskFields(const TaskFieldTexts& texts, UnitSystem units)
@@ -256,12 +434,19 @@ TaskReading ReadTaskFields(const TaskFieldTexts& texts, UnitSystem units)
     };
 
     MeasuringTask task;
-    const std::optional<double> width = read(TaskField::Width);
+    // Several cameras across cover the target's whole width: the width across stands for it.
+    const bool severalCameras = !IsBlank(texts.text(TaskField::Across));
+    const std::optional<double> width = severalCameras ? std::nullopt : read(TaskField::Width);
     const std::optional<double> height = read(TaskField::Height);
-    const std::optional<double> distance = read(TaskField::Distance);
+    // A camera above a floor gives the distance and the tilt by its place.
+    const bool alongTheView = texts.mounting == MountingForm::DistanceAndTilt;
+    const std::optional<double> distance = alongTheView ? read(TaskField::Distance) : std::nullopt;
     task.detail = readGiven(TaskField::Detail);
     const std::optional<double> mfov = read(TaskField::Mfov);
-    const std::optional<double> tilt = readGiven(TaskField::Tilt);
+    const std::optional<double> tilt = alongTheView ? readGiven(TaskField::Tilt) : std::nullopt;
+    const SiteReading site = ReadSiteFields(texts, units);
+    reading.problems.insert(reading.problems.end(), site.problems.begin(), site.problems.end());
+    task.site = site.site;
     task.moving = texts.moving;
     std::optional<double> speed;
     std::optional<double> averaging;
@@ -273,11 +458,12 @@ TaskReading ReadTaskFields(const TaskFieldTexts& texts, UnitSystem units)
 
     if (!reading.problems.empty())
         return reading;
-    task.targetWidth = *width;
+    task.targetWidth = severalCameras ? task.site.across->width : *width;
     task.targetHeight = *height;
-    task.distance = static_cast<float>(*distance);
+    // Without a problem, the distance comes from its field or from the camera's place.
+    task.distance = static_cast<float>(site.mounting ? site.mounting->distanceM : distance.value_or(0));
     task.mfov = static_cast<int>(*mfov);
-    task.tiltDeg = tilt.value_or(0);
+    task.tiltDeg = site.mounting ? site.mounting->tiltDeg : tilt.value_or(0);
     task.speed = static_cast<float>(speed.value_or(0));
     task.averaging = static_cast<std::int32_t>(averaging.value_or(1));
     reading.task = task;
@@ -333,6 +519,49 @@ void SetTaskField(MeasuringTask& task, TaskField field, double base)
         return;
     case TaskField::TargetSize:
         task.targetSizeM = base;
+        return;
+    case TaskField::MountingHeight:
+    case TaskField::Horizontal:
+    case TaskField::Depression:
+        // The place above a floor is read into the distance and the tilt as a whole.
+        return;
+    case TaskField::WindowDiameter:
+        if (task.site.window)
+            task.site.window->diameter = base;
+        return;
+    case TaskField::WindowWidth:
+        if (task.site.window)
+            task.site.window->width = base;
+        return;
+    case TaskField::WindowHeight:
+        if (task.site.window)
+            task.site.window->height = base;
+        return;
+    case TaskField::WindowDistance:
+        if (task.site.window)
+            task.site.window->distance = base;
+        return;
+    case TaskField::WindowTransmission:
+        if (task.site.window)
+            task.site.window->transmission = base;
+        return;
+    case TaskField::AirTemperature:
+        task.site.air.temperatureC = base;
+        return;
+    case TaskField::Humidity:
+        task.site.air.humidity = base;
+        return;
+    case TaskField::Across:
+        if (task.site.across)
+            task.site.across->width = base * 1000;
+        return;
+    case TaskField::Overlap:
+        if (task.site.across)
+            task.site.across->overlap = base;
+        return;
+    case TaskField::MaxCameras:
+        if (task.site.across)
+            task.site.across->maxCameras = static_cast<int>(base);
         return;
     }
 }

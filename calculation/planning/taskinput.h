@@ -5,6 +5,7 @@
 
 #include "calculation/language/language.h"
 #include "calculation/planning/measuringtask.h"
+#include "calculation/planning/mountinggeometry.h"
 #include "calculation/quantity/quantitykind.h"
 #include "calculation/quantity/unitsystem.h"
 
@@ -28,17 +29,38 @@ enum class TaskField {
     Speed,
     Averaging,
     TargetSize,
+    // The camera's place above a floor, instead of the distance and the tilt.
+    MountingHeight,
+    Horizontal,
+    Depression,
+    // A protective window in front of the lens.
+    WindowDiameter,
+    WindowWidth,
+    WindowHeight,
+    WindowDistance,
+    WindowTransmission,
+    // The air, and several cameras across a wide target.
+    AirTemperature,
+    Humidity,
+    Across,
+    Overlap,
+    MaxCameras,
 };
 
 enum class TaskFieldFault {
-    Missing,           // a required field is empty
-    NotANumber,        // not one whole, finite number
-    NotAnInteger,      // not one whole integer
-    NotAboveZero,      // a size, distance or speed of 0 or less would let every pair fit
-    MfovOutOfRange,    // n of the n x n spot from 1 to 100
-    AveragingBelowOne, // at least one reading per value
-    TiltOutOfRange,    // from 0 to below 90 degrees
-    OutOfRange,        // a number its type cannot hold
+    Missing,                // a required field is empty
+    NotANumber,             // not one whole, finite number
+    NotAnInteger,           // not one whole integer
+    NotAboveZero,           // a size, distance or speed of 0 or less would let every pair fit
+    MfovOutOfRange,         // n of the n x n spot from 1 to 100
+    AveragingBelowOne,      // at least one reading per value
+    TiltOutOfRange,         // from 0 to below 90 degrees
+    OutOfRange,             // a number its type cannot hold
+    Negative,               // a distance or overlap that may be 0 but not less
+    DepressionOutOfRange,   // above 0 and at most 90 degrees
+    TransmissionOutOfRange, // above 0 and at most 1
+    HumidityOutOfRange,     // from 0 to 100 %
+    BelowAbsoluteZero,      // an air temperature no air has
 };
 
 struct TaskFieldProblem
@@ -59,8 +81,25 @@ struct TaskNumber
 };
 TaskNumber ReadTaskNumber(TaskField field, const std::string& text, UnitSystem units);
 
+// How the camera's place is given: along the view with a tilt, or as a camera above a
+// floor by its height and the horizontal distance or the angle below the horizontal.
+enum class MountingForm {
+    DistanceAndTilt,
+    HeightAndHorizontal,
+    HeightAndDepression,
+};
+
+// A protective window's clear aperture, if there is a window at all.
+enum class WindowShape {
+    None,
+    Round,
+    Rectangular,
+};
+
 // The fields' texts as typed (ANSI bytes). Detail, tilt and target size may stay empty;
-// speed and averaging are read only for a moving target.
+// speed and averaging are read only for a moving target, the mounting fields for their
+// form, the window's for its shape; the air has its defaults, the overlap and the cameras'
+// limit count only with a width across.
 struct TaskFieldTexts
 {
     std::string width;
@@ -73,6 +112,21 @@ struct TaskFieldTexts
     std::string speed;
     std::string averaging = "1";
     std::string targetSize;
+    MountingForm mounting = MountingForm::DistanceAndTilt;
+    std::string mountingHeight;
+    std::string horizontal;
+    std::string depression;
+    WindowShape window = WindowShape::None;
+    std::string windowDiameter;
+    std::string windowWidth;
+    std::string windowHeight;
+    std::string windowDistance = "0";
+    std::string windowTransmission = "1";
+    std::string airTemperature = "20";
+    std::string humidity = "50";
+    std::string across;
+    std::string overlap;
+    std::string maxCameras;
 
     std::string& text(TaskField field);
     const std::string& text(TaskField field) const;
@@ -85,6 +139,17 @@ struct TaskReading
     std::vector<TaskFieldProblem> problems;
 };
 TaskReading ReadTaskFields(const TaskFieldTexts& texts, UnitSystem units);
+
+// The site's fields alone, for a plan, which has distances of its own: the camera's place
+// above a floor where the mounting form gives one, and the window, the air, the cameras
+// across.
+struct SiteReading
+{
+    InstallationSite site;
+    std::optional<MountingGeometry> mounting;
+    std::vector<TaskFieldProblem> problems;
+};
+SiteReading ReadSiteFields(const TaskFieldTexts& texts, UnitSystem units);
 
 // What is wrong, without the field's name: "\"0\" is not above 0".
 std::string TaskFieldProblemReason(const TaskFieldProblem& problem, Language language);

@@ -14,6 +14,7 @@ enum class QuantityKind {
     Ratio,       // distance over size, "417:1"
     Frequency,   // Hz
     Speed,       // m/s (m/s, ft/s)
+    Temperature, // °C (°C, °F): the only kind whose units differ by an offset too
     Count,       // a whole number of pixels, readings or cameras
     Number,      // a plain ratio of two like things, "1.58"
     Percentage,  // a share from 0 to 1, shown in per cent

@@ -47,6 +47,8 @@ double BaseUnitsPerShownUnit(QuantityKind kind, UnitSystem system)
     case QuantityKind::Distance:
     case QuantityKind::Speed:
         return imperial ? kMetresPerFoot : 1;
+    case QuantityKind::Temperature:
+        return imperial ? 5.0 / 9 : 1;
     case QuantityKind::Percentage:
         return 0.01;
     case QuantityKind::Angle:
@@ -78,6 +80,7 @@ bool KeepsOwnForm(QuantityKind kind)
     case QuantityKind::Angle:
     case QuantityKind::SmallAngle:
     case QuantityKind::Speed:
+    case QuantityKind::Temperature:
     case QuantityKind::Number:
         return false;
     }
@@ -137,14 +140,20 @@ std::string FillTemplate(const std::string& format, std::initializer_list<std::s
     return text;
 }
 
+// Degrees Fahrenheit start 32 below zero Celsius.
+double ShownOffset(QuantityKind kind, UnitSystem system)
+{
+    return kind == QuantityKind::Temperature && system == UnitSystem::Imperial ? 32 : 0;
+}
+
 double ShownValue(QuantityKind kind, double base, UnitSystem system)
 {
-    return base / BaseUnitsPerShownUnit(kind, system);
+    return base / BaseUnitsPerShownUnit(kind, system) + ShownOffset(kind, system);
 }
 
 double BaseValue(QuantityKind kind, double shown, UnitSystem system)
 {
-    return shown * BaseUnitsPerShownUnit(kind, system);
+    return (shown - ShownOffset(kind, system)) * BaseUnitsPerShownUnit(kind, system);
 }
 
 std::string UnitSymbol(QuantityKind kind, UnitSystem system)
@@ -160,6 +169,8 @@ std::string UnitSymbol(QuantityKind kind, UnitSystem system)
         return imperial ? "ft/s" : "m/s";
     case QuantityKind::Angle:
         return Ansi("°");
+    case QuantityKind::Temperature:
+        return Ansi("°") + (imperial ? "F" : "C");
     case QuantityKind::SmallAngle:
         return "mrad";
     case QuantityKind::Frequency:
@@ -215,6 +226,7 @@ std::string QuantityText(QuantityKind kind, double base, UnitSystem system, int 
     case QuantityKind::SmallAngle:
     case QuantityKind::Frequency:
     case QuantityKind::Speed:
+    case QuantityKind::Temperature:
     case QuantityKind::Percentage:
         return number + " " + unit;
     }

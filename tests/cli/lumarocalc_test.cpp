@@ -527,12 +527,28 @@ TEST(LumaroCalcFind, SpotOfNPixelsAndASpotLargerThanTheTarget)
         << far.out;
 }
 
+// At 1.5 m with a 5 mm detail and 65 degrees of tilt, TA-640 behind LW 24 deg has a 3.6 mm
+// spot facing the target, 8.52 mm tilted at the centre and 24.4 mm at the target's far end:
+// it does not fit, and no pair of the sample does.
+TEST(LumaroCalcFind, TiltIsJudgedAtTheTargetsFarEnd)
+{
+    const ProcessRun run =
+        RunCalc({"find", "--width", "400", "--height", "300", "--distance", "1.5", "--detail", "5", "--tilt", "65"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out.substr(0, run.out.find('\n')),
+              "Target 400 x 300 mm at 1.5 m, detail 5 mm, stationary, tilted by 65\xC2\xB0");
+    EXPECT_FALSE(Contains(run.out, "\n1. ")) << run.out;
+    const ProcessRun plan = RunCalc({"plan", "--camera", "1", "--distances", "1.5", "--tilt", "65"});
+    EXPECT_TRUE(Contains(plan.out, "Tilted: spot height                        8.52 mm\n")) << plan.out;
+}
+
 // Camera 0 of the sample behind LW 24 deg (15 mm, F1, 8 to 14 µm) at 1, 2 and 3 m: a pixel
 // subtends 2 atan(0.017 / 30) = 1.133 mrad, f / p = 882, the 3 x 3 spot a third of it. The
 // Airy disc 2.44 x 11 µm = 26.8 µm is 1.58 pitches of 17 µm and sets the blur limit:
 // H = 15^2 / 0.02684 + 15 = 8398 mm, sharp at 1 m from 1000 x 8383 / 9368 = 895 mm to
 // 1000 x 8383 / 7398 = 1133 mm; the disc covers 26.84 x 1000 / 15 = 1.79 mm at 1 m. At 1 m the
-// thin lens images f / D = 1.5 % less: 435.2 x 0.985 = 428.7 mm.
+// thin lens images f / D = 1.5 % less: 435.2 x 0.985 = 428.7 mm. The air at 20 °C and 50 %
+// lets 1.9 e^(9.14e-5 sqrt D) - 0.9 e^(6.899e-3 sqrt D) through: 0.994 at 1 m.
 TEST(LumaroCalcPlan, DefaultsOfTheSampleCatalogue)
 {
     const ProcessRun run = RunCalc({"plan"});
@@ -551,6 +567,10 @@ TEST(LumaroCalcPlan, DefaultsOfTheSampleCatalogue)
                        "Blur limit (circle of confusion)  26.8 \xC2\xB5m\n"
                        "Diffraction spot (Airy disc)      26.8 \xC2\xB5m\n"
                        "Diffraction spot / pixel size     1.58\n"
+                       "Air                               two-term approximation for 7.5 to 14 \xC2\xB5m\n"
+                       "Air temperature                   20.0 \xC2\xB0"
+                       "C\n"
+                       "Relative humidity                 50 %\n"
                        "\n"
                        "Distance                          1.00 m    2.00 m     3.00 m\n"
                        "Area width B                    435.2 mm  870.4 mm  1305.6 mm\n"
@@ -562,6 +582,7 @@ TEST(LumaroCalcPlan, DefaultsOfTheSampleCatalogue)
                        "Sharp from                       0.895 m    1.62 m     2.21 m\n"
                        "Sharp to                          1.13 m    2.62 m     4.66 m\n"
                        "Diffraction spot on the target   1.79 mm   3.58 mm    5.37 mm\n"
+                       "Air transmission                   0.994     0.991      0.989\n"
                        "\n"
                        "Notes\n"
                        "- At 1.00 m the lens images 1.5 % less than shown: thin-lens field 428.7 x 321.5 mm.\n"
@@ -757,9 +778,24 @@ TEST(LumaroCalcTask, EveryNumberOptionHasTheSameRange)
     const std::vector<std::string> find{"find", "--width", "400", "--height", "300", "--distance", "1"};
     const std::vector<std::string> moving{"--moving", "--speed", "1"};
     const Case cases[] = {
-        {find, "width", "1e39"},           {find, "height", "1e39"},          {find, "distance", "1e39"},
-        {find, "detail", "1e39"},          {find, "mfov", "99999999999"},     {{"plan"}, "distances", "1e39"},
-        {{"plan"}, "mfov", "99999999999"}, {{"plan"}, "target-size", "1e39"}, {{"plan"}, "tilt", "1e400"},
+        {find, "width", "1e39"},
+        {find, "height", "1e39"},
+        {find, "distance", "1e39"},
+        {find, "detail", "1e39"},
+        {find, "mfov", "99999999999"},
+        {{"plan"}, "distances", "1e39"},
+        {{"plan"}, "mfov", "99999999999"},
+        {{"plan"}, "target-size", "1e39"},
+        {{"plan"}, "tilt", "1e400"},
+        {{"plan", "--depression", "30"}, "height", "1e39"},
+        {{"plan", "--height", "1"}, "horizontal", "1e39"},
+        {{"plan"}, "window-diameter", "1e39"},
+        {{"plan", "--window-diameter", "25"}, "window-distance", "1e39"},
+        {{"plan"}, "across", "1e39"},
+        {{"plan", "--across", "6"}, "overlap", "1e39"},
+        {{"plan"}, "air-temperature", "1e400"},
+        {{"find", "--width", "400", "--height", "300", "--depression", "30"}, "mounting-height", "1e39"},
+        {{"find", "--across", "6", "--height", "300", "--distance", "1"}, "max-cameras", "99999999999"},
     };
     for (const Case& c : cases) {
         for (const bool inImperial : {false, true}) {
@@ -792,6 +828,99 @@ TEST(LumaroCalcTask, EveryNumberOptionHasTheSameRange)
 
 // Every form reports a failed write of its output and ends with 1, never 0: a full disk as
 // a closed pipe.
+// The site: a camera 1 m above a floor looking 30 degrees down is the plan of 2 m at 60
+// degrees, line for line; the window, the air and cameras across are refused where they
+// make no sense, in the words of the planner's fields.
+TEST(LumaroCalcPlan, TheSiteOfTheInstallation)
+{
+    const ProcessRun placed = RunCalc({"plan", "--height", "1", "--depression", "30"});
+    ASSERT_EQ(placed.status, 0) << placed.err;
+    EXPECT_EQ(placed.out, RunCalc({"plan", "--distances", "2", "--tilt", "60"}).out);
+    EXPECT_TRUE(Contains(placed.out, "Mounting height above the surface           1.00 m\n")) << placed.out;
+
+    const ProcessRun window = RunCalc(
+        {"plan", "--window-size", "30x25", "--window-distance", "40", "--window-transmission", "0.92", "--json"});
+    ASSERT_EQ(window.status, 0) << window.err;
+    // TA-384 behind LW 24 deg: 15 mm pupil, 15 + 80 x 3.264 / 15 = 32.4 mm wide on the window.
+    EXPECT_TRUE(Contains(window.out, "\"aperture\": \"rectangular\",")) << window.out;
+    EXPECT_TRUE(Contains(window.out, "\"beamWidth\": 32.40")) << window.out;
+    EXPECT_TRUE(Contains(window.out, "Set the camera's window transmission to 0.92.")) << window.out;
+
+    struct Case
+    {
+        std::vector<std::string> extra;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"--horizontal", "2"}, "--horizontal places the camera above a floor: give --height too"},
+        {{"--height", "1"}, "--height places the camera above a floor: give --horizontal or --depression too"},
+        {{"--height", "1", "--horizontal", "1", "--depression", "30"},
+         "--horizontal and --depression describe the same: give one of them"},
+        {{"--height", "1", "--depression", "30", "--distances", "2"},
+         "--height places the camera and so gives the distances: give --distances or --height"},
+        {{"--height", "1", "--depression", "0"}, "--depression: \"0\" is not above 0 and at most 90"},
+        {{"--window-distance", "40"},
+         "--window-distance describes a window: give --window-diameter or --window-size too"},
+        {{"--window-size", "25"}, "--window-size: \"25\" is not a width and a height as WxH (25x20)"},
+        {{"--window-diameter", "25", "--window-size", "25x20"},
+         "--window-diameter and --window-size describe the same: give one of them"},
+        {{"--window-diameter", "25", "--window-transmission", "1.2"},
+         "--window-transmission: \"1.2\" is not above 0 and at most 1"},
+        {{"--humidity", "120"}, "--humidity: \"120\" is not from 0 to 100"},
+        {{"--air-temperature", "-300"}, "--air-temperature: \"-300\" is below absolute zero"},
+        {{"--overlap", "10"}, "--overlap is the overlap of several cameras across: give --across too"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> arguments{"plan"};
+        arguments.insert(arguments.end(), c.extra.begin(), c.extra.end());
+        const ProcessRun run = RunCalc(arguments);
+        EXPECT_EQ(run.status, 2) << c.message;
+        EXPECT_TRUE(Contains(run.err, c.message)) << run.err;
+    }
+}
+
+// find takes the same site, and ranks several cameras across by their number first.
+TEST(LumaroCalcFind, TheSiteOfTheInstallation)
+{
+    const ProcessRun across = RunCalc(
+        {"find", "--across", "6", "--height", "300", "--distance", "2", "--detail", "10", "--max-cameras", "5"});
+    ASSERT_EQ(across.status, 0) << across.err;
+    EXPECT_TRUE(Contains(across.out, "Target 6000 x 300 mm at 2 m, detail 10 mm, stationary, with cameras side by "
+                                     "side (at most 5)\n1. Lumaro TA-640 | LW 45\xC2\xB0 |"))
+        << across.out;
+    EXPECT_TRUE(Contains(across.out, "| 4 cameras across, 1343.6 mm apart, overlapping by 625.6 mm\n")) << across.out;
+    EXPECT_TRUE(Contains(across.out, "Lumaro TS-256 | no fitting lens: detail too coarse, too many cameras across | "
+                                     "nearest * LW 24\xC2\xB0: 8 cameras across > 5\n"))
+        << across.out;
+
+    struct Case
+    {
+        std::vector<std::string> arguments;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"find", "--width", "400", "--across", "6", "--height", "300", "--distance", "1"},
+         "--across is the target's whole width across the view: give --width or --across"},
+        {{"find", "--width", "400", "--height", "300", "--distance", "1", "--max-cameras", "3"},
+         "--max-cameras limits several cameras across: give --across too"},
+        {{"find", "--width", "400", "--height", "300", "--distance", "1", "--mounting-height", "1", "--depression",
+          "30"},
+         "--mounting-height places the camera and so gives the distance: give --distance or --mounting-height"},
+        {{"find", "--width", "400", "--height", "300", "--mounting-height", "1"},
+         "--mounting-height places the camera above a floor: give --horizontal or --depression too"},
+    };
+    for (const Case& c : cases) {
+        const ProcessRun run = RunCalc(c.arguments);
+        EXPECT_EQ(run.status, 2) << c.message;
+        EXPECT_TRUE(Contains(run.err, c.message)) << run.err;
+    }
+    const ProcessRun placed = RunCalc({"find", "--width", "400", "--height", "300", "--mounting-height", "1",
+                                       "--depression", "30", "--detail", "20"});
+    EXPECT_EQ(placed.out, RunCalc({"find", "--width", "400", "--height", "300", "--distance", "2", "--tilt", "60",
+                                   "--detail", "20"})
+                              .out);
+}
+
 // No option is ignored without a word: the project's own forms refuse one their other
 // options make meaningless; the forms that mirror a window keep taking every field and
 // their output, and custom notes on standard error what its lens description does not read.

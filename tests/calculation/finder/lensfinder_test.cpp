@@ -478,3 +478,63 @@ TEST(LensFinder, WithoutADetailTheSpotMustFitOnTheTarget)
     moving.targetHeight = 8.9;
     EXPECT_TRUE(MissOf(FindLenses(FixtureCatalogue(), moving, 0), "Line")->spotTooLarge);
 }
+
+// A protective window 10 mm in front of the lens sees Fine F10's beam (a 10 mm pupil, half
+// angles of tan 0.5 and 0.25) 21.18 mm across the diagonal: a round window of 21 mm cuts the
+// field and the pair is refused, one of 25 mm lets it through.
+TEST(LensFinder, AWindowThatCutsTheFieldRulesThePairOut)
+{
+    MeasuringTask task = Task(400, 200, 1);
+    task.detail = 40;
+    ProtectiveWindow window;
+    window.diameter = 21;
+    window.distance = 10;
+    task.site.window = window;
+    const LensFinderResult cut = FindLenses(FixtureCatalogue(), task, 0);
+    // Stretched (5 mm at F/1, f' 10 mm) has a pupil of 5 mm: 16.2 mm on the diagonal.
+    EXPECT_EQ(Ranked(cut), (std::vector<std::string>{"Wide Stretched"}));
+    const CameraMiss& fine = *MissOf(cut, "Fine");
+    EXPECT_TRUE(fine.windowClips);
+    ASSERT_EQ(fine.nearest->shortfalls.size(), 1u);
+    EXPECT_EQ(fine.nearest->shortfalls[0].kind, Shortfall::Kind::Window);
+    EXPECT_NEAR(fine.nearest->shortfalls[0].value, 21.180340, 1e-5);
+    EXPECT_EQ(CameraMissReasonsText(fine, UnitSystem::Metric, Language::English),
+              "the window cuts the field | nearest F10: beam on the window 21.2 mm > window 21.0 mm (+0.9 %)");
+
+    task.site.window->diameter = 25;
+    EXPECT_EQ(Ranked(FindLenses(FixtureCatalogue(), task, 0)).front(), "Fine F10");
+}
+
+// Line behind F10 turned across a strip 6 m wide moving at 1 m/s: its line covers 1000 mm at
+// 1 m and neighbours overlap by one spot, 3 pixels or 15 mm: 7 cameras (6 x 985 + 1000 mm
+// hold 6 m), 5000 / 6 = 833.3 mm apart, overlapping by 166.7 mm. Allowed 6, it misses by one.
+TEST(LensFinder, SeveralCamerasAcrossAWideTarget)
+{
+    MeasuringTask task = Task(6000, 200, 1);
+    task.detail = 40;
+    task.moving = true;
+    task.speed = 1;
+    task.site.across = CamerasAcross{6000, std::nullopt, std::nullopt};
+    const LensFinderResult result = FindLenses(FixtureCatalogue(), task, 0);
+    const auto line = std::find_if(result.matches.begin(), result.matches.end(),
+                                   [](const LensMatch& m) { return m.cameraText == "Line"; });
+    ASSERT_NE(line, result.matches.end());
+    EXPECT_TRUE(line->camerasCounted);
+    EXPECT_EQ(line->cameras, 7);
+    EXPECT_NEAR(*line->cameraSpacing, 833.333333, 1e-4);
+    EXPECT_NEAR(*line->cameraOverlap, 166.666667, 1e-4);
+    EXPECT_EQ(LensMatchText(*line, 1, UnitSystem::Metric, Language::English)
+                  .substr(LensMatchText(*line, 1, UnitSystem::Metric, Language::English).rfind(" | ")),
+              " | 7 cameras across, 833.3 mm apart, overlapping by 166.7 mm");
+    // Fewest cameras first.
+    for (std::size_t i = 1; i < result.matches.size(); ++i)
+        EXPECT_LE(result.matches[i - 1].cameras, result.matches[i].cameras);
+
+    task.site.across->maxCameras = 6;
+    const LensFinderResult six = FindLenses(FixtureCatalogue(), task, 0);
+    const CameraMiss& limited = *MissOf(six, "Line");
+    EXPECT_TRUE(limited.tooManyCameras);
+    EXPECT_EQ(limited.nearest->shortfalls[0].kind, Shortfall::Kind::CamerasAcross);
+    EXPECT_EQ(limited.nearest->shortfalls[0].value, 7);
+    EXPECT_EQ(limited.nearest->shortfalls[0].limit, 6);
+}

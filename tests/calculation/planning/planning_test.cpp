@@ -5,93 +5,14 @@
 #include "calculation/planning/planfigures.h"
 #include "calculation/planning/planning.h"
 #include "calculation/planning/plantexts.h"
+#include "planningfixtures.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
-namespace {
-
-CameraRecord Camera(float pixelsH, float pixelsV, float pixelSizeH, float pixelSizeV, float maxFrequency = 100)
-{
-    CameraRecord camera;
-    camera.name = "camera";
-    camera.pixelsH = pixelsH;
-    camera.pixelsV = pixelsV;
-    camera.pixelSizeH = pixelSizeH;
-    camera.pixelSizeV = pixelSizeV;
-    camera.maxFrequency = maxFrequency;
-    return camera;
-}
-
-// 10 mm, F1, 8 to 14 µm (11 µm in the middle), from 0.5 m.
-LensRecord Lens(float fNumber = 1)
-{
-    LensRecord lens;
-    lens.name = "F10";
-    lens.fNumber = fNumber;
-    lens.focalLength = 10;
-    lens.spectralMin = 8;
-    lens.spectralMax = 14;
-    lens.minDistance = 0.5f;
-    return lens;
-}
-
-// Magnification 0.5 at 0.2 m.
-LensRecord CloseUpLens()
-{
-    LensRecord lens = Lens(0.5f);
-    lens.name = "Macro";
-    lens.focalLength = 0.2f;
-    lens.minDistance = 0.2f;
-    return lens;
-}
-
-// Behind F10 a pixel of 0.1 mm subtends 2 atan(0.005): 10 mm at 1 m, the area is D by D/2
-// on a 10 x 5 mm sensor. The lines have 0.05 mm pixels: 5 mm at 1 m, 1000 mm of line.
-const CameraRecord kArea = Camera(100, 50, 0.1f, 0.1f);
-const CameraRecord kPortrait = Camera(50, 100, 0.1f, 0.1f);
-const CameraRecord kTallPixels = Camera(100, 25, 0.1f, 0.2f);
-const CameraRecord kVerticalLine = Camera(1, 200, 0.05f, 0.05f, 1000);
-const CameraRecord kHorizontalLine = Camera(200, 1, 0.05f, 0.05f, 1000);
-
-PlanSubject Subject(const CameraRecord& camera, LensFit fit = LensFit::Standard)
-{
-    return PlanSubject{camera, fit == LensFit::CloseUp ? CloseUpLens() : Lens(), fit};
-}
-
-PlanRequest Request(std::vector<float> distances, int mfov = 3, double tiltDeg = 0)
-{
-    PlanRequest request;
-    request.distances = std::move(distances);
-    request.mfov = mfov;
-    request.tiltDeg = tiltDeg;
-    return request;
-}
-
-constexpr double kNone = -1; // the figure does not exist
-
-// Relative: the catalogue holds single-precision numbers.
-void ExpectFigure(const std::optional<double>& actual, double expected, const char* name, double relative = 1e-6)
-{
-    if (expected == kNone) {
-        EXPECT_FALSE(actual.has_value()) << name << " = " << actual.value_or(0);
-        return;
-    }
-    ASSERT_TRUE(actual.has_value()) << name;
-    EXPECT_NEAR(*actual, expected, relative * std::max(1.0, std::fabs(expected))) << name;
-}
-
-std::vector<PlanNoteKind> NoteKinds(const PlanResult& plan)
-{
-    std::vector<PlanNoteKind> kinds;
-    for (const PlanNote& note : plan.notes)
-        kinds.push_back(note.kind);
-    return kinds;
-}
-
-} // namespace
+using namespace planningfixtures;
 
 // Area and pixel are the catalogue calculation's values to the bit, and the 3 x 3 spot is
 // three of its pixel footprints (a line camera's three along its line, one across); a
@@ -683,6 +604,11 @@ TEST(PlanTexts, ReportInBothLanguages)
         "Angle of incidence at the near edge    3.43\xB0",
         "Angle of incidence at the far edge     56.6\xB0",
         "Angle of incidence at the far corners  56.6\xB0",
+        "Line of sight below the horizontal     60.0\xB0",
+        "Air                                    two-term approximation for 7.5 to 14 \xB5m",
+        "Air temperature                        20.0 \xB0"
+        "C",
+        "Relative humidity                      50 %",
         "Criteria                               data sheet (1.5, 6 and 12 pixels)",
         "Detection (1.5 pixels)                 66.7 m",
         "Recognition (6 pixels)                 16.7 m",
@@ -717,6 +643,10 @@ TEST(PlanTexts, ReportInBothLanguages)
         "Sharp from                                0.335 m    0.669 m",
         "Sharp to                                  0.497 m     1.98 m",
         "Pixels across the target                    250.0      100.0",
+        // D cos 30 and D sin 30; the air over 0.4 and 1 m by the two-term formula.
+        "Mounting height above the surface         0.346 m    0.866 m",
+        "Horizontal distance to the aim point      0.200 m    0.500 m",
+        "Air transmission                            0.996      0.994",
         "Advance per scan                          1.00 mm    1.00 mm",
         "Pixel across the line                     2.00 mm    5.00 mm",
         "Gap between samples                        0.0 mm     0.0 mm",
@@ -736,7 +666,7 @@ TEST(PlanTexts, ReportInBothLanguages)
         PlanReportLines("Line", "* F10", plan, UnitSystem::Metric, Language::German);
     EXPECT_EQ(german[4], "Messobjekt                              bewegt mit 1 m/s, 4 Akkumulation(en)");
     EXPECT_EQ(german[11], "Abstandsverh\xE4ltnis, 1 x 3 Pixel         67:1");
-    EXPECT_EQ(german[26], "Messfeldh\xF6he H                           400.0 mm  1000.0 mm");
+    EXPECT_EQ(german[30], "Messfeldh\xF6he H                           400.0 mm  1000.0 mm");
     EXPECT_EQ(german[german.size() - 2], "- Bei 0.400 m bildet das Objektiv 2.5 % weniger ab als angegeben: die "
                                          "d\xFCnne Linse ergibt ein Messfeld von 1.95 x 390.0 mm.");
 }
@@ -746,10 +676,13 @@ TEST(PlanTexts, ReportInBothLanguages)
 TEST(PlanTexts, RowsThatApplyAndMissingFigures)
 {
     const PlanResult closeUp = CalculatePlan(Subject(kArea, LensFit::CloseUp), Request({1}, 3, 10));
-    EXPECT_TRUE(PlanFiguresShown(closeUp, PlanFigureScope::Plan).empty());
+    // Only where the camera looks from: the line of sight below the horizontal, its height.
+    const std::vector<const PlanFigure*> planRows = PlanFiguresShown(closeUp, PlanFigureScope::Plan);
+    ASSERT_EQ(planRows.size(), 1u);
+    EXPECT_EQ(PlanFigureId(*planRows[0]), "depressionDeg");
     const std::vector<const PlanFigure*> rows = PlanFiguresShown(closeUp, PlanFigureScope::Column);
     EXPECT_EQ(PlanFigureId(*rows.front()), "distanceM");
-    EXPECT_EQ(PlanFigureId(*rows.back()), "tilt.mfovHeight");
+    EXPECT_EQ(PlanFigureId(*rows.back()), "horizontalM");
     const PlanColumn* closeColumn = &closeUp.columns[0];
     auto text = [](const char* id, const PlanResult& plan, const PlanColumn* column, Language language) {
         return PlanFigureText(*FindPlanFigure(id), plan, column, UnitSystem::Metric, language);
@@ -758,8 +691,8 @@ TEST(PlanTexts, RowsThatApplyAndMissingFigures)
     EXPECT_EQ(text("distanceM", closeUp, closeColumn, Language::English), "0.200 m");
 
     const PlanResult plain = CalculatePlan(Subject(kArea), Request({2}, 3, 80));
-    // Sizes and spot, 17 tilted rows and the two of sharpness.
-    EXPECT_EQ(PlanFiguresShown(plain, PlanFigureScope::Column).size(), 26u);
+    // Sizes and spot, 17 tilted rows, the two of sharpness, the camera's place and the air.
+    EXPECT_EQ(PlanFiguresShown(plain, PlanFigureScope::Column).size(), 29u);
     EXPECT_EQ(text("tilt.areaFar", plain, &plain.columns[0], Language::English), "--- mm");
     EXPECT_EQ(text("depthOfField.farM", plain, &plain.columns[0], Language::German), "unendlich");
     EXPECT_EQ(PlanFigureLabel(*FindPlanFigure("mfovHeight"), plain, Language::German),

@@ -101,12 +101,41 @@ TEST(TaskInput, RefusesEachBadFieldWithItsReasonInBothLanguages)
         {TaskField::Averaging, "0", "0 is not at least 1", "0 ist nicht mindestens 1"},
         {TaskField::TargetSize, "nan", "\"nan\" is not a number", "\"nan\" ist keine Zahl"},
         {TaskField::TargetSize, "1e39", "\"1e39\" is out of range", "\"1e39\" liegt außerhalb des Wertebereichs"},
+        {TaskField::MountingHeight, "0", "\"0\" is not above 0", "\"0\" ist nicht größer als 0"},
+        {TaskField::MountingHeight, "1e39", "\"1e39\" is out of range", "\"1e39\" liegt außerhalb des Wertebereichs"},
+        {TaskField::Horizontal, "-1", "\"-1\" is below 0", "\"-1\" ist kleiner als 0"},
+        {TaskField::Depression, "0", "\"0\" is not above 0 and at most 90", "\"0\" liegt nicht über 0 bis 90"},
+        {TaskField::Depression, "91", "\"91\" is not above 0 and at most 90", "\"91\" liegt nicht über 0 bis 90"},
+        {TaskField::WindowDiameter, "0", "\"0\" is not above 0", "\"0\" ist nicht größer als 0"},
+        {TaskField::WindowWidth, "x", "\"x\" is not a number", "\"x\" ist keine Zahl"},
+        {TaskField::WindowDistance, "-5", "\"-5\" is below 0", "\"-5\" ist kleiner als 0"},
+        {TaskField::WindowTransmission, "1.2", "\"1.2\" is not above 0 and at most 1",
+         "\"1.2\" liegt nicht über 0 bis 1"},
+        {TaskField::AirTemperature, "-300", "\"-300\" is below absolute zero",
+         "\"-300\" liegt unter dem absoluten Nullpunkt"},
+        {TaskField::Humidity, "120", "\"120\" is not from 0 to 100", "\"120\" liegt nicht zwischen 0 und 100"},
+        {TaskField::Across, "1e39", "\"1e39\" is out of range", "\"1e39\" liegt außerhalb des Wertebereichs"},
+        {TaskField::Overlap, "-1", "\"-1\" is below 0", "\"-1\" ist kleiner als 0"},
+        {TaskField::MaxCameras, "0", "0 is not at least 1", "0 ist nicht mindestens 1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         TaskFieldTexts texts = Texts("400", "300", "1");
         texts.moving = true;
         texts.speed = "2";
+        // Each site field counts where its form or shape is chosen.
+        texts.mounting = c.field == TaskField::Horizontal       ? MountingForm::HeightAndHorizontal
+                         : c.field == TaskField::MountingHeight ? MountingForm::HeightAndDepression
+                         : c.field == TaskField::Depression     ? MountingForm::HeightAndDepression
+                                                                : MountingForm::DistanceAndTilt;
+        texts.mountingHeight = "1";
+        texts.horizontal = "1";
+        texts.depression = "30";
+        texts.window = c.field == TaskField::WindowWidth ? WindowShape::Rectangular : WindowShape::Round;
+        texts.windowDiameter = "25";
+        texts.windowWidth = "25";
+        texts.windowHeight = "20";
+        texts.across = c.field == TaskField::Overlap || c.field == TaskField::MaxCameras ? "6" : "";
         texts.text(c.field) = c.text;
         const TaskReading reading = ReadTaskFields(texts, UnitSystem::Metric);
         EXPECT_FALSE(reading.task);
@@ -151,4 +180,54 @@ TEST(TaskInput, ConvertsTypedValuesBetweenUnitSystems)
         const UnitSystem to = c.from == UnitSystem::Metric ? UnitSystem::Imperial : UnitSystem::Metric;
         EXPECT_EQ(ConvertedTaskFieldText(c.field, c.text, c.from, to), c.converted);
     }
+}
+
+// A camera above a floor gives the distance and the tilt; a window, the air and cameras
+// across are read in the task's units; a width across stands for the target's width.
+TEST(TaskInput, ReadsTheSiteOfTheInstallation)
+{
+    TaskFieldTexts texts = Texts("", "300", "");
+    texts.mounting = MountingForm::HeightAndDepression;
+    texts.mountingHeight = "1";
+    texts.depression = "30";
+    texts.window = WindowShape::Rectangular;
+    texts.windowWidth = "25";
+    texts.windowHeight = "20";
+    texts.windowDistance = "40";
+    texts.windowTransmission = "0.92";
+    texts.humidity = "80";
+    texts.across = "6";
+    texts.overlap = "50";
+    texts.maxCameras = "8";
+    const TaskReading reading = ReadTaskFields(texts, UnitSystem::Metric);
+    ASSERT_TRUE(reading.task) << TaskFieldProblemReason(reading.problems.front(), Language::English);
+    const MeasuringTask& task = *reading.task;
+    EXPECT_FLOAT_EQ(task.distance, 2);
+    EXPECT_NEAR(task.tiltDeg, 60, 1e-9);
+    EXPECT_EQ(task.targetWidth, 6000);
+    ASSERT_TRUE(task.site.window);
+    EXPECT_FALSE(task.site.window->round());
+    EXPECT_EQ(task.site.window->width, 25);
+    EXPECT_EQ(task.site.window->distance, 40);
+    EXPECT_NEAR(task.site.window->transmission, 0.92, 1e-12);
+    EXPECT_NEAR(task.site.air.humidity, 0.8, 1e-12);
+    EXPECT_EQ(task.site.air.temperatureC, 20);
+    ASSERT_TRUE(task.site.across);
+    EXPECT_EQ(task.site.across->overlap, 50);
+    EXPECT_EQ(task.site.across->maxCameras, 8);
+    EXPECT_EQ(PlanRequestFor(task).site.across->width, 6000);
+
+    // In imperial: 3.28084 ft up, 68 °F, a window of 1 in.
+    TaskFieldTexts imperial = Texts("15.75", "11.81", "");
+    imperial.mounting = MountingForm::HeightAndHorizontal;
+    imperial.mountingHeight = "3";
+    imperial.horizontal = "4";
+    imperial.window = WindowShape::Round;
+    imperial.windowDiameter = "1";
+    imperial.airTemperature = "68";
+    const TaskReading feet = ReadTaskFields(imperial, UnitSystem::Imperial);
+    ASSERT_TRUE(feet.task);
+    EXPECT_NEAR(feet.task->distance, 5 * 0.3048, 1e-6);
+    EXPECT_NEAR(*feet.task->site.window->diameter, 25.4, 1e-9);
+    EXPECT_NEAR(feet.task->site.air.temperatureC, 20, 1e-9);
 }
