@@ -484,8 +484,16 @@ void PlannerWindow::connectWidgets()
         const QString filters = PlannerString(PlannerText::PdfFileFilter, language_) + QStringLiteral(";;")
                                 + PlannerString(PlannerText::CsvFileFilter, language_) + QStringLiteral(";;")
                                 + PlannerString(PlannerText::TsvFileFilter, language_);
-        const QString path =
-            choose(exportButton_->text(), PlannerString(PlannerText::DefaultReportFileName, language_), filters, true);
+        QString chosenFilter;
+        QString path = choose(exportButton_->text(), PlannerString(PlannerText::DefaultReportFileName, language_),
+                              filters, true, &chosenFilter);
+        // A name typed without its suffix takes the file type chosen beside it.
+        if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
+            for (const char* suffix : {"csv", "tsv", "pdf"})
+                if (chosenFilter.contains(QStringLiteral("*.") + QLatin1String(suffix)) || *suffix == 'p') {
+                    path += QLatin1Char('.') + QLatin1String(suffix);
+                    break;
+                }
         if (!path.isEmpty())
             exportTo(path);
     });

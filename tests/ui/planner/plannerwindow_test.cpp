@@ -1305,9 +1305,9 @@ TEST_F(PlannerInMainWindowTest, AMovingTaskOnAnAreaCameraTakesTheMovingTargetToo
     EXPECT_EQ(window->resultsWindow().grid(ResultGrid::Distance).GetTextMatrix(5, 0), "Minimum Target Width (moving)");
 }
 
-// Exit, Escape and the close box, every ending of the main window, ask first while the planner
-// holds a task changed since it was saved: Cancel keeps the program, a save that did not
-// happen asks again, Discard ends it.
+// Exit (and so Ctrl+Q, which is Exit), Escape and the close box, every ending of the main
+// window, ask first while the planner holds a task changed since it was saved: Cancel keeps
+// the program, a save that did not happen asks again, Discard ends it.
 TEST_F(PlannerInMainWindowTest, EveryEndingAsksFirstWhileThePlannerHoldsAChangedTask)
 {
     PlannerWindow* planner = OpenPlanner(*window);
