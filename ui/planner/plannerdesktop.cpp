@@ -110,6 +110,8 @@ PlannerDesktop::PlannerDesktop(PlannerWindow& window)
     chartTable_->verticalHeader()->hide();
     chartTable_->horizontalHeader()->setStretchLastSection(true);
     chartTable_->setWordWrap(false);
+    // As every table of the planner: Tab enters it and leaves it, the arrows move within.
+    chartTable_->setTabKeyNavigation(false);
     chartTable_->setVisible(false);
     chartTable_->setMaximumHeight(chartTable_->verticalHeader()->defaultSectionSize() * 9);
     if (auto* layout = qobject_cast<QBoxLayout*>(chartPanel->layout())) {

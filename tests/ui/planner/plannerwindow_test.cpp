@@ -22,6 +22,7 @@
 #include "ui/planner/plannerreport.h"
 
 #include <QAbstractItemModel>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QChart>
 #include <QComboBox>
@@ -867,6 +868,9 @@ TEST_F(PlannerTest, TabEntersTheTableOnceAndLeavesItWithTheNextPress)
     // Alt and the heading's key bring the focus back.
     QTest::keyClick(window.get(), Qt::Key_F, Qt::AltModifier);
     EXPECT_EQ(QApplication::focusWidget(), window->pairsView());
+    // So does every table of the planner.
+    for (const QAbstractItemView* view : window->findChildren<QAbstractItemView*>())
+        EXPECT_FALSE(view->tabKeyNavigation()) << Utf8(view->objectName());
 }
 
 // Ctrl+S, Ctrl+O, Ctrl+E and F1 from anywhere in the planner; Escape closes the help.
