@@ -123,10 +123,16 @@ const char* UsageText()
               [--target-distance M] [--longer-dimension M] [--hfov DEG] [--vfov DEG] [--dfov DEG] [--json]
   lumaro-calc find --width MM --height MM --distance M [--detail MM] [--mfov N] [--tilt DEG]
               [--moving --speed V [--averaging N] [--sampling averaged|snapshot]]
+              [--mounting-height M --horizontal M|--depression DEG]
+              [--window-diameter MM|--window-size WxH [--window-distance MM] [--window-transmission T]]
+              [--across M [--overlap MM] [--max-cameras N]]
               [--catalogue FILE] [--language en|de] [--units metric|imperial] [--json]
   lumaro-calc plan [--catalogue FILE] [--camera N] [--lens N] [--distances M[,M...]] [--mfov N]
               [--tilt DEG] [--moving --speed V [--averaging N] [--sampling averaged|snapshot]
               [--detail MM]] [--target-size M [--criteria datasheet|johnson|D,R,I]]
+              [--height M --horizontal M|--depression DEG]
+              [--window-diameter MM|--window-size WxH [--window-distance MM] [--window-transmission T]]
+              [--air-temperature C] [--humidity PERCENT] [--across M [--overlap MM]]
               [--language en|de] [--units metric|imperial] [--json]
 
 Runs one calculation without a window and prints what the results window holds.
@@ -166,6 +172,14 @@ detection, recognition and identification ranges by --criteria (datasheet 1.5/6/
 johnson 2/8/12.8 or three pixel counts); then notes on what limits the installation. A
 close-up lens is planned at its working distance. An option the others make meaningless
 is refused.
+
+The site (find and plan; find's mounting height is --mounting-height): a camera above a
+floor at --height M with --horizontal M or --depression DEG gives the distance and tilt; a
+protective window (--window-diameter MM or --window-size WxH, --window-distance MM in
+front of the lens, --window-transmission T) must not cut the field; the air at
+--air-temperature C and --humidity PERCENT (20, 50) gives the transmission over each
+distance in the 7.5 to 14 um band; --across M with --overlap MM (and in find --max-cameras
+N, --across in place of --width) counts the cameras side by side across a wide target.
 
 --units imperial (find and plan) reads and writes lengths in inches, distances in feet and
 speeds in ft/s: --width 20 --distance 6.5 mean 20 in at 6.5 ft. Default: metric.
