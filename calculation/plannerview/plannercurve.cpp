@@ -38,6 +38,7 @@ PlanCurvePoint PointOf(const PlanColumn& column, double distanceM)
     const double width = moving ? *column.movingMinTargetWidth : column.mfovWidth.value_or(kNoSize);
     const double height = moving ? *column.movingMinTargetHeight : column.mfovHeight.value_or(kNoSize);
     point.spot = std::max(width, height);
+    point.moving = moving;
     return point;
 }
 
@@ -96,14 +97,15 @@ std::string PlanCurvePointText(const PlanCurvePoint& point, bool closeUp, UnitSy
 {
     const int small = closeUp ? 3 : 2;
     return FillTemplate(
-        PlannerTextOf(PlannerText::PointFormat, language),
+        PlannerTextOf(point.moving ? PlannerText::PointMovingFormat : PlannerText::PointFormat, language),
         {QuantityText(QuantityKind::Distance, point.distanceM, units, 2),
          MatchSizes(point.areaWidth, point.areaHeight, closeUp, units) + " " + UnitSymbol(QuantityKind::Length, units),
          QuantityText(QuantityKind::Length, point.pixel, units, small),
          QuantityText(QuantityKind::Length, point.spot, units, small)});
 }
 
-PlanChartTexts PlanChartTextsFor(const MeasuringTask& task, UnitSystem units, Language language)
+PlanChartTexts PlanChartTextsFor(const MeasuringTask& task, const std::string& shadedPairName, UnitSystem units,
+                                 Language language)
 {
     const auto text = [language](PlannerText which) { return PlannerTextOf(which, language); };
     const std::string mfov = std::to_string(task.mfov);
@@ -113,13 +115,20 @@ PlanChartTexts PlanChartTextsFor(const MeasuringTask& task, UnitSystem units, La
     texts.areaWidth = text(PlannerText::AreaWidthSeries);
     texts.areaHeight = text(PlannerText::AreaHeightSeries);
     texts.pixel = text(PlannerText::PixelSeries);
-    texts.spot = FillTemplate(text(PlannerText::SpotSeries), {mfov, mfov});
+    texts.spot = MovingResultApplies(task.moving, task.speed)
+                     ? text(PlannerText::MovingSpotSeries)
+                     : FillTemplate(text(PlannerText::SpotSeries), {mfov, mfov});
     texts.taskDistance = FillTemplate(text(PlannerText::TaskDistanceLine),
                                       {QuantityText(QuantityKind::Distance, task.distance, units, 2)});
     if (task.detail)
         texts.detail =
             FillTemplate(text(PlannerText::DetailLine), {QuantityText(QuantityKind::Length, *task.detail, units, 1)});
-    texts.fitRange = text(PlannerText::FitRangeSeries);
+    texts.targetWidth = FillTemplate(text(PlannerText::TargetWidthLine),
+                                     {QuantityText(QuantityKind::Length, task.targetWidth, units, 1)});
+    texts.targetHeight = FillTemplate(text(PlannerText::TargetHeightLine),
+                                      {QuantityText(QuantityKind::Length, task.targetHeight, units, 1)});
+    if (!shadedPairName.empty())
+        texts.fitRange = FillTemplate(text(PlannerText::FitRangeSeries), {shadedPairName});
     return texts;
 }
 
@@ -131,6 +140,7 @@ PlanCurvePoint PlanCurvePointShown(const PlanCurvePoint& point, UnitSystem units
     shown.areaHeight = PlanChartSize(point.areaHeight, units);
     shown.pixel = PlanChartSize(point.pixel, units);
     shown.spot = PlanChartSize(point.spot, units);
+    shown.moving = point.moving;
     return shown;
 }
 

@@ -16,7 +16,8 @@
 
 // The sizes at one distance, mm: the area as the catalogue calculation gives it (B before
 // H), the larger side of the pixel footprint and of the n x n spot, which the detail must
-// hold (widened by the motion for a moving target, as the finder takes it).
+// hold (widened by the motion for a moving target, as the finder takes it: then the curve
+// is the smallest target, moving).
 struct PlanCurvePoint
 {
     double distanceM = 0;
@@ -24,6 +25,7 @@ struct PlanCurvePoint
     double areaHeight = 0;
     double pixel = 0;
     double spot = 0;
+    bool moving = false;
 };
 
 struct PlanCurveSpan
@@ -48,7 +50,8 @@ PlanCurvePoint PlanCurvePointAt(const PlanSubject& subject, const PlanRequest& r
 std::string PlanCurvePointText(const PlanCurvePoint& point, bool closeUp, UnitSystem units, Language language);
 
 // The chart's axis titles, series names and the lines' labels for a task, in ANSI bytes;
-// detail is empty without a detail.
+// detail is empty without a detail. The shaded band is named by the pair whose fitting
+// range it is ("Fits: Lumaro TA-640, * LW 24°"), fitRange is empty without one.
 struct PlanChartTexts
 {
     std::string distanceAxis;
@@ -59,9 +62,12 @@ struct PlanChartTexts
     std::string spot;
     std::string taskDistance;
     std::string detail;
+    std::string targetWidth;
+    std::string targetHeight;
     std::string fitRange;
 };
-PlanChartTexts PlanChartTextsFor(const MeasuringTask& task, UnitSystem units, Language language);
+PlanChartTexts PlanChartTextsFor(const MeasuringTask& task, const std::string& shadedPairName, UnitSystem units,
+                                 Language language);
 
 // The chart draws in the unit system's units: a point, a size (mm) and a distance (m) as its
 // axes show them, and a distance on its axis back in metres.

@@ -3,10 +3,12 @@
 
 #include "calculation/plannerview/plannerfigures.h"
 
+#include "calculation/finder/lensfinder.h"
 #include "calculation/plannerview/plannertexts.h"
 #include "calculation/planning/planfigures.h"
 #include "calculation/planning/plantexts.h"
 #include "calculation/quantity/quantitytext.h"
+#include "catalogue/catalogue.h"
 #include "platform/runtime/textformat.h"
 
 #include <algorithm>
@@ -16,12 +18,40 @@ std::string PlannerPairName(const std::string& cameraText, const std::string& le
     return cameraText + ", " + lensText;
 }
 
+std::string PlannerPairHeading(const std::string& cameraText, const std::string& lensText)
+{
+    return cameraText + "\n" + lensText;
+}
+
+std::string PlannerNoLongerFitsText(const Catalogue& catalogue, int camera, const LensListEntry& entry,
+                                    const MeasuringTask& task, Language language)
+{
+    const PairFit fit = FitPair(catalogue, camera, entry, task);
+    if (fit.match)
+        return std::string();
+    // The reasons as the list of cameras without a fit words them, for this one lens.
+    CameraMiss miss;
+    miss.camera = camera;
+    miss.offeredLenses = 1;
+    miss.areaTooSmall = fit.areaTooSmall;
+    miss.detailTooCoarse = fit.detailTooCoarse;
+    miss.spotTooLarge = fit.spotTooLarge;
+    miss.tooCloseLenses = fit.tooClose ? 1 : 0;
+    miss.offWorkingDistance = fit.offWorkingDistance;
+    return FillTemplate(PlannerTextOf(PlannerText::NoLongerFits, language),
+                        {PlannerPairName(catalogue.camera(camera).name, entry.text),
+                         CameraMissReasonsText(miss, UnitSystem::Metric, language)});
+}
+
 PlannerFigureTable PlannerFigures(const std::vector<PlannerPairPlan>& pairs, UnitSystem units, Language language)
 {
     PlannerFigureTable table;
     table.headers.push_back(PlannerTextOf(PlannerText::FigureHeader, language));
-    for (const PlannerPairPlan& pair : pairs)
+    table.headings.push_back(table.headers.front());
+    for (const PlannerPairPlan& pair : pairs) {
         table.headers.push_back(PlannerPairName(pair.cameraText, pair.lensText));
+        table.headings.push_back(PlannerPairHeading(pair.cameraText, pair.lensText));
+    }
     if (pairs.empty())
         return table;
 

@@ -3,13 +3,17 @@
 
 #pragma once
 
+#include "calculation/fov/lenslist.h"
 #include "calculation/language/language.h"
+#include "calculation/planning/measuringtask.h"
 #include "calculation/planning/planresult.h"
 #include "calculation/quantity/unitsystem.h"
 
 #include <optional>
 #include <string>
 #include <vector>
+
+class Catalogue;
 
 // The planning figures of the selected pair, or of the compared pairs side by side, at the
 // task distance: the plan's own labels and texts, one column per pair.
@@ -24,8 +28,11 @@ struct PlannerPairPlan
 
 struct PlannerFigureTable
 {
-    // The label column's header first, then one header per pair.
+    // The label column's header first, then one header per pair: its name on one line
+    // (the report's header and the view's tool tip), and the camera above the lens (the
+    // view's header, so that neither is cut).
     std::vector<std::string> headers;
+    std::vector<std::string> headings;
     // Label, then one text per pair; a figure that does not apply to a pair shows the marker.
     std::vector<std::vector<std::string>> rows;
 };
@@ -42,3 +49,11 @@ std::string PlannerFiguresHeading(float distanceM, UnitSystem units, Language la
 
 // "Lumaro TA-640, * LW 24°": how the planner names a pair in headers and the legend.
 std::string PlannerPairName(const std::string& cameraText, const std::string& lensText);
+// The pair on two lines, the camera above the lens.
+std::string PlannerPairHeading(const std::string& cameraText, const std::string& lensText);
+
+// "No longer fits: Lumaro TA-640, * LW 24° (area too small)": a shown pair that the task,
+// as it stands now, does not fit, with what stops it, above the figures and in the report.
+// Empty when the pair fits.
+std::string PlannerNoLongerFitsText(const Catalogue& catalogue, int camera, const LensListEntry& entry,
+                                    const MeasuringTask& task, Language language);

@@ -4,14 +4,23 @@
 #include "calculation/plannerview/plannertable.h"
 
 #include "calculation/finder/finderformat.h"
+#include "calculation/finder/pairview.h"
+#include "calculation/fov/cataloguefov.h"
 #include "calculation/plannerview/plannertexts.h"
+#include "calculation/planning/pairfov.h"
 #include "calculation/quantity/quantitytext.h"
+#include "catalogue/catalogue.h"
+#include "platform/runtime/textformat.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
 namespace {
+
+// The digits the table and the finder give sizes: one decimal, two for a close-up lens.
+constexpr int kSizeDecimals = 1;
+constexpr int kCloseUpSizeDecimals = 2;
 
 PlannerText HeaderOf(PlannerColumn column)
 {
@@ -28,6 +37,8 @@ PlannerText HeaderOf(PlannerColumn column)
         return PlannerText::PixelHeader;
     case PlannerColumn::Spot:
         return PlannerText::SpotHeader;
+    case PlannerColumn::MovingTarget:
+        return PlannerText::MovingTargetHeader;
     case PlannerColumn::PixelsOnTarget:
         return PlannerText::PixelsOnTargetHeader;
     case PlannerColumn::DistanceToSpot:
@@ -47,6 +58,7 @@ std::string HeaderUnit(PlannerColumn column, UnitSystem units)
     case PlannerColumn::Area:
     case PlannerColumn::Pixel:
     case PlannerColumn::Spot:
+    case PlannerColumn::MovingTarget:
         return UnitSymbol(QuantityKind::Length, units);
     case PlannerColumn::Range:
         return UnitSymbol(QuantityKind::Distance, units);
@@ -74,13 +86,253 @@ std::string RangeText(const LensMatch& match, UnitSystem units, Language languag
         {RangeBound(match.nearestDistance, false, units), RangeBound(match.farthestDistance, true, units)});
 }
 
+std::string OrientationText(const LensMatch& match, Language language)
+{
+    return PlannerTextOf(match.orientation == CameraOrientation::Normal ? PlannerText::NormalOrientation
+                                                                        : PlannerText::RotatedOrientation,
+                         language);
+}
+
 // A value that does not exist sorts after every other.
 double Sortable(double value)
 {
     return std::isnan(value) ? std::numeric_limits<double>::infinity() : value;
 }
 
+// The larger side, or NaN when a side does not exist.
+double LargerSide(double width, double height)
+{
+    return std::isnan(width) || std::isnan(height) ? std::numeric_limits<double>::quiet_NaN() : std::max(width, height);
+}
+
+// The spot of a pair standing still where the finder judged it (the worst place of the
+// target), laid along the camera's B and H as the finder's smallest target is: the motion's
+// part taken off along the height, where the target moves.
+SpotSize StillSpot(const Catalogue& catalogue, const LensMatch& match, const MeasuringTask& task)
+{
+    if (!match.moving)
+        return {match.smallestTargetWidth, match.smallestTargetHeight};
+    const PlanSubject subject{catalogue.camera(match.camera), catalogue.lens(match.lens), match.fit};
+    const FovResult fov = CalculateCatalogueFov(PairFovInputs(subject, task.moving, task.speed, task.averaging,
+                                                              task.distance, 2 * task.distance, task.distance));
+    const PairView view = ViewPair(GeometryOf(subject, fov, task), match.orientation, match.distanceMm);
+    const bool normal = match.orientation == CameraOrientation::Normal;
+    return {normal ? view.spotAlongWidth : view.staticAlongHeight,
+            normal ? view.staticAlongHeight : view.spotAlongWidth};
+}
+
+// The exported table's columns: one per quantity.
+enum class ExportColumn {
+    Rank,
+    Camera,
+    Lens,
+    Orientation,
+    AreaWidth,
+    AreaHeight,
+    PixelWidth,
+    PixelHeight,
+    SpotWidth,
+    SpotHeight,
+    MovingWidth,
+    MovingHeight,
+    PixelsAcrossWidth,
+    PixelsAcrossHeight,
+    DistanceToSpot,
+    DistanceToSpotPixel,
+    FitsFrom,
+    FitsTo,
+};
+
+constexpr ExportColumn kExportColumns[] = {
+    ExportColumn::Rank,
+    ExportColumn::Camera,
+    ExportColumn::Lens,
+    ExportColumn::Orientation,
+    ExportColumn::AreaWidth,
+    ExportColumn::AreaHeight,
+    ExportColumn::PixelWidth,
+    ExportColumn::PixelHeight,
+    ExportColumn::SpotWidth,
+    ExportColumn::SpotHeight,
+    ExportColumn::MovingWidth,
+    ExportColumn::MovingHeight,
+    ExportColumn::PixelsAcrossWidth,
+    ExportColumn::PixelsAcrossHeight,
+    ExportColumn::DistanceToSpot,
+    ExportColumn::DistanceToSpotPixel,
+    ExportColumn::FitsFrom,
+    ExportColumn::FitsTo,
+};
+
+bool IsMovingColumn(ExportColumn column)
+{
+    return column == ExportColumn::MovingWidth || column == ExportColumn::MovingHeight;
+}
+
+std::string ExportHeader(ExportColumn column, int mfov, UnitSystem units, Language language)
+{
+    const std::string length = UnitSymbol(QuantityKind::Length, units);
+    const std::string distance = UnitSymbol(QuantityKind::Distance, units);
+    const std::string n = std::to_string(mfov);
+    const auto text = [language](PlannerText which) { return PlannerTextOf(which, language); };
+    switch (column) {
+    case ExportColumn::Rank:
+        return text(PlannerText::ExportRankHeader);
+    case ExportColumn::Camera:
+        return text(PlannerText::CameraHeader);
+    case ExportColumn::Lens:
+        return text(PlannerText::LensHeader);
+    case ExportColumn::Orientation:
+        return text(PlannerText::OrientationHeader);
+    case ExportColumn::AreaWidth:
+        return FillTemplate(text(PlannerText::ExportAreaWidthHeader), {length});
+    case ExportColumn::AreaHeight:
+        return FillTemplate(text(PlannerText::ExportAreaHeightHeader), {length});
+    case ExportColumn::PixelWidth:
+        return FillTemplate(text(PlannerText::ExportPixelWidthHeader), {length});
+    case ExportColumn::PixelHeight:
+        return FillTemplate(text(PlannerText::ExportPixelHeightHeader), {length});
+    case ExportColumn::SpotWidth:
+        return FillTemplate(text(PlannerText::ExportSpotWidthHeader), {n, n, length});
+    case ExportColumn::SpotHeight:
+        return FillTemplate(text(PlannerText::ExportSpotHeightHeader), {n, n, length});
+    case ExportColumn::MovingWidth:
+        return FillTemplate(text(PlannerText::ExportMovingWidthHeader), {length});
+    case ExportColumn::MovingHeight:
+        return FillTemplate(text(PlannerText::ExportMovingHeightHeader), {length});
+    case ExportColumn::PixelsAcrossWidth:
+        return text(PlannerText::ExportPixelsAcrossWidthHeader);
+    case ExportColumn::PixelsAcrossHeight:
+        return text(PlannerText::ExportPixelsAcrossHeightHeader);
+    case ExportColumn::DistanceToSpot:
+        return FillTemplate(text(PlannerText::DistanceToSpotHeader), {n, n});
+    case ExportColumn::DistanceToSpotPixel:
+        return text(PlannerText::DistanceToSpotPixelHeader);
+    case ExportColumn::FitsFrom:
+        return FillTemplate(text(PlannerText::ExportFitsFromHeader), {distance});
+    case ExportColumn::FitsTo:
+        return FillTemplate(text(PlannerText::ExportFitsToHeader), {distance});
+    }
+    return std::string();
+}
+
+// A number for a spreadsheet: empty where it does not exist.
+std::string ExportNumber(QuantityKind kind, double value, UnitSystem units, int decimals)
+{
+    if (!std::isfinite(value) || std::fabs(value) >= kLargestShownMagnitude)
+        return std::string();
+    return QuantityNumber(kind, value, units, decimals);
+}
+
+std::string ExportCount(double value)
+{
+    return std::isfinite(value) && std::fabs(value) < kLargestShownMagnitude ? FixedText(value, 0) : std::string();
+}
+
+std::string ExportCell(const PlannerRow& row, int rank, ExportColumn column, UnitSystem units, Language language)
+{
+    const LensMatch& match = *row.match;
+    const int decimals = match.closeUp() ? kCloseUpSizeDecimals : kSizeDecimals;
+    const auto size = [&](double value) { return ExportNumber(QuantityKind::Length, value, units, decimals); };
+    switch (column) {
+    case ExportColumn::Rank:
+        return PlannerRankText(rank);
+    case ExportColumn::Camera:
+        return match.cameraText;
+    case ExportColumn::Lens:
+        return match.lensText;
+    case ExportColumn::Orientation:
+        return OrientationText(match, language);
+    case ExportColumn::AreaWidth:
+        return size(match.areaWidth);
+    case ExportColumn::AreaHeight:
+        return size(match.areaHeight);
+    case ExportColumn::PixelWidth:
+        return size(match.pixelWidth);
+    case ExportColumn::PixelHeight:
+        return size(match.pixelHeight);
+    case ExportColumn::SpotWidth:
+        return size(row.spot.width);
+    case ExportColumn::SpotHeight:
+        return size(row.spot.height);
+    case ExportColumn::MovingWidth:
+        return size(match.smallestTargetWidth);
+    case ExportColumn::MovingHeight:
+        return size(match.smallestTargetHeight);
+    case ExportColumn::PixelsAcrossWidth:
+        return ExportCount(match.pixelsAcrossWidth);
+    case ExportColumn::PixelsAcrossHeight:
+        return ExportCount(match.pixelsAcrossHeight);
+    case ExportColumn::DistanceToSpot:
+        return ExportCount(match.distanceToSpot);
+    case ExportColumn::DistanceToSpotPixel:
+        return ExportCount(match.distanceToSpotPixel);
+    case ExportColumn::FitsFrom:
+        if (match.closeUp())
+            return WorkingDistance(match.nearestDistance, units);
+        return std::isfinite(match.nearestDistance) ? RangeBound(match.nearestDistance, false, units) : std::string();
+    case ExportColumn::FitsTo:
+        if (match.closeUp())
+            return WorkingDistance(match.farthestDistance, units);
+        return std::isfinite(match.farthestDistance) ? RangeBound(match.farthestDistance, true, units) : std::string();
+    }
+    return std::string();
+}
+
+// A cell as the format separates it: a tab in a name would split its cell, so it becomes a
+// blank; a comma-separated text is quoted where a reader could take it apart or trim it.
+std::string Separated(std::string text, PlannerTableFormat format)
+{
+    if (format == PlannerTableFormat::TabSeparated) {
+        std::replace(text.begin(), text.end(), '\t', ' ');
+        return text;
+    }
+    const bool quoted = text.find_first_of(",\"\r\n") != std::string::npos
+                        || (!text.empty() && (text.front() == ' ' || text.back() == ' '));
+    if (!quoted)
+        return text;
+    std::string escaped = "\"";
+    for (char c : text) {
+        if (c == '"')
+            escaped += '"';
+        escaped += c;
+    }
+    return escaped + '"';
+}
+
+void AppendLine(std::string& text, const std::vector<std::string>& cells, PlannerTableFormat format)
+{
+    const char separator = format == PlannerTableFormat::TabSeparated ? '\t' : ',';
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        if (i > 0)
+            text += separator;
+        text += Separated(cells[i], format);
+    }
+    text += '\n';
+}
+
 } // namespace
+
+std::vector<PlannerColumn> PlannerColumnsFor(bool moving)
+{
+    std::vector<PlannerColumn> columns{PlannerColumn::Camera, PlannerColumn::Lens,  PlannerColumn::Orientation,
+                                       PlannerColumn::Area,   PlannerColumn::Pixel, PlannerColumn::Spot};
+    if (moving)
+        columns.push_back(PlannerColumn::MovingTarget);
+    columns.insert(columns.end(), {PlannerColumn::PixelsOnTarget, PlannerColumn::DistanceToSpot,
+                                   PlannerColumn::DistanceToSpotPixel, PlannerColumn::Range});
+    return columns;
+}
+
+std::vector<PlannerRow> PlannerRows(const Catalogue& catalogue, const LensFinderResult& result,
+                                    const MeasuringTask& task)
+{
+    std::vector<PlannerRow> rows;
+    rows.reserve(result.matches.size());
+    for (const LensMatch& match : result.matches)
+        rows.push_back(PlannerRow{&match, StillSpot(catalogue, match, task)});
+    return rows;
+}
 
 std::string PlannerHeaderText(PlannerColumn column, int mfov, UnitSystem units, Language language)
 {
@@ -92,8 +344,9 @@ std::string PlannerHeaderText(PlannerColumn column, int mfov, UnitSystem units, 
     return FillTemplate(header, {unit});
 }
 
-std::string PlannerCellText(const LensMatch& match, PlannerColumn column, UnitSystem units, Language language)
+std::string PlannerCellText(const PlannerRow& row, PlannerColumn column, UnitSystem units, Language language)
 {
+    const LensMatch& match = *row.match;
     const bool closeUp = match.closeUp();
     switch (column) {
     case PlannerColumn::Camera:
@@ -101,14 +354,14 @@ std::string PlannerCellText(const LensMatch& match, PlannerColumn column, UnitSy
     case PlannerColumn::Lens:
         return match.lensText;
     case PlannerColumn::Orientation:
-        return PlannerTextOf(match.orientation == CameraOrientation::Normal ? PlannerText::NormalOrientation
-                                                                            : PlannerText::RotatedOrientation,
-                             language);
+        return OrientationText(match, language);
     case PlannerColumn::Area:
         return MatchSizes(match.areaWidth, match.areaHeight, closeUp, units);
     case PlannerColumn::Pixel:
         return MatchSizes(match.pixelWidth, match.pixelHeight, closeUp, units);
     case PlannerColumn::Spot:
+        return MatchSizes(row.spot.width, row.spot.height, closeUp, units);
+    case PlannerColumn::MovingTarget:
         return MatchSizes(match.smallestTargetWidth, match.smallestTargetHeight, closeUp, units);
     case PlannerColumn::PixelsOnTarget:
         return FixedText(match.pixelsAcrossWidth, 0) + " x " + FixedText(match.pixelsAcrossHeight, 0);
@@ -127,24 +380,28 @@ std::string PlannerRankText(int rank)
     return std::to_string(rank);
 }
 
-PlannerSortValue PlannerSortValueOf(const LensMatch& match, PlannerColumn column)
+PlannerSortValue PlannerSortValueOf(const PlannerRow& row, PlannerColumn column)
 {
+    const LensMatch& match = *row.match;
     PlannerSortValue value;
     switch (column) {
     case PlannerColumn::Camera:
     case PlannerColumn::Lens:
     case PlannerColumn::Orientation:
         value.isText = true;
-        value.text = PlannerCellText(match, column, UnitSystem::Metric, Language::English);
+        value.text = PlannerCellText(row, column, UnitSystem::Metric, Language::English);
         return value;
     case PlannerColumn::Area:
         value.number = Sortable(match.areaWidth * match.areaHeight);
         return value;
     case PlannerColumn::Pixel:
-        value.number = Sortable(std::max(match.pixelWidth, match.pixelHeight));
+        value.number = Sortable(LargerSide(match.pixelWidth, match.pixelHeight));
         return value;
     case PlannerColumn::Spot:
-        value.number = Sortable(std::max(match.smallestTargetWidth, match.smallestTargetHeight));
+        value.number = Sortable(LargerSide(row.spot.width, row.spot.height));
+        return value;
+    case PlannerColumn::MovingTarget:
+        value.number = Sortable(LargerSide(match.smallestTargetWidth, match.smallestTargetHeight));
         return value;
     case PlannerColumn::PixelsOnTarget:
         value.number = Sortable(match.pixelsAcrossWidth);
@@ -162,20 +419,29 @@ PlannerSortValue PlannerSortValueOf(const LensMatch& match, PlannerColumn column
     return value;
 }
 
-std::string PlannerTableText(const LensFinderResult& result, const std::vector<int>& order, int mfov, UnitSystem units,
-                             Language language)
+std::string PlannerTableText(const std::vector<PlannerRow>& rows, const std::vector<int>& order,
+                             const MeasuringTask& task, const std::string& catalogueName, PlannerTableFormat format,
+                             UnitSystem units, Language language)
 {
-    std::string text;
-    for (PlannerColumn column : kPlannerColumns)
-        text += (column != kPlannerColumns[0] ? "\t" : "") + PlannerHeaderText(column, mfov, units, language);
-    text += '\n';
+    const bool moving = MovingResultApplies(task.moving, task.speed);
+    std::string text =
+        FillTemplate(PlannerTextOf(PlannerText::ExportTaskLine, language), {MeasuringTaskText(task, units, language)})
+        + '\n';
+    if (!catalogueName.empty())
+        text += FillTemplate(PlannerTextOf(PlannerText::ExportCatalogueLine, language), {catalogueName}) + '\n';
+    std::vector<std::string> cells;
+    for (ExportColumn column : kExportColumns)
+        if (moving || !IsMovingColumn(column))
+            cells.push_back(ExportHeader(column, task.mfov, units, language));
+    AppendLine(text, cells, format);
     for (int index : order) {
-        if (index < 0 || index >= static_cast<int>(result.matches.size()))
+        if (index < 0 || index >= static_cast<int>(rows.size()))
             continue;
-        const LensMatch& match = result.matches[static_cast<std::size_t>(index)];
-        for (PlannerColumn column : kPlannerColumns)
-            text += (column != kPlannerColumns[0] ? "\t" : "") + PlannerCellText(match, column, units, language);
-        text += '\n';
+        cells.clear();
+        for (ExportColumn column : kExportColumns)
+            if (moving || !IsMovingColumn(column))
+                cells.push_back(ExportCell(rows[static_cast<std::size_t>(index)], index + 1, column, units, language));
+        AppendLine(text, cells, format);
     }
     return text;
 }

@@ -17,5 +17,5 @@
 std::string TaskFieldLabel(TaskField field, UnitSystem units, Language language);
 // The planner's status line for a problem: label, colon, reason.
 std::string TaskFieldProblemText(const TaskFieldProblem& problem, UnitSystem units, Language language);
-// "Metric" / "Imperial", as the units choice offers them.
+// "&Metric" / "&Imperial", as the units choice offers them, "&" before the key that chooses them with Alt.
 std::string UnitSystemLabel(UnitSystem units, Language language);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <string>
 
 namespace {
 
@@ -41,11 +42,11 @@ constexpr PlannerTextEntry kTexts[] = {
     {PlannerText::OverlapLabel, {"Überlappung (%s)", "Overlap (%s)"}},
     {PlannerText::MaxCamerasLabel, {"Höchstens Kameras", "Cameras at most"}},
     {PlannerText::MotionLabel, {"Messobjekt", "Target"}},
-    {PlannerText::StationaryChoice, {"ruhend", "stationary"}},
-    {PlannerText::MovingChoice, {"bewegt", "moving"}},
+    {PlannerText::StationaryChoice, {"&ruhend", "statio&nary"}},
+    {PlannerText::MovingChoice, {"&bewegt", "mo&ving"}},
     {PlannerText::UnitsLabel, {"Einheiten", "Units"}},
-    {PlannerText::MetricChoice, {"Metrisch", "Metric"}},
-    {PlannerText::ImperialChoice, {"Zoll und Fuß", "Imperial"}},
+    {PlannerText::MetricChoice, {"&Metrisch", "&Metric"}},
+    {PlannerText::ImperialChoice, {"&Zoll und Fuß", "&Imperial"}},
 
     {PlannerText::RankHeader, {"Rang", "Rank"}},
     {PlannerText::CameraHeader, {"Kamera", "Camera"}},
@@ -54,6 +55,7 @@ constexpr PlannerTextEntry kTexts[] = {
     {PlannerText::AreaHeader, {"Messfeld (%s)", "Area (%s)"}},
     {PlannerText::PixelHeader, {"Pixel (%s)", "Pixel (%s)"}},
     {PlannerText::SpotHeader, {"Messfleck %d x %d (%s)", "Spot %d x %d (%s)"}},
+    {PlannerText::MovingTargetHeader, {"Kleinstes Messobjekt, bewegt (%s)", "Smallest target, moving (%s)"}},
     {PlannerText::PixelsOnTargetHeader, {"Pixel auf dem Objekt", "Pixels on target"}},
     {PlannerText::DistanceToSpotHeader, {"D:S %d x %d", "D:S %d x %d"}},
     {PlannerText::DistanceToSpotPixelHeader, {"D:S 1 Pixel", "D:S 1 pixel"}},
@@ -65,8 +67,26 @@ constexpr PlannerTextEntry kTexts[] = {
     {PlannerText::WorkingDistanceFormat, {"nur %s", "%s only"}},
     {PlannerText::MissCameraHeader, {"Kamera", "Camera"}},
     {PlannerText::MissReasonHeader, {"Warum kein Objektiv passt", "Why no lens fits"}},
-    {PlannerText::PairsHeading, {"Passende Paare", "Fitting pairs"}},
-    {PlannerText::MissesHeading, {"Kameras ohne passendes Objektiv (%d)", "Cameras without a fitting lens (%d)"}},
+    {PlannerText::PairsHeading, {"&Passende Paare", "&Fitting pairs"}},
+    {PlannerText::MissesHeading, {"Kameras &ohne passendes Objektiv (%d)", "Cameras &without a fitting lens (%d)"}},
+
+    {PlannerText::ExportRankHeader, {"Rang", "Rank"}},
+    {PlannerText::ExportAreaWidthHeader, {"Messfeld B (%s)", "Area B (%s)"}},
+    {PlannerText::ExportAreaHeightHeader, {"Messfeld H (%s)", "Area H (%s)"}},
+    {PlannerText::ExportPixelWidthHeader, {"Pixel b (%s)", "Pixel b (%s)"}},
+    {PlannerText::ExportPixelHeightHeader, {"Pixel h (%s)", "Pixel h (%s)"}},
+    {PlannerText::ExportSpotWidthHeader, {"Messfleck %d x %d Breite (%s)", "Spot %d x %d width (%s)"}},
+    {PlannerText::ExportSpotHeightHeader, {"Messfleck %d x %d Höhe (%s)", "Spot %d x %d height (%s)"}},
+    {PlannerText::ExportMovingWidthHeader, {"Kleinstes Messobjekt bewegt, Breite (%s)",
+                                            "Smallest target moving, width (%s)"}},
+    {PlannerText::ExportMovingHeightHeader, {"Kleinstes Messobjekt bewegt, Höhe (%s)",
+                                             "Smallest target moving, height (%s)"}},
+    {PlannerText::ExportPixelsAcrossWidthHeader, {"Pixel über die Breite", "Pixels across the width"}},
+    {PlannerText::ExportPixelsAcrossHeightHeader, {"Pixel über die Höhe", "Pixels across the height"}},
+    {PlannerText::ExportFitsFromHeader, {"Passt ab (%s)", "Fits from (%s)"}},
+    {PlannerText::ExportFitsToHeader, {"Passt bis (%s)", "Fits to (%s)"}},
+    {PlannerText::ExportTaskLine, {"# Aufgabe: %s", "# Task: %s"}},
+    {PlannerText::ExportCatalogueLine, {"# Katalog: %s", "# Catalogue: %s"}},
 
     {PlannerText::FigureHeader, {"Kennwert", "Figure"}},
     {PlannerText::RankLabel, {"Rang in der Tabelle", "Rank in the table"}},
@@ -74,13 +94,15 @@ constexpr PlannerTextEntry kTexts[] = {
     {PlannerText::FiguresHeading, {"Kennwerte bei %s", "Figures at %s"}},
     {PlannerText::NotesHeading, {"Hinweise", "Notes"}},
     {PlannerText::NoNotes, {"Keine Hinweise.", "No notes."}},
+    {PlannerText::NoLongerFits, {"Passt nicht mehr: %s (%s)", "No longer fits: %s (%s)"}},
+    {PlannerText::NoLongerFitsName, {"Gezeigte Paare, die nicht mehr passen", "Shown pairs that no longer fit"}},
 
     {PlannerText::CompareButton, {"&Vergleichen", "&Compare"}},
-    {PlannerText::RemoveCompareButton, {"Aus dem Vergleich &nehmen", "&Remove from comparison"}},
+    {PlannerText::RemoveCompareButton, {"Aus dem Vergleich &nehmen", "Remove from com&parison"}},
     {PlannerText::ClearCompareButton, {"Vergleich &leeren", "C&lear comparison"}},
     {PlannerText::UseButton, {"Im Haupt&fenster verwenden", "&Use in main window"}},
     {PlannerText::CopyButton, {"Tabelle &kopieren", "Copy &table"}},
-    {PlannerText::ExportButton, {"PDF &exportieren...", "&Export PDF..."}},
+    {PlannerText::ExportButton, {"&Exportieren...", "&Export..."}},
     {PlannerText::SaveButton, {"Aufgabe &speichern...", "&Save task..."}},
     {PlannerText::OpenButton, {"Aufgabe &öffnen...", "&Open task..."}},
 
@@ -90,31 +112,39 @@ constexpr PlannerTextEntry kTexts[] = {
     {PlannerText::AreaHeightSeries, {"Messfeldhöhe H", "Area height H"}},
     {PlannerText::PixelSeries, {"Pixel", "Pixel"}},
     {PlannerText::SpotSeries, {"Messfleck %d x %d", "Spot %d x %d"}},
-    {PlannerText::TaskDistanceLine, {"Messabstand", "Task distance"}},
+    {PlannerText::MovingSpotSeries, {"Kleinstes Messobjekt, bewegt", "Smallest target, moving"}},
+    {PlannerText::TaskDistanceLine, {"Messabstand %s", "Task distance %s"}},
     {PlannerText::DetailLine, {"Detail %s", "Detail %s"}},
-    {PlannerText::FitRangeSeries, {"Passbereich", "Fitting range"}},
+    {PlannerText::TargetWidthLine, {"Breite des Messobjekts %s", "Target width %s"}},
+    {PlannerText::TargetHeightLine, {"Höhe des Messobjekts %s", "Target height %s"}},
+    {PlannerText::FitRangeSeries, {"Passt: %s", "Fits: %s"}},
     {PlannerText::PointFormat, {"%s: Messfeld %s, Pixel %s, Messfleck %s",
                                 "%s: area %s, pixel %s, spot %s"}},
+    {PlannerText::PointMovingFormat, {"%s: Messfeld %s, Pixel %s, kleinstes Messobjekt bewegt %s",
+                                      "%s: area %s, pixel %s, smallest target moving %s"}},
     {PlannerText::NoPairSelected, {"Wählen Sie ein Paar in der Tabelle.", "Select a pair in the table."}},
+    {PlannerText::ChartKeys, {"Die Pfeiltasten links und rechts verschieben die Ablesung über den Abstand.",
+                              "Left and Right move the readout along the distance."}},
 
     {PlannerText::StatusEmptyTask, {"Geben Sie Breite, Höhe und Abstand des Messobjekts ein.",
                                     "Enter the target's width, height and distance."}},
-    {PlannerText::StatusFound, {"%d Paare passen, %d Kameras ohne passendes Objektiv.",
-                                "%d pairs fit, %d cameras without a fitting lens."}},
+    {PlannerText::StatusFound, {"%s, %s.", "%s, %s."}},
     {PlannerText::StatusNoneFound, {"Kein Paar passt; die Liste unten sagt, warum.",
                                     "No pair fits; the list below says why."}},
-    {PlannerText::StatusCopied, {"%d Paare in die Zwischenablage kopiert.", "%d pairs copied to the clipboard."}},
     {PlannerText::StatusSaved, {"Aufgabe gespeichert: %s", "Task saved: %s"}},
     {PlannerText::StatusOpened, {"Aufgabe geöffnet: %s", "Task opened: %s"}},
     {PlannerText::StatusExported, {"Bericht gespeichert: %s", "Report saved: %s"}},
-    {PlannerText::StatusUsed, {"%s mit %s bei %s ins Hauptfenster übernommen.",
-                               "%s with %s at %s put into the main window."}},
+    {PlannerText::StatusTableExported, {"Tabelle gespeichert: %s", "Table saved: %s"}},
+    {PlannerText::StatusUsed, {"%s mit %s ins Hauptfenster übernommen: S1 %s m, S2 %s m, S3 %s m.",
+                               "%s with %s put into the main window: S1 %s m, S2 %s m, S3 %s m."}},
     {PlannerText::StatusCompareFull, {"Höchstens 4 Paare lassen sich vergleichen.", "At most 4 pairs can be compared."}},
     {PlannerText::StatusNotInCatalogue, {"Nicht im Katalog, nicht verglichen: %s",
                                          "Not in the catalogue, left out of the comparison: %s"}},
 
     {PlannerText::TaskFileFilter, {"Planungsaufgaben (*.lumaro-task *.json)", "Planning tasks (*.lumaro-task *.json)"}},
-    {PlannerText::PdfFileFilter, {"PDF-Dateien (*.pdf)", "PDF files (*.pdf)"}},
+    {PlannerText::PdfFileFilter, {"PDF-Bericht (*.pdf)", "PDF report (*.pdf)"}},
+    {PlannerText::CsvFileFilter, {"Tabelle, durch Kommas getrennt (*.csv)", "Table, comma-separated (*.csv)"}},
+    {PlannerText::TsvFileFilter, {"Tabelle, durch Tabulatoren getrennt (*.tsv)", "Table, tab-separated (*.tsv)"}},
     {PlannerText::DefaultTaskFileName, {"Planungsaufgabe.lumaro-task", "Planning task.lumaro-task"}},
     {PlannerText::DefaultReportFileName, {"Planungsbericht.pdf", "Planning report.pdf"}},
     {PlannerText::FileOpenMessage, {"Die Aufgabe in %s lässt sich nicht öffnen:\n%s\nDie aktuelle Aufgabe bleibt.",
@@ -138,9 +168,10 @@ constexpr PlannerTextEntry kTexts[] = {
     {PlannerText::FileNotAText, {"\"%s\" muss ein Text sein.", "\"%s\" must be a text."}},
     {PlannerText::FileTooManyCompared, {"Mehr als 4 verglichene Paare.", "More than 4 compared pairs."}},
 
-    {PlannerText::ReportTitle, {"Planungsbericht", "Planning report"}},
+    {PlannerText::ReportTitle, {"Lumaro-Planungsbericht", "Lumaro planning report"}},
+    {PlannerText::ReportDate, {"Datum: %s", "Date: %s"}},
+    {PlannerText::ReportCatalogue, {"Katalog: %s", "Catalogue: %s"}},
     {PlannerText::ReportTask, {"Aufgabe: %s", "Task: %s"}},
-    {PlannerText::ReportMorePairs, {"... und %d weitere Paare", "... and %d more pairs"}},
     {PlannerText::ReportSelected, {"Gewähltes Paar: %s", "Selected pair: %s"}},
     {PlannerText::ReportNoPairs, {"Kein Paar passt.", "No pair fits."}},
 
@@ -152,7 +183,7 @@ constexpr PlannerTextEntry kTexts[] = {
                               "Chart: area, pixel and spot against the distance"}},
     {PlannerText::ChartDescription, {"Die Werte des Diagramms stehen in der Tabelle darunter (%s).",
                                      "The chart's values are in the table beneath it (%s)."}},
-    {PlannerText::ChartTableToggle, {"Diagramm als &Tabelle", "Chart as a &table"}},
+    {PlannerText::ChartTableToggle, {"Diagramm als &Tabelle", "C&hart as a table"}},
     {PlannerText::ChartTableName, {"Werte des Diagramms", "Chart values"}},
     {PlannerText::ChartPairHeader, {"Paar", "Pair"}},
     {PlannerText::ChartDistanceHeader, {"Abstand (%s)", "Distance (%s)"}},
@@ -164,10 +195,35 @@ constexpr PlannerTextEntry kTexts[] = {
     {PlannerText::HoverLineName, {"Werte unter dem Mauszeiger", "Values under the pointer"}},
     {PlannerText::StatusLineName, {"Statuszeile", "Status line"}},
     {PlannerText::NotesName, {"Hinweise", "Notes"}},
-    {PlannerText::OpenRecentButton, {"&Zuletzt geöffnet", "Open &recent"}},
+    {PlannerText::OpenRecentButton, {"Zuletzt &geöffnet", "Open &recent"}},
     {PlannerText::NoRecentTasks, {"(keine)", "(none)"}},
     {PlannerText::StatusDropNotATask, {"Nur eine Aufgabendatei (.lumaro-task, .json) lässt sich hier ablegen.",
                                        "Only a task file (.lumaro-task, .json) can be dropped here."}},
+    {PlannerText::HelpTitle, {"Hilfe zur Planung", "Planner help"}},
+    {PlannerText::HelpClose, {"S&chließen", "&Close"}},
+
+    {PlannerText::PairsFitOne, {"%d Paar passt", "%d pair fits"}},
+    {PlannerText::PairsFitMany, {"%d Paare passen", "%d pairs fit"}},
+    {PlannerText::CamerasWithoutLensOne, {"%d Kamera ohne passendes Objektiv", "%d camera without a fitting lens"}},
+    {PlannerText::CamerasWithoutLensMany, {"%d Kameras ohne passendes Objektiv", "%d cameras without a fitting lens"}},
+    {PlannerText::PairsCopiedOne, {"%d Paar in die Zwischenablage kopiert.", "%d pair copied to the clipboard."}},
+    {PlannerText::PairsCopiedMany, {"%d Paare in die Zwischenablage kopiert.", "%d pairs copied to the clipboard."}},
+    {PlannerText::MorePairsOne, {"... und %d weiteres Paar", "... and %d more pair"}},
+    {PlannerText::MorePairsMany, {"... und %d weitere Paare", "... and %d more pairs"}},
+};
+
+struct PlannerCountEntry
+{
+    PlannerCount count;
+    PlannerText one;
+    PlannerText many;
+};
+
+constexpr PlannerCountEntry kCounts[] = {
+    {PlannerCount::PairsFit, PlannerText::PairsFitOne, PlannerText::PairsFitMany},
+    {PlannerCount::CamerasWithoutLens, PlannerText::CamerasWithoutLensOne, PlannerText::CamerasWithoutLensMany},
+    {PlannerCount::PairsCopied, PlannerText::PairsCopiedOne, PlannerText::PairsCopiedMany},
+    {PlannerCount::MorePairs, PlannerText::MorePairsOne, PlannerText::MorePairsMany},
 };
 // clang-format on
 
@@ -184,4 +240,18 @@ const BilingualText& PlannerBilingualText(PlannerText text)
 std::string PlannerTextOf(PlannerText text, Language language)
 {
     return PlannerBilingualText(text).ansi(language);
+}
+
+std::string PlannerCountText(PlannerCount count, long long number, Language language)
+{
+    const auto* entry = std::find_if(std::begin(kCounts), std::end(kCounts),
+                                     [count](const PlannerCountEntry& e) { return e.count == count; });
+    if (entry == std::end(kCounts))
+        return std::to_string(number);
+    // German and English alike: the singular for one, the plural for every other number, 0 included.
+    const std::string format = PlannerTextOf(number == 1 ? entry->one : entry->many, language);
+    const std::size_t at = format.find("%d");
+    if (at == std::string::npos)
+        return format;
+    return format.substr(0, at) + std::to_string(number) + format.substr(at + 2);
 }

@@ -51,6 +51,7 @@ enum class PlannerText {
     AreaHeader,
     PixelHeader,
     SpotHeader,
+    MovingTargetHeader,
     PixelsOnTargetHeader,
     DistanceToSpotHeader,
     DistanceToSpotPixelHeader,
@@ -64,6 +65,22 @@ enum class PlannerText {
     MissReasonHeader,
     PairsHeading,
     MissesHeading,
+    // The exported table's headers, one numeric column per quantity; "%s" takes the unit.
+    ExportRankHeader,
+    ExportAreaWidthHeader,
+    ExportAreaHeightHeader,
+    ExportPixelWidthHeader,
+    ExportPixelHeightHeader,
+    ExportSpotWidthHeader,
+    ExportSpotHeightHeader,
+    ExportMovingWidthHeader,
+    ExportMovingHeightHeader,
+    ExportPixelsAcrossWidthHeader,
+    ExportPixelsAcrossHeightHeader,
+    ExportFitsFromHeader,
+    ExportFitsToHeader,
+    ExportTaskLine,
+    ExportCatalogueLine,
     // The figures of the selected or compared pairs.
     FigureHeader,
     RankLabel,
@@ -71,6 +88,8 @@ enum class PlannerText {
     FiguresHeading,
     NotesHeading,
     NoNotes,
+    NoLongerFits,
+    NoLongerFitsName,
     // Buttons; "&" marks the key that presses them with Alt.
     CompareButton,
     RemoveCompareButton,
@@ -87,25 +106,32 @@ enum class PlannerText {
     AreaHeightSeries,
     PixelSeries,
     SpotSeries,
+    MovingSpotSeries,
     TaskDistanceLine,
     DetailLine,
+    TargetWidthLine,
+    TargetHeightLine,
     FitRangeSeries,
     PointFormat,
+    PointMovingFormat,
     NoPairSelected,
+    ChartKeys,
     // Status lines.
     StatusEmptyTask,
     StatusFound,
     StatusNoneFound,
-    StatusCopied,
     StatusSaved,
     StatusOpened,
     StatusExported,
+    StatusTableExported,
     StatusUsed,
     StatusCompareFull,
     StatusNotInCatalogue,
     // Files.
     TaskFileFilter,
     PdfFileFilter,
+    CsvFileFilter,
+    TsvFileFilter,
     DefaultTaskFileName,
     DefaultReportFileName,
     FileOpenMessage,
@@ -127,10 +153,23 @@ enum class PlannerText {
     FileTooManyCompared,
     // The report.
     ReportTitle,
+    ReportDate,
+    ReportCatalogue,
     ReportTask,
-    ReportMorePairs,
     ReportSelected,
     ReportNoPairs,
+    // The help window.
+    HelpTitle,
+    HelpClose,
+    // Counts, each in its singular and its plural form.
+    PairsFitOne,
+    PairsFitMany,
+    CamerasWithoutLensOne,
+    CamerasWithoutLensMany,
+    PairsCopiedOne,
+    PairsCopiedMany,
+    MorePairsOne,
+    MorePairsMany,
     // What a screen reader names, and the chart's text alternative.
     PlannerWindowName,
     PairsTableName,
@@ -155,6 +194,16 @@ enum class PlannerText {
     StatusDropNotATask,
 };
 
+// What a count counts: its text has a singular and a plural form ("%d" takes the count).
+enum class PlannerCount {
+    PairsFit,           // "1 pair fits", "3 pairs fit"
+    CamerasWithoutLens, // "1 camera without a fitting lens"
+    PairsCopied,        // "1 pair copied to the clipboard."
+    MorePairs,          // "... and 1 more pair"
+};
+
 const BilingualText& PlannerBilingualText(PlannerText text);
 // The text as ANSI bytes.
 std::string PlannerTextOf(PlannerText text, Language language);
+// The count in the form its number takes: the singular for 1 in both languages, else the plural.
+std::string PlannerCountText(PlannerCount count, long long number, Language language);

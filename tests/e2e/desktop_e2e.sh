@@ -18,8 +18,12 @@
 #   screen smaller than the window its outer frame is fitted to the screen (fit); the
 #   custom-sensor results window's frame stands beside the calculator's, tops level (beside).
 # planner: Ctrl+F opens the planner; a task typed into it and Ctrl+Shift+C give the pairs of
-#   lumaro-calc find for that task in its order; Use in main window (Alt+U), then Calculate and
-#   Clipboard give lumaro-calc's text for that camera, lens and distance.
+#   lumaro-calc find for that task in its order, the task on the first line; Use in main window
+#   (Alt+U), then Calculate and Clipboard give lumaro-calc's text for that camera and lens at
+#   S1, S2, S3 = the near end of the fitting range, the task distance and the far end; so does
+#   a moving target (the strip 1200 x 100 mm at 1.5 m, 3 m/s), whose area and pixel at S2 are
+#   the planner's (lumaro-calc plan's) figures. Escape in the main window then asks to save the
+#   changed task; Discard ends the program.
 # accessibility: under a session bus of its own with accessibility on, the main window, the
 #   results window, the planner, the password dialog and the custom-sensor windows are read
 #   through AT-SPI as a screen reader reads them (tests/e2e/atspi_check.py): no focusable
@@ -601,6 +605,42 @@ wait_for_clipboard_change() {
     fail "the clipboard did not change within ${limit_seconds}s"
 }
 
+# The near and far end of the rank-1 pair's fitting range in lumaro-calc find's report.
+fitting_range() {
+    sed -n -E 's/^1\. .*\| fits at ([0-9.]+) to ([0-9.]+) m( \|.*)?$/\1 \2/p' "$1"
+}
+
+# The value in millimetres of the row named in the results' clipboard text, at distance column N.
+results_value() {
+    local file=$1 label=$2 column=$3
+    awk -F '\t' -v label="$label" -v column="$column" \
+        '{ name = $1; sub(/ +$/, "", name) } name == label { gsub(/[^0-9.]/, "", $(column + 1)); print $(column + 1); exit }' "$file"
+}
+
+# The value of a figure (its label, two blanks or more, its value and unit) in lumaro-calc plan's text.
+plan_value() {
+    sed -n -E "s/^$2  +([0-9.]+) mm\$/\\1/p" "$1" | head -n 1
+}
+
+# Use in main window, then Calculate and Clipboard: the results' text in the file given.
+use_and_calculate() {
+    local planner=$1 main=$2 file=$3
+    xdotool windowfocus --sync "$planner" key alt+u
+    local i
+    for ((i = 0; i < polls; i++)); do
+        [ "$(xdotool getwindowfocus -f 2>/dev/null)" = "$main" ] && break
+        sleep "$poll_interval"
+    done
+    [ "$(xdotool getwindowfocus -f 2>/dev/null)" = "$main" ] || fail "Use in main window did not bring the main window to the front"
+    # Dialog 102 is 378 x 214 units; Calculate (1012) spans 268..327 x 150..166.
+    click_dialog_point "$main" 378 214 297 158
+    local results before
+    results=$(wait_for_window '^Results$')
+    before=$(clipboard_text)
+    click_dialog_point "$results" 399 345 199 323
+    wait_for_clipboard_change "$before" "$file"
+}
+
 check_planner() {
     mkdir "$work/run"
     cp -- "$catalogue" "$work/run/data.txt"
@@ -626,11 +666,14 @@ check_planner() {
 
     local task=(--width 400 --height 300 --distance 1.5 --detail 5)
     (cd "$work/run" && "$lumaro_calc" find "${task[@]}") >"$work/find.txt" || fail "lumaro-calc find failed"
-    # The finder's pairs "N. camera | lens | ..." against the table's first two columns.
+    # The finder's pairs "N. camera | lens | ..." against the table's camera and lens columns.
     sed -n -E 's/^[0-9]+\. ([^|]*) \| ([^|]*) \| .*$/\1\t\2/p' "$work/find.txt" >"$work/expected-pairs.txt"
-    tail -n +2 "$work/table.txt" | cut -f 1,2 >"$work/copied-pairs.txt"
+    grep -v '^#' "$work/table.txt" | tail -n +2 | cut -f 2,3 >"$work/copied-pairs.txt"
     [ -s "$work/expected-pairs.txt" ] || fail "lumaro-calc find gave no pair for the task"
-    head -n 1 "$work/table.txt" | grep -q $'^Camera\tLens\t' || fail "the copied table has no header line: $(head -n 1 "$work/table.txt")"
+    head -n 1 "$work/table.txt" | grep -q '^# Task: Target 400 x 300 mm at 1.5 m, detail 5 mm' \
+        || fail "the copied table does not begin with the task: $(head -n 1 "$work/table.txt")"
+    grep -v '^#' "$work/table.txt" | head -n 1 | grep -q $'^Rank\tCamera\tLens\t' \
+        || fail "the copied table has no header line: $(grep -v '^#' "$work/table.txt" | head -n 1)"
     if ! cmp -s "$work/expected-pairs.txt" "$work/copied-pairs.txt"; then
         diff -u "$work/expected-pairs.txt" "$work/copied-pairs.txt" >&2 || true
         fail "the planner's pairs differ from lumaro-calc find's"
@@ -641,33 +684,91 @@ check_planner() {
     grep -q -E '"rank": 1,$' "$work/find.json" && grep -A 4 '"rank": 1,' "$work/find.json" | grep -q '"camera": 1,' \
         && grep -A 4 '"rank": 1,' "$work/find.json" | grep -q '"lens": 0,' \
         || fail "the best pair is no longer camera 1 with lens 0; the test's lens entry needs a look"
-    # Use in main window brings the main window to the front with the focus: then it holds the pair.
-    xdotool windowfocus --sync "$planner" key alt+u
-    local i
-    for ((i = 0; i < polls; i++)); do
-        [ "$(xdotool getwindowfocus -f 2>/dev/null)" = "$main" ] && break
-        sleep "$poll_interval"
-    done
-    [ "$(xdotool getwindowfocus -f 2>/dev/null)" = "$main" ] || fail "Use in main window did not bring the main window to the front"
-    # Dialog 102 is 378 x 214 units; Calculate (1012) spans 268..327 x 150..166.
-    click_dialog_point "$main" 378 214 297 158
-    local results
-    results=$(wait_for_window '^Results$')
-    local before
-    before=$(clipboard_text)
-    click_dialog_point "$results" 399 345 199 323
-    wait_for_clipboard_change "$before" "$work/results.txt"
-    (cd "$work/run" && "$lumaro_calc" --camera 1 --lens 0 --s1 1.5) >"$work/expected-results.txt" \
-        || fail "lumaro-calc failed for the pair"
+    local range
+    read -r -a range <<<"$(fitting_range "$work/find.txt")"
+    [ "${#range[@]}" -eq 2 ] || fail "no fitting range for the best pair in lumaro-calc find's report"
+    use_and_calculate "$planner" "$main" "$work/results.txt"
+    (cd "$work/run" && "$lumaro_calc" --camera 1 --lens 0 --s1 "${range[0]}" --s2 1.5 --s3 "${range[1]}") \
+        >"$work/expected-results.txt" || fail "lumaro-calc failed for the pair"
     if ! cmp -s "$work/expected-results.txt" "$work/results.txt"; then
         diff -u "$work/expected-results.txt" "$work/results.txt" >&2 || true
-        fail "after Use in main window the results differ from lumaro-calc's for the pair at 1.5 m"
+        fail "after Use in main window the results differ from lumaro-calc's for the pair at ${range[0]}, 1.5 and ${range[1]} m"
     fi
 
+    # A moving target: the strip the planner puts on TL-512V (camera 6) behind LW line 45 deg
+    # (the second entry of its lens list), moving at 3 m/s.
+    xdotool windowfocus --sync "$main" key ctrl+f
+    xdotool windowfocus --sync "$planner"
+    xdotool key ctrl+a
+    xdotool type --delay 20 "1200"
+    xdotool key Tab ctrl+a
+    xdotool type --delay 20 "100"
+    xdotool key Tab ctrl+a
+    xdotool type --delay 20 "1.5"
+    xdotool key Tab ctrl+a BackSpace
+    # Measurement spot, tilt, the stationary button; Right chooses moving; then the speed.
+    xdotool key Tab Tab Tab Right Tab
+    xdotool type --delay 20 "3"
+    xdotool key Return
+    # The pair chosen before no longer fits: Alt+F reaches the table, whose first row, the
+    # best pair, it selects.
+    xdotool key alt+f
+    local moving=(--width 1200 --height 100 --distance 1.5 --moving --speed 3)
+    (cd "$work/run" && "$lumaro_calc" find "${moving[@]}") >"$work/find-moving.txt" \
+        || fail "lumaro-calc find failed for the moving target"
+    grep -q '^1\. Lumaro TL-512V | LW line 45° |' "$work/find-moving.txt" \
+        || fail "the best pair for the moving strip is no longer TL-512V behind LW line 45°; the test needs a look"
+    read -r -a range <<<"$(fitting_range "$work/find-moving.txt")"
+    [ "${#range[@]}" -eq 2 ] || fail "no fitting range for the moving strip in lumaro-calc find's report"
+    use_and_calculate "$planner" "$main" "$work/results-moving.txt"
+    (cd "$work/run" && "$lumaro_calc" --camera 6 --lens 1 --s1 "${range[0]}" --s2 1.5 --s3 "${range[1]}" \
+        --moving --speed 3 --averaging 1) >"$work/expected-moving.txt" 2>/dev/null \
+        || fail "lumaro-calc failed for the moving strip"
+    if ! cmp -s "$work/expected-moving.txt" "$work/results-moving.txt"; then
+        diff -u "$work/expected-moving.txt" "$work/results-moving.txt" >&2 || true
+        fail "after Use in main window the moving results differ from lumaro-calc's"
+    fi
+    # At S2 the area and the pixel are the planner's figures, to the results' last digit.
+    (cd "$work/run" && "$lumaro_calc" plan --camera 6 --lens 1 --distances 1.5 --moving --speed 3) \
+        >"$work/plan-moving.txt" || fail "lumaro-calc plan failed for the moving strip"
+    local row figure shown
+    for row in "Target Width B|Area width B" "Target Height H|Area height H" "Pixel Width b|Pixel width b" \
+        "Pixel Height h|Pixel height h"; do
+        shown=$(results_value "$work/results-moving.txt" "${row%%|*}" 2)
+        figure=$(plan_value "$work/plan-moving.txt" "${row##*|}")
+        [ -n "$shown" ] && [ -n "$figure" ] || fail "no ${row##*|} in the results or the plan"
+        awk -v a="$shown" -v b="$figure" 'BEGIN { d = a - b; exit !(d <= 0.05 && d >= -0.05) }' \
+            || fail "the results' ${row%%|*} at S2, $shown mm, is not the planner's $figure mm"
+    done
+
+    # The planner's task has changed since it was opened: Escape asks first; Cancel keeps the
+    # program running, and Discard, at the next Escape, ends it.
     xdotool windowfocus --sync "$main" key Escape
+    local box before
+    box=$(wait_for_window '^lumaro$')
+    before=$(clipboard_text)
+    eval "$(xdotool getwindowgeometry --shell "$box" | grep -E '^(WIDTH|HEIGHT)=')"
+    xdotool mousemove --window "$box" $((WIDTH / 2)) $((HEIGHT / 4)) click 1
+    xdotool key --delay 20 ctrl+a ctrl+c
+    wait_for_clipboard_change "$before" "$work/question.txt"
+    grep -q "^Save the planner's task?$" "$work/question.txt" \
+        || fail "Escape with a changed planner task asked \"$(cat "$work/question.txt")\""
+    xdotool windowfocus --sync "$box" key Escape
+    local i
+    for ((i = 0; i < polls; i++)); do
+        xdotool search --onlyvisible --name '^lumaro$' >/dev/null 2>&1 || break
+        sleep "$poll_interval"
+    done
+    kill -0 "$app_pid" 2>/dev/null || fail "Cancel at the planner's question ended the program"
+    xdotool search --onlyvisible --name '^Input IR-System$' >/dev/null 2>&1 \
+        || fail "Cancel at the planner's question closed the main window"
+    xdotool windowfocus --sync "$main" key Escape
+    box=$(wait_for_window '^lumaro$')
+    # Save has the focus; Tab takes Discard.
+    xdotool windowfocus --sync "$box" key Tab space
     wait_for_exit
     [ "$exit_status" -eq 0 ] || fail "lumaro ended with status $exit_status after its main window closed"
-    echo "desktop_e2e: the planner copied lumaro-calc find's $(wc -l <"$work/copied-pairs.txt") pairs in order; its pair calculated as lumaro-calc"
+    echo "desktop_e2e: the planner copied lumaro-calc find's $(wc -l <"$work/copied-pairs.txt") pairs in order; its pairs, stationary and moving, calculated as lumaro-calc; the changed task was asked about at Escape"
 }
 
 cups_pdf_ppd=/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd

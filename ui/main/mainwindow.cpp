@@ -53,6 +53,9 @@ namespace Id = MainWindowControl;
 // The system menu command of the About entry; the desktop may set the low four bits.
 constexpr int kAboutCommand = 16;
 
+// The catalogue, in the folder the program was started in.
+constexpr const char* kCatalogueFile = "data.txt";
+
 constexpr const char* kMissingCatalogueMessage = "Konfigurationsfile nicht vorhanden !";
 // The last entry of the camera list; its position after the catalogue's cameras, not its
 // text, makes it the way to the custom-sensor calculator.
@@ -207,14 +210,14 @@ void MainWindow::OnPlanner()
     if (!planner_) {
         std::string why;
         planner_ = plannerOpener_(
-            *catalogue_, CurrentUiLanguage(),
-            [this](int camera, int lens, const std::string& distance) { usePlannerPair(camera, lens, distance); }, this,
-            &why);
+            *catalogue_, CurrentUiLanguage(), [this](const MainWindowHandover& handover) { usePlannerPair(handover); },
+            this, &why);
         if (!planner_) {
             Desktop::services().messageBox(this, kPlannerUnavailableMessage.ansi(CurrentUiLanguage()) + "\n"
                                                      + CodePage::fromUtf8(why));
             return;
         }
+        planner_->setCatalogueFile(catalogueFile_);
     }
     planner_->present();
 }
@@ -226,10 +229,41 @@ void MainWindow::offerToSavePlannerTask()
             break;
 }
 
-void MainWindow::usePlannerPair(int camera, int lens, const std::string& distanceText)
+bool MainWindow::plannerTaskLetsWindowEnd()
 {
-    if (!catalogue_ || camera < 0 || camera >= catalogue_->cameraCount())
+    // Asked again after a save that did not happen (the file chooser cancelled, a full disk).
+    while (planner_ && planner_->hasUnsavedTask()) {
+        const Planner::SaveChoice choice = planner_->askToSaveTask(true);
+        if (choice == Planner::SaveChoice::Cancel)
+            return false;
+        if (choice == Planner::SaveChoice::Discard)
+            return true;
+    }
+    return true;
+}
+
+void MainWindow::done(int result)
+{
+    if (!plannerTaskLetsWindowEnd())
         return;
+    TemplateDialog::done(result);
+}
+
+void MainWindow::usePlannerPair(const MainWindowHandover& handover)
+{
+    if (!catalogue_ || handover.camera < 0 || handover.camera >= catalogue_->cameraCount())
+        return;
+    chooseCameraAndLens(handover.camera, handover.lens);
+    chooseTargetMotion(handover.moving, handover.speed, handover.averaging);
+    for (std::size_t field = 0; field < kDistanceFields.size(); ++field)
+        setItemText(kDistanceFields[field], handover.distances[field]);
+    // The user goes on here: Calculate is the next step.
+    raise();
+    activateWindow();
+}
+
+void MainWindow::chooseCameraAndLens(int camera, int lens)
+{
     cameraList->setCurrentIndex(camera);
     OnSelchangeCamera();
     for (std::size_t entry = 0; entry < selection_.entries.size(); ++entry)
@@ -238,10 +272,23 @@ void MainWindow::usePlannerPair(int camera, int lens, const std::string& distanc
             OnSelchangeLens();
             break;
         }
-    setItemText(Id::DistanceS1Field, distanceText);
-    // The user goes on here: Calculate is the next step.
-    raise();
-    activateWindow();
+}
+
+void MainWindow::chooseTargetMotion(bool moving, const std::string& speedText, const std::string& averagingText)
+{
+    if (!moving) {
+        setChecked(Id::StationaryRadio, true);
+        OnStationary();
+        return;
+    }
+    // The planner's moving results hold for an area camera too, whose window otherwise
+    // offers no moving target: the button is shown for it, and Calculate then gives the
+    // planner's numbers after its own speed warning.
+    showItem(Id::MovingRadio, true);
+    setChecked(Id::MovingRadio, true);
+    OnMoving();
+    setItemText(Id::SpeedField, speedText);
+    setItemText(Id::AveragingField, averagingText);
 }
 
 void MainWindow::exchangeData(DataExchange& exchange)
@@ -292,7 +339,7 @@ bool MainWindow::OnInitDialog()
     customSensorRequest_ = std::make_unique<CustomSensorRequest>(this);
     customSensorRequest_->setBeforeProcessEnds([this] { offerToSavePlannerTask(); });
 
-    CatalogueLoadResult loaded = LoadCatalogue("data.txt");
+    CatalogueLoadResult loaded = LoadCatalogue(kCatalogueFile);
     if (!loaded.catalogue) {
         // The window is not shown yet, so the message stands on its own.
         const bool missing = !loaded.error || loaded.error->kind == CatalogueError::Kind::FileMissing;
@@ -308,6 +355,7 @@ bool MainWindow::OnInitDialog()
         return false;
     }
     catalogue_ = std::move(*loaded.catalogue);
+    catalogueFile_ = CodePage::fromUtf8(QFileInfo(QString::fromUtf8(kCatalogueFile)).absoluteFilePath().toStdString());
 
     cameraModel_->setCatalogue(&*catalogue_);
     cameraList->setCurrentIndex(selection_.currentCamera);

@@ -59,8 +59,9 @@ public:
     // How the planner is made: from its module unless a test makes it at once.
     void setPlannerOpener(PlannerOpener opener) { plannerOpener_ = std::move(opener); }
     // The planner's "Use in main window": the camera and catalogue lens chosen as the user
-    // chooses them, the distance typed into S1.
-    void usePlannerPair(int camera, int lens, const std::string& distanceText);
+    // chooses them, the target's motion, speed and averaging and the distances S1 to S3
+    // written into their fields, so that Calculate gives what the planner showed.
+    void usePlannerPair(const MainWindowHandover& handover);
     Planner* planner() const { return planner_.get(); }
     // Before the process ends on a failure (an unwritable password.txt): a planner task
     // changed since it was saved gets the planner's save question, asked again after a save
@@ -78,6 +79,11 @@ public:
     const Selection& selection() const { return selection_; }
     // Built here if the first paint has not built it yet.
     ResultsWindow& resultsWindow() { return results.get(); }
+
+    // Every ending of the window (Exit, Escape, the close box, and whatever else ends it)
+    // comes here: while the planner holds a task changed since it was saved, the planner's
+    // save question with Cancel comes first, and Cancel keeps the window open.
+    void done(int result) override;
 
 protected:
     void exchangeData(DataExchange& exchange) override;
@@ -109,6 +115,12 @@ private:
     void settleTypedChoices();
     void buildHiddenWindows();
     void setMovingInputsShown(bool shown);
+    // The planner's hand-over, each step as the user would take it.
+    void chooseCameraAndLens(int camera, int lens);
+    void chooseTargetMotion(bool moving, const std::string& speedText, const std::string& averagingText);
+    // False when the user keeps the program running for the planner's task (Cancel, or a
+    // save that did not happen and then Cancel).
+    bool plannerTaskLetsWindowEnd();
     const CameraRecord* currentCameraRecord() const;
     bool currentLensIsCloseUp() const;
     CalculateRequest calculateRequest() const;
@@ -147,6 +159,7 @@ private:
     bool hiddenWindowsQueued_ = false;
 
     std::optional<Catalogue> catalogue_;
+    std::string catalogueFile_; // its full path, ANSI bytes
     Selection selection_;
     PlannerOpener plannerOpener_;
     std::unique_ptr<Planner> planner_;

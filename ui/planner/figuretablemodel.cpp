@@ -3,6 +3,7 @@
 
 #include "ui/planner/figuretablemodel.h"
 
+#include "ui/planner/colourswatch.h"
 #include "ui/planner/plannerdecoding.h"
 
 FigureTableModel::FigureTableModel(QObject* parent)
@@ -10,10 +11,11 @@ FigureTableModel::FigureTableModel(QObject* parent)
 {
 }
 
-void FigureTableModel::setTable(PlannerFigureTable table)
+void FigureTableModel::setTable(PlannerFigureTable table, std::vector<std::optional<QColor>> colours)
 {
     beginResetModel();
     table_ = std::move(table);
+    colours_ = std::move(colours);
     endResetModel();
 }
 
@@ -43,8 +45,22 @@ QVariant FigureTableModel::data(const QModelIndex& index, int role) const
 
 QVariant FigureTableModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if ((role != Qt::DisplayRole && role != Qt::ToolTipRole) || orientation != Qt::Horizontal || section < 0
-        || section >= columnCount())
+    if (orientation != Qt::Horizontal || section < 0 || section >= columnCount())
         return QAbstractTableModel::headerData(section, orientation, role);
-    return Decoded(table_.headers[static_cast<std::size_t>(section)]);
+    const std::size_t at = static_cast<std::size_t>(section);
+    switch (role) {
+    case Qt::DisplayRole:
+        return Decoded(at < table_.headings.size() ? table_.headings[at] : table_.headers[at]);
+    case Qt::ToolTipRole:
+        return Decoded(table_.headers[at]);
+    case Qt::DecorationRole:
+        // Column 0 holds the labels; pair i stands in column i + 1.
+        if (section > 0 && at - 1 < colours_.size() && colours_[at - 1])
+            return ColourSwatch(*colours_[at - 1]);
+        return QVariant();
+    case Qt::TextAlignmentRole:
+        return QVariant(Qt::AlignCenter);
+    default:
+        return QAbstractTableModel::headerData(section, orientation, role);
+    }
 }

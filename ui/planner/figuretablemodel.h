@@ -6,8 +6,13 @@
 #include "calculation/plannerview/plannerfigures.h"
 
 #include <QAbstractTableModel>
+#include <QColor>
 
-// The planning figures of the shown pairs: labels in the first column, one column per pair.
+#include <optional>
+#include <vector>
+
+// The planning figures of the shown pairs: labels in the first column, one column per pair,
+// headed by the camera above the lens and, while pairs are compared, the pair's colour.
 class FigureTableModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -15,7 +20,8 @@ class FigureTableModel : public QAbstractTableModel
 public:
     explicit FigureTableModel(QObject* parent = nullptr);
 
-    void setTable(PlannerFigureTable table);
+    // One colour per pair column, or none outside a comparison.
+    void setTable(PlannerFigureTable table, std::vector<std::optional<QColor>> colours = {});
     const PlannerFigureTable& table() const { return table_; }
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -25,4 +31,5 @@ public:
 
 private:
     PlannerFigureTable table_;
+    std::vector<std::optional<QColor>> colours_;
 };

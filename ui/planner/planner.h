@@ -4,6 +4,7 @@
 #pragma once
 
 #include "calculation/language/language.h"
+#include "calculation/plannerview/mainwindowhandover.h"
 
 #include <functional>
 #include <memory>
@@ -18,9 +19,9 @@ class QWidget;
 class Planner
 {
 public:
-    // The main window's side of "Use in main window": the camera, the catalogue lens and the
-    // distance field's text.
-    using UsePair = std::function<void(int camera, int lens, const std::string& distanceText)>;
+    // The main window's side of "Use in main window": the pair and the whole task as the
+    // main window's fields take it (calculation/plannerview/mainwindowhandover.h).
+    using UsePair = std::function<void(const MainWindowHandover& handover)>;
 
     virtual ~Planner() = default;
 
@@ -31,6 +32,8 @@ public:
     virtual void applyLanguage(Language language) = 0;
     // Shows the window in front with the focus in the target width.
     virtual void present() = 0;
+    // The catalogue's file as the report and the exported table name it (ANSI bytes).
+    virtual void setCatalogueFile(const std::string& path) = 0;
 
     // The task or the compared pairs differ from what was last saved or opened. A task never
     // typed into counts as unchanged.
@@ -38,6 +41,8 @@ public:
     // Asks "Save the planner's task?" in the planner's language, through the desktop, with
     // Save and Discard, and Cancel when offerCancel. Save runs the planner's save, the file
     // chooser and then the write; whether it succeeded, hasUnsavedTask() says afterwards.
+    // The main window asks it before the program ends by any road (Exit, Escape, the close
+    // box) while hasUnsavedTask().
     virtual SaveChoice askToSaveTask(bool offerCancel) = 0;
 
     // Opens a task file (from the command line or a drop) and shows the planner: a changed

@@ -5,11 +5,18 @@
 
 #include <QAreaSeries>
 #include <QChart>
+#include <QFocusEvent>
+#include <QGraphicsRectItem>
+#include <QGraphicsSimpleTextItem>
+#include <QKeyEvent>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QLogValueAxis>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <QValueAxis>
 
 #include <algorithm>
@@ -24,13 +31,21 @@ const QColor kPairColours[] = {QColor(0x00, 0x72, 0xB2), QColor(0xD5, 0x5E, 0x00
 // One pair: a colour per size.
 const QColor kSizeColours[] = {QColor(0x00, 0x72, 0xB2), QColor(0x56, 0xB4, 0xE9), QColor(0x00, 0x9E, 0x73),
                                QColor(0xD5, 0x5E, 0x00)};
-// Compared pairs: a line style per size.
-const Qt::PenStyle kSizeStyles[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine};
-const QColor kKeyColour(0x40, 0x40, 0x40);
-const QColor kTaskColour(0x30, 0x30, 0x30);
 const QColor kDetailColour(0xE6, 0x9F, 0x00);
 
+// Compared pairs: a line style per size, in both modes. The marks have styles of their own,
+// long dashes, so that no mark is taken for a size.
+const Qt::PenStyle kSizeStyles[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine};
+const QList<qreal> kTargetWidthDashes{10, 3};
+const QList<qreal> kTargetHeightDashes{10, 3, 1, 3};
+const QList<qreal> kDetailDashes{10, 3, 1, 3, 1, 3};
+
 constexpr double kLineWidth = 2.0;
+// The readout moves a hundredth of the distance shown per arrow key, a tenth per page key.
+constexpr int kReadoutSteps = 100;
+constexpr int kReadoutPages = 10;
+// A decade at an axis end stays labelled though the end lies a rounding error inside it.
+constexpr double kAxisEndSlack = 1e-9;
 
 double SizeOf(const PlanCurvePoint& point, int size)
 {
@@ -53,6 +68,27 @@ QPen LinePen(const QColor& colour, Qt::PenStyle style, double width = kLineWidth
     return pen;
 }
 
+QPen DashedPen(const QColor& colour, const QList<qreal>& dashes, double width)
+{
+    QPen pen(colour, width);
+    pen.setCapStyle(Qt::FlatCap);
+    pen.setDashPattern(dashes);
+    return pen;
+}
+
+QColor Mixed(const QColor& a, const QColor& b, double share)
+{
+    return QColor::fromRgbF(static_cast<float>(a.redF() * (1 - share) + b.redF() * share),
+                            static_cast<float>(a.greenF() * (1 - share) + b.greenF() * share),
+                            static_cast<float>(a.blueF() * (1 - share) + b.blueF() * share));
+}
+
+// On a dark background the colours are lightened, so that they stand out as much as on white.
+QColor ForBackground(const QColor& colour, bool dark)
+{
+    return dark ? colour.lighter(150) : colour;
+}
+
 void HideFromLegend(QChart* chart, QAbstractSeries* series)
 {
     for (QLegendMarker* marker : chart->legend()->markers(series))
@@ -66,13 +102,20 @@ PlannerChart::PlannerChart(QWidget* parent)
 {
     setRenderHint(QPainter::Antialiasing);
     setMouseTracking(true);
-    setMinimumSize(320, 240);
+    setMinimumSize(300, 220);
+    setFocusPolicy(Qt::StrongFocus);
     resetChart();
 }
 
-QColor PlannerChart::pairColour(int index)
+bool PlannerChart::darkPalette() const
 {
-    return kPairColours[static_cast<std::size_t>(index) % std::size(kPairColours)];
+    return palette().color(QPalette::Base).lightness() < 128;
+}
+
+QColor PlannerChart::pairColour(int slot) const
+{
+    const std::size_t at = static_cast<std::size_t>(std::max(slot, 0)) % std::size(kPairColours);
+    return ForBackground(kPairColours[at], darkPalette());
 }
 
 void PlannerChart::resetChart()
@@ -86,8 +129,17 @@ void PlannerChart::resetChart()
     fresh->setBackgroundRoundness(0);
     fresh->setDropShadowEnabled(false);
     QChart* old = chart();
+    markLabels_.clear();
     setChart(fresh);
     delete old;
+
+    const QColor base = palette().color(QPalette::Base);
+    const QColor text = palette().color(QPalette::Text);
+    fresh->setBackgroundBrush(base);
+    fresh->setBackgroundPen(Qt::NoPen);
+    fresh->setPlotAreaBackgroundVisible(false);
+    fresh->setTitleBrush(text);
+    fresh->legend()->setLabelColor(text);
 
     distanceAxis_ = new QValueAxis;
     distanceAxis_->setLabelFormat(QStringLiteral("%.2f"));
@@ -95,58 +147,84 @@ void PlannerChart::resetChart()
     sizeAxis_->setBase(10);
     sizeAxis_->setLabelFormat(QStringLiteral("%g"));
     sizeAxis_->setMinorTickCount(8);
-    // Solid: dashed grid lines cost more to draw than the curves.
-    sizeAxis_->setMinorGridLinePen(QPen(QColor(0xEE, 0xEE, 0xEE), 1, Qt::SolidLine));
+    for (QAbstractAxis* axis : {static_cast<QAbstractAxis*>(distanceAxis_), static_cast<QAbstractAxis*>(sizeAxis_)}) {
+        axis->setLabelsColor(text);
+        axis->setTitleBrush(text);
+        axis->setLinePenColor(Mixed(text, base, 0.5));
+        axis->setGridLineColor(Mixed(text, base, 0.8));
+        // Solid: dashed grid lines cost more to draw than the curves.
+        axis->setMinorGridLinePen(QPen(Mixed(text, base, 0.9), 1, Qt::SolidLine));
+    }
     fresh->addAxis(distanceAxis_, Qt::AlignBottom);
     fresh->addAxis(sizeAxis_, Qt::AlignLeft);
     distanceAxis_->setVisible(false);
     sizeAxis_->setVisible(false);
     hoverLine_ = nullptr;
     hasCurves_ = false;
+    connect(fresh, &QChart::plotAreaChanged, this, [this] { placeMarkLabels(); });
 }
 
 void PlannerChart::clearCurves(const QString& emptyText)
 {
-    resetChart();
-    chart()->setTitle(emptyText);
+    curves_.clear();
+    emptyText_ = emptyText;
+    marked_.reset();
+    draw();
 }
 
-void PlannerChart::showCurves(const std::vector<ChartCurve>& curves, double taskDistanceM,
-                              std::optional<double> detailMm, const ChartLabels& labels)
+void PlannerChart::showCurves(const std::vector<ChartCurve>& curves, const ChartMarks& marks, const ChartLabels& labels)
+{
+    curves_ = curves;
+    marks_ = marks;
+    labels_ = labels;
+    emptyText_.clear();
+    marked_.reset();
+    draw();
+}
+
+void PlannerChart::draw()
 {
     resetChart();
-    chart()->setTitle(QString());
     QChart* chart = this->chart();
+    if (curves_.empty()) {
+        chart->setTitle(emptyText_);
+        return;
+    }
+    chart->setTitle(QString());
+    const bool dark = darkPalette();
+    const QColor base = palette().color(QPalette::Base);
+    const QColor text = palette().color(QPalette::Text);
 
     // The axes span every curve and the marks.
     double from = std::numeric_limits<double>::infinity();
     double to = -from;
     double lowest = std::numeric_limits<double>::infinity();
     double highest = 0;
-    for (const ChartCurve& curve : curves)
+    auto takeSize = [&](double value) {
+        if (value > 0 && std::isfinite(value)) {
+            lowest = std::min(lowest, value);
+            highest = std::max(highest, value);
+        }
+    };
+    for (const ChartCurve& curve : curves_)
         for (const PlanCurvePoint& point : curve.points) {
             from = std::min(from, point.distanceM);
             to = std::max(to, point.distanceM);
-            for (int size = 0; size < 4; ++size) {
-                const double value = SizeOf(point, size);
-                if (value > 0 && std::isfinite(value)) {
-                    lowest = std::min(lowest, value);
-                    highest = std::max(highest, value);
-                }
-            }
+            for (int size = 0; size < 4; ++size)
+                takeSize(SizeOf(point, size));
         }
     if (!(from < to)) {
         // A close-up lens alone: its one point in the middle.
-        const double centre = std::isfinite(from) ? from : taskDistanceM;
+        const double centre = std::isfinite(from) ? from : marks_.taskDistance;
         from = centre * 0.5;
         to = centre * 1.5;
     }
-    from = std::min(from, taskDistanceM);
-    to = std::max(to, taskDistanceM);
-    if (detailMm && *detailMm > 0) {
-        lowest = std::min(lowest, *detailMm);
-        highest = std::max(highest, *detailMm);
-    }
+    from = std::min(from, marks_.taskDistance);
+    to = std::max(to, marks_.taskDistance);
+    takeSize(marks_.targetWidth);
+    takeSize(marks_.targetHeight);
+    if (marks_.detail)
+        takeSize(*marks_.detail);
     if (!(highest > 0)) {
         lowest = 0.1;
         highest = 1000;
@@ -155,15 +233,17 @@ void PlannerChart::showCurves(const std::vector<ChartCurve>& curves, double task
     highest_ = std::pow(10.0, std::ceil(std::log10(highest)));
     if (!(highest_ > lowest_))
         highest_ = lowest_ * 10;
-    fromM_ = from;
-    toM_ = to;
+    from_ = from;
+    to_ = to;
 
     distanceAxis_->setTickCount(7);
     distanceAxis_->setRange(from, to);
     distanceAxis_->applyNiceNumbers();
-    distanceAxis_->setTitleText(labels.distanceAxis);
-    sizeAxis_->setRange(lowest_, highest_);
-    sizeAxis_->setTitleText(labels.sizeAxis);
+    distanceAxis_->setTitleText(labels_.distanceAxis);
+    // The axis labels its decades from the first power of ten at or above its low end, which
+    // a rounding error may lift past the lowest decade drawn: the ends lie a hair outside.
+    sizeAxis_->setRange(lowest_ * (1 - kAxisEndSlack), highest_ * (1 + kAxisEndSlack));
+    sizeAxis_->setTitleText(labels_.sizeAxis);
     distanceAxis_->setVisible(true);
     sizeAxis_->setVisible(true);
 
@@ -179,30 +259,43 @@ void PlannerChart::showCurves(const std::vector<ChartCurve>& curves, double task
         return series;
     };
 
-    // The shading lies beneath the curves.
-    if (!curves.empty() && curves.front().fitRange) {
-        const double nearM = std::max(curves.front().fitRange->first, from);
-        const double farM = std::min(curves.front().fitRange->second, to);
+    const bool compare = std::any_of(curves_.begin(), curves_.end(),
+                                     [](const ChartCurve& curve) { return curve.colourSlot.has_value(); });
+    // The shading lies beneath the curves, in the colour of the pair whose range it is.
+    const auto shaded = std::find_if(curves_.begin(), curves_.end(),
+                                     [](const ChartCurve& curve) { return curve.fitRange.has_value(); });
+    if (shaded != curves_.end()) {
+        const double nearM = std::max(shaded->fitRange->first, from);
+        const double farM = std::min(shaded->fitRange->second, to);
         if (farM >= nearM) {
             auto* upper = line(nearM, highest_, farM, highest_);
             auto* lower = line(nearM, lowest_, farM, lowest_);
             auto* area = new QAreaSeries(upper, lower);
-            QColor fill = curves.size() > 1 ? pairColour(0) : kSizeColours[0];
-            fill.setAlpha(36);
+            const QColor colour =
+                shaded->colourSlot ? pairColour(*shaded->colourSlot) : ForBackground(kSizeColours[0], dark);
+            QColor fill = colour;
+            fill.setAlpha(dark ? 56 : 36);
             area->setBrush(fill);
             area->setPen(Qt::NoPen);
-            area->setName(labels.fitRange);
+            area->setName(labels_.fitRange);
             attach(area);
             // The area series leaves its two edges to whoever made them: it takes them along.
             upper->setParent(area);
             lower->setParent(area);
+            // The legend names the band by a broad stroke of its colour: the band's own box
+            // would be as faint as the band.
+            HideFromLegend(chart, area);
+            auto* key = new QLineSeries;
+            QColor stroke = colour;
+            stroke.setAlpha(dark ? 140 : 110);
+            key->setPen(QPen(stroke, 8));
+            key->setName(labels_.fitRange);
+            attach(key);
         }
     }
 
-    const QString sizeNames[] = {labels.areaWidth, labels.areaHeight, labels.pixel, labels.spot};
-    const bool compare = curves.size() > 1;
-    for (std::size_t c = 0; c < curves.size(); ++c) {
-        const ChartCurve& curve = curves[c];
+    const QString sizeNames[] = {labels_.areaWidth, labels_.areaHeight, labels_.pixel, labels_.spot};
+    for (const ChartCurve& curve : curves_) {
         const bool single = curve.points.size() == 1;
         for (int size = 0; size < 4; ++size) {
             auto* series = new QLineSeries;
@@ -211,7 +304,8 @@ void PlannerChart::showCurves(const std::vector<ChartCurve>& curves, double task
                 if (value > 0 && std::isfinite(value))
                     series->append(point.distanceM, value);
             }
-            const QColor colour = compare ? pairColour(static_cast<int>(c)) : kSizeColours[size];
+            const QColor colour =
+                compare ? pairColour(curve.colourSlot.value_or(0)) : ForBackground(kSizeColours[size], dark);
             series->setPen(LinePen(colour, compare ? kSizeStyles[size] : Qt::SolidLine, size == 3 ? 2.5 : kLineWidth));
             // A close-up lens works at one distance: a point, not a line.
             series->setPointsVisible(single);
@@ -226,41 +320,132 @@ void PlannerChart::showCurves(const std::vector<ChartCurve>& curves, double task
     if (compare)
         for (int size = 0; size < 4; ++size) {
             auto* key = new QLineSeries;
-            key->setPen(LinePen(kKeyColour, kSizeStyles[size]));
+            key->setPen(LinePen(Mixed(text, base, 0.25), kSizeStyles[size]));
             key->setName(sizeNames[size]);
             attach(key);
         }
 
-    auto* task = line(taskDistanceM, lowest_, taskDistanceM, highest_);
-    task->setPen(LinePen(kTaskColour, Qt::DashLine, 1.5));
-    task->setName(labels.taskDistance);
+    // The marks, labelled in the plot rather than in the legend.
+    const QColor markColour = Mixed(text, base, 0.3);
+    auto* task = line(marks_.taskDistance, lowest_, marks_.taskDistance, highest_);
+    task->setPen(LinePen(Mixed(text, base, 0.15), Qt::DashDotDotLine, 1.5));
+    task->setName(labels_.taskDistance);
     attach(task);
-    if (detailMm && *detailMm > 0) {
-        auto* detail = line(from, *detailMm, to, *detailMm);
-        detail->setPen(LinePen(kDetailColour, Qt::DashLine, 2));
-        detail->setName(labels.detail);
+    HideFromLegend(chart, task);
+    addMarkLabel(task, labels_.taskDistance, Mixed(text, base, 0.15), true);
+    const std::pair<double, const QList<qreal>*> targetLines[] = {{marks_.targetWidth, &kTargetWidthDashes},
+                                                                  {marks_.targetHeight, &kTargetHeightDashes}};
+    const QString targetNames[] = {labels_.targetWidth, labels_.targetHeight};
+    for (int i = 0; i < 2; ++i) {
+        const double size = targetLines[i].first;
+        if (!(size > 0) || !std::isfinite(size))
+            continue;
+        auto* mark = line(from, size, to, size);
+        mark->setPen(DashedPen(markColour, *targetLines[i].second, 1.5));
+        mark->setName(targetNames[i]);
+        attach(mark);
+        HideFromLegend(chart, mark);
+        addMarkLabel(mark, targetNames[i], markColour, false);
+    }
+    if (marks_.detail && *marks_.detail > 0) {
+        const QColor colour = ForBackground(kDetailColour, dark);
+        auto* detail = line(from, *marks_.detail, to, *marks_.detail);
+        detail->setPen(DashedPen(colour, kDetailDashes, 2));
+        detail->setName(labels_.detail);
         attach(detail);
+        HideFromLegend(chart, detail);
+        addMarkLabel(detail, labels_.detail, colour, false);
     }
 
     hoverLine_ = new QLineSeries;
-    hoverLine_->setPen(LinePen(QColor(0x80, 0x80, 0x80), Qt::SolidLine, 1));
+    hoverLine_->setPen(LinePen(Mixed(text, base, 0.5), Qt::SolidLine, 1));
     attach(hoverLine_);
     HideFromLegend(chart, hoverLine_);
     hoverLine_->setVisible(false);
     hasCurves_ = true;
+    placeMarkLabels();
 }
 
-void PlannerChart::markDistance(std::optional<double> distanceM)
+void PlannerChart::addMarkLabel(QLineSeries* line, const QString& text, const QColor& colour, bool vertical)
 {
+    // On a ground of the chart's own colour, so that a curve crossing it does not hide it.
+    QColor ground = palette().color(QPalette::Base);
+    ground.setAlpha(200);
+    auto* box = new QGraphicsRectItem(chart());
+    box->setBrush(ground);
+    box->setPen(Qt::NoPen);
+    box->setZValue(20);
+    auto* item = new QGraphicsSimpleTextItem(text, box);
+    item->setBrush(colour);
+    QFont font = this->font();
+    font.setPointSizeF(font.pointSizeF() * 0.9);
+    item->setFont(font);
+    const QRectF bounds = item->boundingRect();
+    item->setPos(2, 0);
+    box->setRect(QRectF(0, 0, bounds.width() + 4, bounds.height()));
+    markLabels_.push_back(MarkLabel{box, item, line, vertical});
+}
+
+void PlannerChart::placeMarkLabels()
+{
+    const QRectF plot = chart()->plotArea();
+    // Above its line at the plot's left edge; a label that would cover another already placed
+    // moves to its right.
+    std::vector<QRectF> placed;
+    for (const MarkLabel& label : markLabels_) {
+        const QList<QPointF> points = label.line->points();
+        if (points.size() < 2 || plot.isEmpty())
+            continue;
+        const QRectF bounds = label.box->rect();
+        const QPointF at = chart()->mapToPosition(points.front(), label.line);
+        QPointF position;
+        if (label.vertical) {
+            position = QPointF(std::min(at.x() + 3, plot.right() - bounds.width()), plot.top() + 2);
+        } else {
+            double y = at.y() - bounds.height() - 1;
+            if (y < plot.top())
+                y = at.y() + 1;
+            position = QPointF(plot.left() + 4, y);
+            for (const QRectF& other : placed) {
+                const QRectF here(position, bounds.size());
+                if (here.intersects(other))
+                    position.setX(other.right() + bounds.height());
+            }
+            // No room to the right within the plot: beneath the line at its left end.
+            if (position.x() + bounds.width() > plot.right())
+                position = QPointF(plot.left() + 4, std::min(at.y() + 1, plot.bottom() - bounds.height()));
+        }
+        label.box->setPos(position);
+        placed.emplace_back(position, bounds.size());
+        label.box->setVisible(plot.contains(QPointF(plot.center().x(), position.y() + 1)));
+    }
+}
+
+QStringList PlannerChart::markLabels() const
+{
+    QStringList texts;
+    for (const MarkLabel& label : markLabels_)
+        texts << label.item->text();
+    return texts;
+}
+
+void PlannerChart::markDistance(std::optional<double> distance)
+{
+    marked_ = distance;
     if (!hoverLine_)
         return;
-    if (!distanceM) {
+    if (!distance) {
         hoverLine_->setVisible(false);
         return;
     }
-    hoverLine_->replace(QList<QPointF>{QPointF(*distanceM, lowest_), QPointF(*distanceM, highest_)});
+    hoverLine_->replace(QList<QPointF>{QPointF(*distance, lowest_), QPointF(*distance, highest_)});
     hoverLine_->setVisible(true);
     HideFromLegend(chart(), hoverLine_);
+}
+
+void PlannerChart::moveReadout(double to)
+{
+    emit hovered(std::clamp(to, from_, to_));
 }
 
 void PlannerChart::mouseMoveEvent(QMouseEvent* event)
@@ -271,15 +456,90 @@ void PlannerChart::mouseMoveEvent(QMouseEvent* event)
     const QPointF scenePoint = mapToScene(event->position().toPoint());
     const QPointF chartPoint = chart()->mapFromScene(scenePoint);
     if (!chart()->plotArea().contains(chartPoint)) {
-        emit hoverLeft();
+        if (!hasFocus())
+            emit hoverLeft();
         return;
     }
     const QPointF value = chart()->mapToValue(chartPoint, hoverLine_);
-    emit hovered(std::clamp(value.x(), fromM_, toM_));
+    moveReadout(value.x());
 }
 
 void PlannerChart::leaveEvent(QEvent* event)
 {
     QChartView::leaveEvent(event);
-    emit hoverLeft();
+    // The keyboard's readout stays while the chart has the focus.
+    if (!hasFocus())
+        emit hoverLeft();
+}
+
+void PlannerChart::keyPressEvent(QKeyEvent* event)
+{
+    if (!hasCurves_) {
+        QChartView::keyPressEvent(event);
+        return;
+    }
+    const double span = to_ - from_;
+    const double at = marked_.value_or(marks_.taskDistance);
+    switch (event->key()) {
+    case Qt::Key_Left:
+        moveReadout(at - span / kReadoutSteps);
+        break;
+    case Qt::Key_Right:
+        moveReadout(at + span / kReadoutSteps);
+        break;
+    case Qt::Key_PageUp:
+        moveReadout(at - span / kReadoutPages);
+        break;
+    case Qt::Key_PageDown:
+        moveReadout(at + span / kReadoutPages);
+        break;
+    case Qt::Key_Home:
+        moveReadout(from_);
+        break;
+    case Qt::Key_End:
+        moveReadout(to_);
+        break;
+    default:
+        QChartView::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+void PlannerChart::focusInEvent(QFocusEvent* event)
+{
+    QChartView::focusInEvent(event);
+    // The keyboard's readout starts at the task distance.
+    if (hasCurves_ && !marked_ && event->reason() != Qt::MouseFocusReason)
+        moveReadout(marks_.taskDistance);
+    viewport()->update();
+}
+
+void PlannerChart::focusOutEvent(QFocusEvent* event)
+{
+    QChartView::focusOutEvent(event);
+    viewport()->update();
+}
+
+void PlannerChart::changeEvent(QEvent* event)
+{
+    QChartView::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange) {
+        const std::optional<double> marked = marked_;
+        draw();
+        markDistance(marked);
+    }
+}
+
+void PlannerChart::paintEvent(QPaintEvent* event)
+{
+    QChartView::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QPainter painter(viewport());
+    QStyleOptionFocusRect frame;
+    frame.initFrom(this);
+    frame.rect = viewport()->rect().adjusted(1, 1, -2, -2);
+    frame.backgroundColor = palette().color(QPalette::Base);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, this);
 }

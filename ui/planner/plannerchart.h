@@ -6,11 +6,14 @@
 #include "calculation/plannerview/plannercurve.h"
 
 #include <QChartView>
+#include <QColor>
 #include <QString>
 
 #include <optional>
 #include <vector>
 
+class QGraphicsRectItem;
+class QGraphicsSimpleTextItem;
 class QLineSeries;
 class QLogValueAxis;
 class QValueAxis;
@@ -20,8 +23,22 @@ struct ChartCurve
 {
     QString name;
     std::vector<PlanCurvePoint> points;
-    // The distances between which the pair fits (m; the far one may be infinite), shaded.
+    // The pair's colour while pairs are compared (its place among the chart's pair colours,
+    // which it keeps as long as it is compared); without one the sizes have a colour each.
+    std::optional<int> colourSlot;
+    // The distances between which the pair fits (shown units; the far one may be infinite),
+    // shaded. One curve at most has it.
     std::optional<std::pair<double, double>> fitRange;
+};
+
+// The task's marks, in the units the chart draws: the task distance as a vertical line, the
+// target's width and height and the detail as horizontal ones.
+struct ChartMarks
+{
+    double taskDistance = 0;
+    double targetWidth = 0;
+    double targetHeight = 0;
+    std::optional<double> detail;
 };
 
 // The chart's names, in the window's language.
@@ -35,14 +52,22 @@ struct ChartLabels
     QString spot;
     QString taskDistance;
     QString detail;
+    QString targetWidth;
+    QString targetHeight;
     QString fitRange;
 };
 
 // Area width and height, pixel and spot of up to four pairs against the distance, on a
-// logarithmic size axis so that a 500 mm area and a 1 mm pixel both stay readable; the task
-// distance as a vertical line, the detail as a horizontal one, the first pair's fitting range
-// shaded. One pair shows its four sizes in four colours; compared pairs have a colour each
-// and the sizes a line style each, named in the legend.
+// logarithmic size axis so that a 500 mm area and a 1 mm pixel both stay readable, labelled
+// down to the smallest size drawn. The task distance, the target's width and height and the
+// detail are lines of their own dash styles, labelled where they are drawn, so that one
+// sees where the area reaches the target and the spot outgrows the detail; the fitting
+// range of one pair is shaded and named in the legend. One pair shows its four sizes in four
+// colours; compared pairs have a colour each and the sizes a line style each. The colours
+// follow the palette: a dark desktop gets a dark chart.
+//
+// The readout: the mouse, or with the chart focused Left and Right (Home, End, Page Up,
+// Page Down), move a thin line along the distance, and hovered() says where it stands.
 class PlannerChart : public QChartView
 {
     Q_OBJECT
@@ -50,34 +75,64 @@ class PlannerChart : public QChartView
 public:
     explicit PlannerChart(QWidget* parent = nullptr);
 
-    void showCurves(const std::vector<ChartCurve>& curves, double taskDistanceM, std::optional<double> detailMm,
-                    const ChartLabels& labels);
+    void showCurves(const std::vector<ChartCurve>& curves, const ChartMarks& marks, const ChartLabels& labels);
     void clearCurves(const QString& emptyText);
-    // The distance under the mouse, marked by a thin line; empty hides it.
-    void markDistance(std::optional<double> distanceM);
+    // The distance of the readout, marked by a thin line; empty hides it.
+    void markDistance(std::optional<double> distance);
+    std::optional<double> markedDistance() const { return marked_; }
 
-    // The colour of a compared pair.
-    static QColor pairColour(int index);
+    // The colour of a compared pair's slot, for the palette shown.
+    QColor pairColour(int slot) const;
     bool hasCurves() const { return hasCurves_; }
-    std::pair<double, double> distanceRange() const { return {fromM_, toM_}; }
+    std::pair<double, double> distanceRange() const { return {from_, to_}; }
+    // The lowest and highest sizes the size axis shows.
+    std::pair<double, double> sizeRange() const { return {lowest_, highest_}; }
+    // The marks' labels drawn in the plot, for the tests.
+    QStringList markLabels() const;
 
 signals:
-    void hovered(double distanceM);
+    void hovered(double distance);
     void hoverLeft();
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
+    struct MarkLabel
+    {
+        QGraphicsRectItem* box = nullptr; // the label's ground, which it stands on
+        QGraphicsSimpleTextItem* item = nullptr;
+        QLineSeries* line = nullptr;
+        bool vertical = false;
+    };
+
     void resetChart();
+    void draw();
+    void placeMarkLabels();
+    void addMarkLabel(QLineSeries* line, const QString& text, const QColor& colour, bool vertical);
+    void moveReadout(double to);
+    bool darkPalette() const;
+
+    // What was last shown, drawn again when the palette changes.
+    std::vector<ChartCurve> curves_;
+    ChartMarks marks_;
+    ChartLabels labels_;
+    QString emptyText_;
 
     QValueAxis* distanceAxis_ = nullptr;
     QLogValueAxis* sizeAxis_ = nullptr;
     QLineSeries* hoverLine_ = nullptr;
+    std::vector<MarkLabel> markLabels_;
+    std::optional<double> marked_;
     bool hasCurves_ = false;
-    double fromM_ = 0;
-    double toM_ = 1;
+    double from_ = 0;
+    double to_ = 1;
     double lowest_ = 0.1;
     double highest_ = 1000;
 };

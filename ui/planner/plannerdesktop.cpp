@@ -6,6 +6,7 @@
 #include "calculation/plannerview/plannercurvetable.h"
 #include "calculation/plannerview/plannertexts.h"
 #include "platform/desktop/programsettings.h"
+#include "ui/planner/flowlayout.h"
 #include "ui/planner/plannerdecoding.h"
 #include "ui/planner/plannerwindow.h"
 
@@ -80,9 +81,12 @@ PlannerDesktop::PlannerDesktop(PlannerWindow& window)
     recentButton_->setObjectName(QStringLiteral("openRecent"));
     recentMenu_ = new QMenu(recentButton_);
     recentButton_->setMenu(recentMenu_);
-    for (QBoxLayout* layout : window_.findChildren<QBoxLayout*>())
+    for (QLayout* layout : window_.findChildren<QLayout*>())
         if (const int at = layout->indexOf(window_.saveButton_); at >= 0) {
-            layout->insertWidget(at + 1, recentButton_);
+            if (auto* flow = dynamic_cast<FlowLayout*>(layout))
+                flow->insertWidget(at + 1, recentButton_);
+            else if (auto* box = qobject_cast<QBoxLayout*>(layout))
+                box->insertWidget(at + 1, recentButton_);
             break;
         }
     QWidget::setTabOrder(window_.saveButton_, recentButton_);
@@ -106,6 +110,8 @@ PlannerDesktop::PlannerDesktop(PlannerWindow& window)
     chartTable_->verticalHeader()->hide();
     chartTable_->horizontalHeader()->setStretchLastSection(true);
     chartTable_->setWordWrap(false);
+    // As every table of the planner: Tab enters it and leaves it, the arrows move within.
+    chartTable_->setTabKeyNavigation(false);
     chartTable_->setVisible(false);
     chartTable_->setMaximumHeight(chartTable_->verticalHeader()->defaultSectionSize() * 9);
     if (auto* layout = qobject_cast<QBoxLayout*>(chartPanel->layout())) {
@@ -190,11 +196,15 @@ void PlannerDesktop::restore(bool reopenLastTask)
     const QList<QVariant> splitterStates = ProgramSettings::value(kSplittersKey).toList();
     const QList<QSplitter*> splitters = splittersOf(window_);
     for (int i = 0; i < splitters.size() && i < splitterStates.size(); ++i)
-        splitters[i]->restoreState(splitterStates[i].toByteArray());
+        // The splitters the user left, not those the window's width would give.
+        window_.splitterMoved_ = splitters[i]->restoreState(splitterStates[i].toByteArray()) || window_.splitterMoved_;
     if (const QByteArray columns = ProgramSettings::value(kPairsColumnsKey).toByteArray(); !columns.isEmpty()) {
         window_.pairsView_->horizontalHeader()->restoreState(columns);
         // The finder's order at every start, whatever column was sorted by last.
         window_.pairsView_->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+        // The columns share the view's width as the window fits them.
+        window_.pairsView_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+        window_.pairsView_->horizontalHeader()->setStretchLastSection(false);
     }
     if (ProgramSettings::value(kUnitsKey).toString() == QLatin1String("imperial"))
         window_.setUnits(UnitSystem::Imperial);

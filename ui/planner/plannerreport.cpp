@@ -147,6 +147,9 @@ FileWriteResult WritePlannerReport(const QString& path, const PlannerReportConte
     const int gap = kResolution / 12;
     int y = 0;
     y += DrawParagraph(painter, y, width, content.title, ReportFont(16, true)) + gap / 2;
+    for (const QString& line : {content.date, content.catalogue})
+        if (!line.isEmpty())
+            y += DrawParagraph(painter, y, width, line, ReportFont(9)) + gap / 6;
     y += DrawParagraph(painter, y, width, content.task, ReportFont(10)) + gap;
 
     y += DrawTable(painter, y, width, content.tableHeaders, content.tableRows, 6.5, Qt::AlignLeft);
@@ -162,6 +165,8 @@ FileWriteResult WritePlannerReport(const QString& path, const PlannerReportConte
 
     if (!content.selected.isEmpty())
         y += DrawParagraph(painter, y, width, content.selected, ReportFont(10, true)) + gap / 3;
+    for (const QString& line : content.noLongerFits)
+        y += DrawParagraph(painter, y, width, line, ReportFont(9, true)) + gap / 3;
     if (!content.figureRows.empty()) {
         y += DrawParagraph(painter, y, width, content.figuresHeading, ReportFont(9, true)) + gap / 4;
         y += DrawTable(painter, y, width, content.figureHeaders, content.figureRows, 7.5) + gap;

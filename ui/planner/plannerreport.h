@@ -16,11 +16,14 @@ class QGraphicsView;
 struct PlannerReportContent
 {
     QString title;
+    QString date;
+    QString catalogue; // may be empty
     QString task;
     QStringList tableHeaders;
     std::vector<QStringList> tableRows; // the first pairs in the table's order
     QString moreRows;                   // how many pairs did not fit on the page; may be empty
     QString selected;
+    QStringList noLongerFits; // the shown pairs that the task no longer fits, and why
     QString figuresHeading;
     QStringList figureHeaders;
     std::vector<QStringList> figureRows;
@@ -31,8 +34,9 @@ struct PlannerReportContent
 // The ranked pairs the report lists at most.
 inline constexpr int kReportTableRows = 12;
 
-// Writes the report as a one-page A4 PDF: the task, the ranked table, the chart as the view
-// draws it (vector graphics) and the selected pair's figures and notes. The PDF is made in
+// Writes the report as a one-page A4 PDF: its title, the date, the catalogue and the task,
+// the ranked table, the chart as the view draws it (vector graphics) and the shown pairs'
+// figures and notes, led by what no longer fits. The PDF is made in
 // memory and written whole or not at all, through the atomic writer: on a failure the old
 // file stays as it was.
 FileWriteResult WritePlannerReport(const QString& path, const PlannerReportContent& content, QGraphicsView* chart);

@@ -5,24 +5,33 @@
 
 #include "calculation/fov/lenslist.h"
 #include "calculation/fov/resultlabels.h"
+#include "calculation/plannerview/mainwindowhandover.h"
 #include "calculation/plannerview/plannercurve.h"
 #include "calculation/plannerview/plannerfigures.h"
+#include "calculation/plannerview/plannerreportheading.h"
 #include "calculation/plannerview/plannertable.h"
 #include "calculation/plannerview/plannertexts.h"
+#include "calculation/planning/pairfov.h"
 #include "calculation/planning/planning.h"
 #include "calculation/quantity/quantitytext.h"
 #include "catalogue/catalogue.h"
 #include "platform/desktop/desktop.h"
+#include "platform/runtime/atomicfilewriter.h"
 #include "platform/runtime/codepage.h"
 #include "ui/planner/figuretablemodel.h"
+#include "ui/planner/flowlayout.h"
 #include "ui/planner/missesmodel.h"
 #include "ui/planner/plannerchart.h"
 #include "ui/planner/plannerdecoding.h"
 #include "ui/planner/plannerdesktop.h"
+#include "ui/planner/plannerhelpwindow.h"
 #include "ui/planner/plannerreport.h"
 #include "ui/planner/rankedpairsmodel.h"
+#include "ui/planner/tablecolumnfitter.h"
 
 #include <QButtonGroup>
+#include <QCloseEvent>
+#include <QDate>
 #include <QDir>
 #include <QEvent>
 #include <QFileDialog>
@@ -37,7 +46,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QSortFilterProxyModel>
 #include <QSplitter>
@@ -60,11 +72,17 @@ constexpr int kDebounceMs = 120;
 constexpr int kCurvePoints = 41;
 // Column widths follow the first rows only: a catalogue of thousands must not be measured whole.
 constexpr int kMeasuredRows = 40;
-
-constexpr TaskField kFieldOrder[] = {
-    TaskField::Width, TaskField::Height, TaskField::Distance,  TaskField::Detail,     TaskField::Mfov,
-    TaskField::Tilt,  TaskField::Speed,  TaskField::Averaging, TaskField::TargetSize,
-};
+// The task's column takes this share of the window's width, within these many characters; a
+// smaller share on a narrow window, where the table needs every pixel.
+constexpr double kTaskShare = 0.31;
+constexpr double kNarrowTaskShare = 0.27;
+constexpr int kNarrowWindow = 1200;
+constexpr int kTaskLeastCharacters = 34;
+constexpr int kTaskMostCharacters = 80;
+// A pair's figures column shows its camera and lens whole up to this many characters.
+constexpr int kFigureHeadingCharacters = 28;
+// The notes take this many lines at most; more scroll.
+constexpr int kNotesLines = 7;
 
 bool IsBlank(const std::string& text)
 {
@@ -101,11 +119,27 @@ QTableView* MakeTable(QWidget* parent)
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view->setAlternatingRowColors(true);
     view->setWordWrap(false);
+    // Tab enters the table and leaves it with the next press; the arrows move within.
+    view->setTabKeyNavigation(false);
     view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 6);
     view->horizontalHeader()->setResizeContentsPrecision(kMeasuredRows);
     view->horizontalHeader()->setHighlightSections(false);
     return view;
+}
+
+QLabel* HeadingLabel(QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
+    return label;
+}
+
+QString ShortcutText(const QKeySequence& key)
+{
+    return key.toString(QKeySequence::NativeText);
 }
 
 } // namespace
@@ -119,6 +153,7 @@ PlannerWindow::PlannerWindow(const Catalogue& catalogue, Language language, UseP
     setObjectName(QStringLiteral("planner"));
     buildWidgets();
     connectWidgets();
+    addShortcuts();
     desktop_ = new PlannerDesktop(*this);
     // The models start in English; a planner first opened in German speaks it at once.
     pairsModel_->setLanguage(language_);
@@ -129,7 +164,7 @@ PlannerWindow::PlannerWindow(const Catalogue& catalogue, Language language, UseP
     // A task nobody has typed is nothing to save.
     savedTask_ = currentTaskFile();
     // Large enough for the table's columns and the chart, within the screen.
-    QSize size(1440, 880);
+    QSize size(1600, 960);
     if (const QScreen* screen = this->screen())
         size = size.boundedTo(screen->availableGeometry().size() * 0.95);
     resize(size);
@@ -159,188 +194,48 @@ bool PlannerWindow::openTaskFile(const QString& path)
 void PlannerWindow::buildWidgets()
 {
     auto* root = new QVBoxLayout(this);
-    auto* columns = new QSplitter(Qt::Horizontal, this);
-    columns->setChildrenCollapsible(false);
-    root->addWidget(columns, 1);
+    columns_ = new QSplitter(Qt::Horizontal, this);
+    columns_->setChildrenCollapsible(false);
+    root->addWidget(columns_, 1);
 
-    // The task, in the order the tab key takes.
-    auto* left = new QWidget(columns);
-    auto* leftLayout = new QVBoxLayout(left);
-    leftLayout->setContentsMargins(0, 0, 0, 0);
-    // Wide enough for a figure's label and its value in any language.
-    left->setMinimumWidth(left->fontMetrics().averageCharWidth() * 66);
-    taskGroup_ = new QGroupBox(left);
-    auto* form = new QFormLayout(taskGroup_);
-    form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
-    QWidget* previous = nullptr;
-    // The unit system first: the fields' labels name its units.
-    unitsLabel_ = new QLabel(taskGroup_);
-    auto* unitsRow = new QWidget(taskGroup_);
-    auto* unitsLayout = new QHBoxLayout(unitsRow);
-    unitsLayout->setContentsMargins(0, 0, 0, 0);
-    metricChoice_ = new QRadioButton(unitsRow);
-    imperialChoice_ = new QRadioButton(unitsRow);
-    metricChoice_->setChecked(true);
-    auto* unitsGroup = new QButtonGroup(this);
-    unitsGroup->addButton(metricChoice_);
-    unitsGroup->addButton(imperialChoice_);
-    unitsLayout->addWidget(metricChoice_);
-    unitsLayout->addWidget(imperialChoice_);
-    unitsLayout->addStretch(1);
-    form->addRow(unitsLabel_, unitsRow);
-    setTabOrder(metricChoice_, imperialChoice_);
-    previous = imperialChoice_;
-    auto addField = [&](TaskField id, const QString& text) {
-        Field field{id, new QLabel(taskGroup_), new QLineEdit(text, taskGroup_)};
-        field.edit->setObjectName(QStringLiteral("field%1").arg(static_cast<int>(id)));
-        field.label->setBuddy(field.edit);
-        field.edit->setMaximumWidth(field.edit->fontMetrics().averageCharWidth() * 14);
-        form->addRow(field.label, field.edit);
-        if (previous)
-            setTabOrder(previous, field.edit);
-        previous = field.edit;
-        fields_.push_back(field);
-    };
-    const TaskFieldTexts defaults;
-    addField(TaskField::Width, QString());
-    addField(TaskField::Height, QString());
-    addField(TaskField::Distance, QString());
-    addField(TaskField::Detail, QString());
-    addField(TaskField::Mfov, Decoded(defaults.mfov));
-    addField(TaskField::Tilt, Decoded(defaults.tilt));
-    motionLabel_ = new QLabel(taskGroup_);
-    auto* motion = new QWidget(taskGroup_);
-    auto* motionLayout = new QHBoxLayout(motion);
-    motionLayout->setContentsMargins(0, 0, 0, 0);
-    stationaryChoice_ = new QRadioButton(motion);
-    movingChoice_ = new QRadioButton(motion);
-    stationaryChoice_->setChecked(true);
-    auto* motionGroup = new QButtonGroup(this);
-    motionGroup->addButton(stationaryChoice_);
-    motionGroup->addButton(movingChoice_);
-    motionLayout->addWidget(stationaryChoice_);
-    motionLayout->addWidget(movingChoice_);
-    motionLayout->addStretch(1);
-    form->addRow(motionLabel_, motion);
-    setTabOrder(previous, stationaryChoice_);
-    setTabOrder(stationaryChoice_, movingChoice_);
-    previous = movingChoice_;
-    addField(TaskField::Speed, QString());
-    addField(TaskField::Averaging, Decoded(defaults.averaging));
-    addField(TaskField::TargetSize, QString());
-    leftLayout->addWidget(taskGroup_);
-
-    auto* fileButtons = new QHBoxLayout;
-    openButton_ = new QPushButton(left);
-    saveButton_ = new QPushButton(left);
+    // The task and, beneath it, the figures of the charted pairs; the task scrolls when the
+    // screen is too low for it.
+    leftRows_ = new QSplitter(Qt::Vertical, columns_);
+    leftRows_->setChildrenCollapsible(false);
+    // The task's fields scroll; its file buttons stay beneath them in sight.
+    auto* taskPanel = new QWidget(leftRows_);
+    auto* taskLayout = new QVBoxLayout(taskPanel);
+    taskLayout->setContentsMargins(0, 0, 0, 0);
+    taskScroll_ = new QScrollArea(taskPanel);
+    taskScroll_->setWidgetResizable(true);
+    taskScroll_->setFrameShape(QFrame::NoFrame);
+    taskScroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Its fields take the focus, not the area around them.
+    taskScroll_->setFocusPolicy(Qt::NoFocus);
+    taskScroll_->setWidget(buildTaskPanel(taskScroll_));
+    taskLayout->addWidget(taskScroll_, 1);
+    auto* fileButtons = new FlowLayout;
+    openButton_ = new QPushButton(taskPanel);
+    saveButton_ = new QPushButton(taskPanel);
     fileButtons->addWidget(openButton_);
     fileButtons->addWidget(saveButton_);
-    leftLayout->addLayout(fileButtons);
-    setTabOrder(previous, openButton_);
-    setTabOrder(openButton_, saveButton_);
+    taskLayout->addLayout(fileButtons);
+    buildFiguresPanel(leftRows_);
+    leftRows_->setStretchFactor(0, 0);
+    leftRows_->setStretchFactor(1, 1);
+    leftRows_->setMinimumWidth(fontMetrics().averageCharWidth() * kTaskLeastCharacters);
 
-    auto* rows = new QSplitter(Qt::Vertical, columns);
-    rows->setChildrenCollapsible(false);
+    // The ranked pairs with their actions, and the chart beneath.
+    rightRows_ = new QSplitter(Qt::Vertical, columns_);
+    rightRows_->setChildrenCollapsible(false);
+    buildPairsPanel(rightRows_);
+    buildChartPanel(rightRows_);
+    rightRows_->setStretchFactor(0, 2);
+    rightRows_->setStretchFactor(1, 3);
 
-    // The ranked pairs, their actions and the cameras without a fit.
-    auto* top = new QWidget(rows);
-    auto* topLayout = new QVBoxLayout(top);
-    topLayout->setContentsMargins(0, 0, 0, 0);
-    pairsHeading_ = new QLabel(top);
-    QFont heading = pairsHeading_->font();
-    heading.setBold(true);
-    pairsHeading_->setFont(heading);
-    topLayout->addWidget(pairsHeading_);
-
-    // The figures and notes of the charted pairs, beneath the task.
-    auto* figuresPanel = new QWidget(left);
-    auto* figuresLayout = new QVBoxLayout(figuresPanel);
-    figuresLayout->setContentsMargins(0, 0, 0, 0);
-    figuresHeading_ = new QLabel(figuresPanel);
-    figuresHeading_->setFont(heading);
-    figuresLayout->addWidget(figuresHeading_);
-    figuresModel_ = new FigureTableModel(this);
-    figuresView_ = MakeTable(figuresPanel);
-    figuresView_->setObjectName(QStringLiteral("figures"));
-    figuresView_->setModel(figuresModel_);
-    figuresView_->verticalHeader()->hide();
-    figuresView_->setSelectionMode(QAbstractItemView::NoSelection);
-    // A pair's column is as wide as its values; a long camera and lens name is shortened in
-    // the middle and shown whole as the header's tool tip.
-    figuresView_->horizontalHeader()->setTextElideMode(Qt::ElideMiddle);
-    figuresView_->horizontalHeader()->setStretchLastSection(true);
-    figuresLayout->addWidget(figuresView_, 1);
-    notesLabel_ = new QLabel(figuresPanel);
-    notesLabel_->setWordWrap(true);
-    notesLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    notesLabel_->setTextFormat(Qt::PlainText);
-    figuresLayout->addWidget(notesLabel_);
-    leftLayout->addWidget(figuresPanel, 1);
-
-    pairsModel_ = new RankedPairsModel(this);
-    sortedPairs_ = new QSortFilterProxyModel(this);
-    sortedPairs_->setSourceModel(pairsModel_);
-    sortedPairs_->setSortRole(RankedPairsModel::SortRole);
-    sortedPairs_->setSortCaseSensitivity(Qt::CaseInsensitive);
-    sortedPairs_->setDynamicSortFilter(true);
-    pairsView_ = MakeTable(top);
-    pairsView_->setObjectName(QStringLiteral("pairs"));
-    pairsView_->setModel(sortedPairs_);
-    pairsView_->setSortingEnabled(true);
-    // The finder's order until a header is clicked; a third click brings it back.
-    pairsView_->horizontalHeader()->setSortIndicatorClearable(true);
-    pairsView_->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
-    pairsView_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    pairsView_->horizontalHeader()->setStretchLastSection(true);
-    topLayout->addWidget(pairsView_, 1);
-
-    auto* actions = new QHBoxLayout;
-    compareButton_ = new QPushButton(top);
-    removeButton_ = new QPushButton(top);
-    clearButton_ = new QPushButton(top);
-    useButton_ = new QPushButton(top);
-    copyButton_ = new QPushButton(top);
-    exportButton_ = new QPushButton(top);
-    for (QPushButton* button : {compareButton_, removeButton_, clearButton_})
-        actions->addWidget(button);
-    actions->addStretch(1);
-    for (QPushButton* button : {useButton_, copyButton_, exportButton_})
-        actions->addWidget(button);
-    topLayout->addLayout(actions);
-
-    missesToggle_ = new QToolButton(top);
-    missesToggle_->setCheckable(true);
-    missesToggle_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    missesToggle_->setAutoRaise(true);
-    missesToggle_->setArrowType(Qt::RightArrow);
-    topLayout->addWidget(missesToggle_);
-    missesModel_ = new MissesModel(this);
-    missesView_ = MakeTable(top);
-    missesView_->setObjectName(QStringLiteral("misses"));
-    missesView_->setModel(missesModel_);
-    missesView_->verticalHeader()->hide();
-    missesView_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-    missesView_->horizontalHeader()->setStretchLastSection(true);
-    missesView_->setVisible(false);
-    missesView_->setMaximumHeight(missesView_->verticalHeader()->defaultSectionSize() * 7);
-    topLayout->addWidget(missesView_);
-
-    // The chart of the selected or compared pairs, the values under the mouse beneath it.
-    auto* chartPanel = new QWidget(rows);
-    auto* chartLayout = new QVBoxLayout(chartPanel);
-    chartLayout->setContentsMargins(0, 0, 0, 0);
-    chart_ = new PlannerChart(chartPanel);
-    chartLayout->addWidget(chart_, 1);
-    hoverLabel_ = new QLabel(chartPanel);
-    hoverLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    hoverLabel_->setWordWrap(true);
-    chartLayout->addWidget(hoverLabel_);
-
-    rows->setStretchFactor(0, 2);
-    rows->setStretchFactor(1, 3);
-
-    columns->setStretchFactor(0, 0);
-    columns->setStretchFactor(1, 1);
+    // A wider window widens both columns, the table more.
+    columns_->setStretchFactor(0, 1);
+    columns_->setStretchFactor(1, 3);
 
     statusLabel_ = new QLabel(this);
     statusLabel_->setObjectName(QStringLiteral("status"));
@@ -349,10 +244,215 @@ void PlannerWindow::buildWidgets()
     statusLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     root->addWidget(statusLabel_);
 
-    setTabOrder(saveButton_, pairsView_);
+    setTabChain();
     debounce_ = new QTimer(this);
     debounce_->setSingleShot(true);
     debounce_->setInterval(kDebounceMs);
+}
+
+QWidget* PlannerWindow::buildTaskPanel(QWidget* parent)
+{
+    auto* panel = new QWidget(parent);
+    auto* layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    taskGroup_ = new QGroupBox(panel);
+    auto* form = new QFormLayout(taskGroup_);
+    form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    // A narrow column puts a field beneath its long label.
+    form->setRowWrapPolicy(QFormLayout::WrapLongRows);
+    auto choiceRow = [this, form](QLabel*& label, QRadioButton*& first, QRadioButton*& second) {
+        label = new QLabel(taskGroup_);
+        auto* row = new QWidget(taskGroup_);
+        auto* rowLayout = new QHBoxLayout(row);
+        rowLayout->setContentsMargins(0, 0, 0, 0);
+        first = new QRadioButton(row);
+        second = new QRadioButton(row);
+        first->setChecked(true);
+        auto* group = new QButtonGroup(this);
+        group->addButton(first);
+        group->addButton(second);
+        rowLayout->addWidget(first);
+        rowLayout->addWidget(second);
+        rowLayout->addStretch(1);
+        form->addRow(label, row);
+    };
+    auto addField = [this, form](TaskField id, const QString& text) {
+        Field field{id, new QLabel(taskGroup_), new QLineEdit(text, taskGroup_)};
+        field.edit->setObjectName(QStringLiteral("field%1").arg(static_cast<int>(id)));
+        field.label->setBuddy(field.edit);
+        field.edit->setMaximumWidth(field.edit->fontMetrics().averageCharWidth() * 11);
+        field.edit->setMinimumWidth(field.edit->fontMetrics().averageCharWidth() * 8);
+        form->addRow(field.label, field.edit);
+        fields_.push_back(field);
+    };
+    // The unit system first: the fields' labels name its units.
+    choiceRow(unitsLabel_, metricChoice_, imperialChoice_);
+    const TaskFieldTexts defaults;
+    addField(TaskField::Width, QString());
+    addField(TaskField::Height, QString());
+    addField(TaskField::Distance, QString());
+    addField(TaskField::Detail, QString());
+    addField(TaskField::Mfov, Decoded(defaults.mfov));
+    addField(TaskField::Tilt, Decoded(defaults.tilt));
+    choiceRow(motionLabel_, stationaryChoice_, movingChoice_);
+    addField(TaskField::Speed, QString());
+    addField(TaskField::Averaging, Decoded(defaults.averaging));
+    addField(TaskField::TargetSize, QString());
+    layout->addWidget(taskGroup_);
+    layout->addStretch(1);
+    return panel;
+}
+
+QWidget* PlannerWindow::buildFiguresPanel(QWidget* parent)
+{
+    auto* panel = new QWidget(parent);
+    auto* layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    figuresHeading_ = HeadingLabel(panel);
+    layout->addWidget(figuresHeading_);
+    // What no longer fits stands first, where the eye starts.
+    noLongerFitsLabel_ = new QLabel(panel);
+    noLongerFitsLabel_->setObjectName(QStringLiteral("noLongerFits"));
+    noLongerFitsLabel_->setWordWrap(true);
+    noLongerFitsLabel_->setTextFormat(Qt::PlainText);
+    noLongerFitsLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    noLongerFitsLabel_->setVisible(false);
+    layout->addWidget(noLongerFitsLabel_);
+    figuresModel_ = new FigureTableModel(this);
+    figuresView_ = MakeTable(panel);
+    figuresView_->setObjectName(QStringLiteral("figures"));
+    figuresView_->setModel(figuresModel_);
+    figuresView_->verticalHeader()->hide();
+    figuresView_->setSelectionMode(QAbstractItemView::NoSelection);
+    // A pair's column is headed by its camera above its lens; a name too long for any column
+    // is shortened in the middle and shown whole as the header's tool tip.
+    figuresView_->horizontalHeader()->setTextElideMode(Qt::ElideMiddle);
+    // The columns take the widths the fit gives them: a stretched last one would keep a width
+    // the view once had.
+    figuresView_->horizontalHeader()->setStretchLastSection(false);
+    // In a narrow column the labels wrap, so that the values stay in sight.
+    figuresView_->setWordWrap(true);
+    figuresView_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    figuresView_->viewport()->installEventFilter(this);
+    layout->addWidget(figuresView_, 1);
+    // The notes beneath, scrolled where they are many, so that the figures keep their room.
+    auto* notesArea = new QScrollArea(panel);
+    notesArea->setObjectName(QStringLiteral("notesArea"));
+    notesArea->setWidgetResizable(true);
+    notesArea->setFrameShape(QFrame::NoFrame);
+    notesArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    notesArea->setFocusPolicy(Qt::NoFocus);
+    notesArea->setMaximumHeight(notesArea->fontMetrics().lineSpacing() * kNotesLines);
+    notesArea->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    notesLabel_ = new QLabel(notesArea);
+    notesLabel_->setWordWrap(true);
+    notesLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    notesLabel_->setTextFormat(Qt::PlainText);
+    notesLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    notesArea->setWidget(notesLabel_);
+    layout->addWidget(notesArea);
+    return panel;
+}
+
+QWidget* PlannerWindow::buildPairsPanel(QWidget* parent)
+{
+    auto* panel = new QWidget(parent);
+    auto* layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    pairsHeading_ = HeadingLabel(panel);
+    layout->addWidget(pairsHeading_);
+
+    pairsModel_ = new RankedPairsModel(this);
+    sortedPairs_ = new QSortFilterProxyModel(this);
+    sortedPairs_->setSourceModel(pairsModel_);
+    sortedPairs_->setSortRole(RankedPairsModel::SortRole);
+    sortedPairs_->setSortCaseSensitivity(Qt::CaseInsensitive);
+    sortedPairs_->setDynamicSortFilter(true);
+    pairsView_ = MakeTable(panel);
+    pairsView_->setObjectName(QStringLiteral("pairs"));
+    pairsView_->setModel(sortedPairs_);
+    pairsView_->setSortingEnabled(true);
+    // The finder's order until a header is clicked; a third click brings it back.
+    pairsView_->horizontalHeader()->setSortIndicatorClearable(true);
+    pairsView_->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    // The columns share the view's width (fitPairColumns); the user may still widen one.
+    pairsView_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    pairsView_->horizontalHeader()->setStretchLastSection(false);
+    pairsView_->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    pairsView_->setTextElideMode(Qt::ElideMiddle);
+    pairsView_->viewport()->installEventFilter(this);
+    // Alt and the heading's key reach the table from anywhere in the window.
+    pairsHeading_->setBuddy(pairsView_);
+    layout->addWidget(pairsView_, 1);
+
+    auto* actions = new FlowLayout;
+    compareButton_ = new QPushButton(panel);
+    removeButton_ = new QPushButton(panel);
+    clearButton_ = new QPushButton(panel);
+    useButton_ = new QPushButton(panel);
+    copyButton_ = new QPushButton(panel);
+    exportButton_ = new QPushButton(panel);
+    for (QPushButton* button : {compareButton_, removeButton_, clearButton_})
+        actions->addWidget(button);
+    actions->addStretch();
+    for (QPushButton* button : {useButton_, copyButton_, exportButton_})
+        actions->addWidget(button);
+    layout->addLayout(actions);
+
+    missesToggle_ = new QToolButton(panel);
+    missesToggle_->setCheckable(true);
+    missesToggle_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    missesToggle_->setAutoRaise(true);
+    missesToggle_->setArrowType(Qt::RightArrow);
+    layout->addWidget(missesToggle_);
+    missesModel_ = new MissesModel(this);
+    missesView_ = MakeTable(panel);
+    missesView_->setObjectName(QStringLiteral("misses"));
+    missesView_->setModel(missesModel_);
+    missesView_->verticalHeader()->hide();
+    missesView_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    missesView_->horizontalHeader()->setStretchLastSection(true);
+    missesView_->setVisible(false);
+    missesView_->setMaximumHeight(missesView_->verticalHeader()->defaultSectionSize() * 7);
+    layout->addWidget(missesView_);
+    return panel;
+}
+
+QWidget* PlannerWindow::buildChartPanel(QWidget* parent)
+{
+    // The chart of the selected or compared pairs, the readout beneath it.
+    auto* panel = new QWidget(parent);
+    auto* layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    chart_ = new PlannerChart(panel);
+    chart_->setObjectName(QStringLiteral("chart"));
+    layout->addWidget(chart_, 1);
+    hoverLabel_ = new QLabel(panel);
+    hoverLabel_->setObjectName(QStringLiteral("readout"));
+    hoverLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    hoverLabel_->setWordWrap(true);
+    layout->addWidget(hoverLabel_);
+    return panel;
+}
+
+void PlannerWindow::setTabChain()
+{
+    // The task in the order of its form, then the files, the table and its actions, the
+    // misses, the chart and the figures.
+    std::vector<QWidget*> chain{metricChoice_, imperialChoice_};
+    for (const Field& field : fields_) {
+        if (field.id == TaskField::Speed) {
+            chain.push_back(stationaryChoice_);
+            chain.push_back(movingChoice_);
+        }
+        chain.push_back(field.edit);
+    }
+    for (QWidget* widget : std::initializer_list<QWidget*>{
+             openButton_, saveButton_, pairsView_, compareButton_, removeButton_, clearButton_, useButton_, copyButton_,
+             exportButton_, missesToggle_, missesView_, chart_, figuresView_})
+        chain.push_back(widget);
+    for (std::size_t i = 1; i < chain.size(); ++i)
+        setTabOrder(chain[i - 1], chain[i]);
 }
 
 void PlannerWindow::connectWidgets()
@@ -367,6 +467,10 @@ void PlannerWindow::connectWidgets()
     connect(debounce_, &QTimer::timeout, this, [this] { runTask(); });
     connect(pairsView_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this] { selectionChanged(); });
+    connect(pairsView_->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this, [this] {
+        fitPairColumns();
+        scrollToSelected();
+    });
     connect(compareButton_, &QPushButton::clicked, this, [this] { compareSelected(); });
     connect(removeButton_, &QPushButton::clicked, this, [this] { removeSelectedFromComparison(); });
     connect(clearButton_, &QPushButton::clicked, this, [this] { clearComparison(); });
@@ -377,25 +481,51 @@ void PlannerWindow::connectWidgets()
         missesToggle_->setArrowType(open ? Qt::DownArrow : Qt::RightArrow);
     });
     connect(exportButton_, &QPushButton::clicked, this, [this] {
-        const QString path = choose(exportButton_->text(), PlannerString(PlannerText::DefaultReportFileName, language_),
-                                    PlannerString(PlannerText::PdfFileFilter, language_), true);
+        const QString filters = PlannerString(PlannerText::PdfFileFilter, language_) + QStringLiteral(";;")
+                                + PlannerString(PlannerText::CsvFileFilter, language_) + QStringLiteral(";;")
+                                + PlannerString(PlannerText::TsvFileFilter, language_);
+        QString chosenFilter;
+        QString path = choose(exportButton_->text(), PlannerString(PlannerText::DefaultReportFileName, language_),
+                              filters, true, &chosenFilter);
+        // A name typed without its suffix takes the file type chosen beside it.
+        if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
+            for (const char* suffix : {"csv", "tsv", "pdf"})
+                if (chosenFilter.contains(QStringLiteral("*.") + QLatin1String(suffix)) || *suffix == 'p') {
+                    path += QLatin1Char('.') + QLatin1String(suffix);
+                    break;
+                }
         if (!path.isEmpty())
-            exportPdf(path);
+            exportTo(path);
     });
     connect(saveButton_, &QPushButton::clicked, this, [this] { saveTaskAs(); });
-    connect(openButton_, &QPushButton::clicked, this, [this] {
-        const QString path =
-            choose(openButton_->text(), QString(), PlannerString(PlannerText::TaskFileFilter, language_), false);
-        if (!path.isEmpty())
-            openTask(path);
-    });
+    connect(openButton_, &QPushButton::clicked, this, [this] { openTaskFromChooser(); });
     connect(chart_, &PlannerChart::hovered, this, [this](double distance) { showHover(distance); });
     connect(chart_, &PlannerChart::hoverLeft, this, [this] {
         chart_->markDistance(std::nullopt);
         hoverLabel_->clear();
     });
-    auto* copy = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), this);
-    connect(copy, &QShortcut::activated, this, [this] { copyTable(); });
+    connect(columns_, &QSplitter::splitterMoved, this, [this] { splitterMoved_ = true; });
+    // A column the user widens or narrows keeps that width; the others share what is left.
+    connect(pairsView_->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int column, int, int width) {
+        if (!fittingColumns_ && column >= 0 && column < pairsModel_->columnCount())
+            userColumnWidths_[pairsModel_->columns()[static_cast<std::size_t>(column)]] = width;
+    });
+}
+
+void PlannerWindow::addShortcuts()
+{
+    const std::pair<QKeySequence, std::function<void()>> shortcuts[] = {
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), [this] { copyTable(); }},
+        {QKeySequence(Qt::CTRL | Qt::Key_S), [this] { saveTaskAs(); }},
+        {QKeySequence(Qt::CTRL | Qt::Key_O), [this] { openTaskFromChooser(); }},
+        {QKeySequence(Qt::CTRL | Qt::Key_E), [this] { exportButton_->click(); }},
+        {QKeySequence(Qt::Key_F1), [this] { showHelp(); }},
+        {QKeySequence(Qt::Key_Escape), [this] { close(); }},
+    };
+    for (const auto& [key, action] : shortcuts) {
+        auto* shortcut = new QShortcut(key, this);
+        connect(shortcut, &QShortcut::activated, this, action);
+    }
 }
 
 QLineEdit* PlannerWindow::field(TaskField id) const
@@ -426,11 +556,23 @@ void PlannerWindow::retitle()
     };
     for (const auto& [button, text] : buttons)
         button->setText(PlannerString(text, language_));
-    copyButton_->setToolTip(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C).toString(QKeySequence::NativeText));
+    // The keys beside the mnemonics, where a button has one.
+    const std::pair<QAbstractButton*, QKeySequence> keys[] = {
+        {copyButton_, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)},
+        {saveButton_, QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {openButton_, QKeySequence(Qt::CTRL | Qt::Key_O)},
+        {exportButton_, QKeySequence(Qt::CTRL | Qt::Key_E)},
+    };
+    for (const auto& [button, key] : keys)
+        button->setToolTip(ShortcutText(key));
+    chart_->setToolTip(PlannerString(PlannerText::ChartKeys, language_));
+    noLongerFitsLabel_->setAccessibleName(PlannerString(PlannerText::NoLongerFitsName, language_));
     pairsHeading_->setText(PlannerString(PlannerText::PairsHeading, language_));
     const int misses = result_ ? static_cast<int>(result_->misses.size()) : 0;
     missesToggle_->setText(Decoded(Formatted(PlannerText::MissesHeading, language_, {std::to_string(misses)})));
     statusLabel_->setText(status_ ? Decoded(status_(language_)) : QString());
+    if (help_)
+        help_->applyLanguage(language_);
     if (desktop_)
         desktop_->retitle();
 }
@@ -475,16 +617,89 @@ void PlannerWindow::applyLanguage(Language language)
     missesModel_->setLanguage(language);
     retitle();
     refreshShownPairs();
+    fitPairColumns();
+}
+
+void PlannerWindow::setCatalogueFile(const std::string& path)
+{
+    catalogueFile_ = path;
 }
 
 void PlannerWindow::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
     // A new desktop font reaches the row heights too.
-    if (event->type() == QEvent::FontChange)
+    if (event->type() == QEvent::FontChange) {
         for (QTableView* view : {pairsView_, missesView_, figuresView_})
             if (view)
                 view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 6);
+        fitPairColumns();
+    }
+    // The compared pairs' colours follow the chart's.
+    if (event->type() == QEvent::PaletteChange && chart_)
+        refreshShownPairs();
+}
+
+void PlannerWindow::closeEvent(QCloseEvent* event)
+{
+    if (hasUnsavedTask()) {
+        switch (askToSaveTask(true)) {
+        case SaveChoice::Save:
+            // A save that did not happen keeps the window, and the task, open.
+            if (hasUnsavedTask()) {
+                event->ignore();
+                return;
+            }
+            break;
+        case SaveChoice::Discard:
+            revertToSavedTask();
+            break;
+        case SaveChoice::Cancel:
+            event->ignore();
+            return;
+        }
+    }
+    QWidget::closeEvent(event);
+}
+
+void PlannerWindow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    // Once the layout has given the splitters their new sizes.
+    QMetaObject::invokeMethod(
+        this, [this] { followWidth(); }, Qt::QueuedConnection);
+}
+
+bool PlannerWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // Built one after the other: either view may not be there yet.
+    if (event->type() == QEvent::Resize && pairsView_ && watched == pairsView_->viewport())
+        fitPairColumns();
+    if (event->type() == QEvent::Resize && figuresView_ && watched == figuresView_->viewport())
+        fitFigureColumns();
+    return QWidget::eventFilter(watched, event);
+}
+
+void PlannerWindow::followWidth()
+{
+    // Until the user moves it, the splitter gives the task its share of the width.
+    if (splitterMoved_ || !columns_)
+        return;
+    const int character = fontMetrics().averageCharWidth();
+    const int total = std::max(0, columns_->width() - columns_->handleWidth());
+    const double share = total < kNarrowWindow ? kNarrowTaskShare : kTaskShare;
+    const int left = std::clamp(static_cast<int>(total * share), character * kTaskLeastCharacters,
+                                std::max(character * kTaskLeastCharacters, character * kTaskMostCharacters));
+    columns_->setSizes({left, std::max(0, total - left)});
+    // The task whole where the height allows, the figures beneath it.
+    const QWidget* taskPanel = taskScroll_->parentWidget();
+    const int taskHeight = taskScroll_->widget()->sizeHint().height() + (taskPanel->height() - taskScroll_->height());
+    const int height = leftRows_->height();
+    const int top = std::min(taskHeight, static_cast<int>(height * 0.6));
+    leftRows_->setSizes({top, std::max(0, height - top)});
+    // The table and the chart share the height.
+    const int rightHeight = rightRows_->height();
+    rightRows_->setSizes({rightHeight * 9 / 20, rightHeight - rightHeight * 9 / 20});
 }
 
 void PlannerWindow::present()
@@ -523,19 +738,8 @@ TaskFieldTexts PlannerWindow::fieldTexts() const
 
 void PlannerWindow::setFieldTexts(const TaskFieldTexts& texts)
 {
-    const std::pair<TaskField, const std::string*> values[] = {
-        {TaskField::Width, &texts.width},
-        {TaskField::Height, &texts.height},
-        {TaskField::Distance, &texts.distance},
-        {TaskField::Detail, &texts.detail},
-        {TaskField::Mfov, &texts.mfov},
-        {TaskField::Tilt, &texts.tilt},
-        {TaskField::Speed, &texts.speed},
-        {TaskField::Averaging, &texts.averaging},
-        {TaskField::TargetSize, &texts.targetSize},
-    };
-    for (const auto& [id, text] : values)
-        field(id)->setText(Decoded(*text));
+    for (const Field& field : fields_)
+        field.edit->setText(Decoded(texts.text(field.id)));
     const QSignalBlocker blocker(movingChoice_);
     (texts.moving ? movingChoice_ : stationaryChoice_)->setChecked(true);
 }
@@ -581,14 +785,13 @@ void PlannerWindow::clearResults()
 {
     task_.reset();
     result_.reset();
-    pairsModel_->setResult(nullptr, 3);
+    pairsModel_->setResult(nullptr, {}, 3, false);
     missesModel_->setResult(nullptr);
     shown_.clear();
+    noLongerFits_.clear();
     chart_->clearCurves(PlannerString(PlannerText::NoPairSelected, language_));
-    figuresModel_->setTable(PlannerFigureTable{});
-    notesLabel_->clear();
+    showFigures({});
     hoverLabel_->clear();
-    figuresHeading_->clear();
     retitle();
     updateActions();
 }
@@ -617,7 +820,8 @@ void PlannerWindow::runTask()
 
     task_ = reading.task;
     result_ = std::make_shared<const LensFinderResult>(FindLenses(catalogue_, *task_, CodePage::multibyte()));
-    pairsModel_->setResult(result_, task_->mfov);
+    pairsModel_->setResult(result_, PlannerRows(catalogue_, *result_, *task_), task_->mfov,
+                           MovingResultApplies(task_->moving, task_->speed));
     missesModel_->setResult(result_);
     const int matches = static_cast<int>(result_->matches.size());
     const int misses = static_cast<int>(result_->misses.size());
@@ -628,18 +832,21 @@ void PlannerWindow::runTask()
     else
         setStatus(
             [matches, misses](Language l) {
-                return Formatted(PlannerText::StatusFound, l, {std::to_string(matches), std::to_string(misses)});
+                return Formatted(PlannerText::StatusFound, l,
+                                 {PlannerCountText(PlannerCount::PairsFit, matches, l),
+                                  PlannerCountText(PlannerCount::CamerasWithoutLens, misses, l)});
             },
             false);
     retitle();
-    // The pair chosen before stays chosen while it still fits; else the best one.
+    // The pair chosen before stays chosen, shown at its new rank; one the task no longer
+    // fits stays in the chart and the figures, which say so. Without one, the best pair.
     std::optional<PlannerPair> keep = selected_;
-    if (!keep || !matchOf(*keep))
-        keep = matches > 0
-                   ? std::optional<PlannerPair>(PlannerPair{result_->matches[0].camera, result_->matches[0].lens})
-                   : std::nullopt;
+    if (!keep && matches > 0)
+        keep = PlannerPair{result_->matches[0].camera, result_->matches[0].lens};
     selectPair(keep);
     refreshShownPairs();
+    fitPairColumns();
+    scrollToSelected();
 }
 
 const LensMatch* PlannerWindow::matchOf(const PlannerPair& pair, int* rank) const
@@ -671,8 +878,22 @@ void PlannerWindow::selectPair(std::optional<PlannerPair> pair)
     }
     const QModelIndex index = sortedPairs_->mapFromSource(pairsModel_->index(rank - 1, 0));
     selection->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    pairsView_->scrollTo(index);
     updateActions();
+}
+
+void PlannerWindow::scrollToSelected()
+{
+    int rank = 0;
+    if (!selected_ || !matchOf(*selected_, &rank))
+        return;
+    const QModelIndex index = sortedPairs_->mapFromSource(pairsModel_->index(rank - 1, 0));
+    // The rows of a new answer are laid out first, so that the scroll bar knows their height.
+    pairsView_->doItemsLayout();
+    const QRect row = pairsView_->visualRect(index);
+    const QRect viewport = pairsView_->viewport()->rect();
+    if (row.isValid() && viewport.contains(row.topLeft()) && viewport.contains(row.bottomLeft()))
+        return;
+    pairsView_->scrollTo(index, QAbstractItemView::PositionAtCenter);
 }
 
 std::optional<PlannerPair> PlannerWindow::selectedPair() const
@@ -682,20 +903,33 @@ std::optional<PlannerPair> PlannerWindow::selectedPair() const
 
 void PlannerWindow::selectionChanged()
 {
-    const QModelIndex current = sortedPairs_->mapToSource(pairsView_->selectionModel()->currentIndex());
+    QItemSelectionModel* selection = pairsView_->selectionModel();
+    const QModelIndex current = sortedPairs_->mapToSource(selection->currentIndex());
     const LensMatch* match = pairsModel_->match(current.row());
-    selected_ = match ? std::optional<PlannerPair>(PlannerPair{match->camera, match->lens}) : std::nullopt;
+    if (!match)
+        return;
+    // The table entered by the keyboard makes its first row current: it is the selection too.
+    if (!selection->isRowSelected(selection->currentIndex().row(), QModelIndex())) {
+        const QSignalBlocker blocker(selection);
+        selection->select(selection->currentIndex(), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    }
+    selected_ = PlannerPair{match->camera, match->lens};
     updateActions();
-    if (compared_.empty())
-        refreshShownPairs();
+    refreshShownPairs();
+}
+
+std::optional<LensListEntry> PlannerWindow::entryOf(const PlannerPair& pair) const
+{
+    for (const LensListEntry& entry : BuildLensListEntries(catalogue_, pair.camera, CodePage::multibyte()))
+        if (entry.lensIndex == pair.lens)
+            return entry;
+    return std::nullopt;
 }
 
 std::string PlannerWindow::lensTextOf(const PlannerPair& pair) const
 {
-    for (const LensListEntry& entry : BuildLensListEntries(catalogue_, pair.camera, CodePage::multibyte()))
-        if (entry.lensIndex == pair.lens)
-            return entry.text;
-    return catalogue_.lens(pair.lens).name;
+    const std::optional<LensListEntry> entry = entryOf(pair);
+    return entry ? entry->text : catalogue_.lens(pair.lens).name;
 }
 
 std::string PlannerWindow::pairName(const PlannerPair& pair) const
@@ -703,20 +937,42 @@ std::string PlannerWindow::pairName(const PlannerPair& pair) const
     return PlannerPairName(catalogue_.camera(pair.camera).name, lensTextOf(pair));
 }
 
+int PlannerWindow::colourSlotOf(const PlannerPair& pair) const
+{
+    const auto at = std::find(compared_.begin(), compared_.end(), pair);
+    return at == compared_.end() ? -1 : comparedSlots_[static_cast<std::size_t>(at - compared_.begin())];
+}
+
 void PlannerWindow::refreshShownPairs()
 {
     shown_.clear();
+    noLongerFits_.clear();
     hoverLabel_->clear();
+    std::map<int, QColor> rowColours;
+    for (const PlannerPair& pair : compared_) {
+        int rank = 0;
+        if (matchOf(pair, &rank))
+            rowColours[rank - 1] = chart_->pairColour(colourSlotOf(pair));
+    }
+    pairsModel_->setRowColours(rowColours);
     if (!task_) {
         chart_->clearCurves(PlannerString(PlannerText::NoPairSelected, language_));
         desktop_->setChartValues({});
-        figuresModel_->setTable(PlannerFigureTable{});
-        figuresHeading_->clear();
-        notesLabel_->clear();
+        showFigures({});
+        updateActions();
         return;
     }
     shown_ =
         compared_.empty() ? (selected_ ? std::vector<PlannerPair>{*selected_} : std::vector<PlannerPair>{}) : compared_;
+    // The selected pair's fitting range is shaded where it is shown and fits, else the first
+    // shown pair's that fits.
+    std::optional<PlannerPair> shaded;
+    if (selected_ && matchOf(*selected_) && std::find(shown_.begin(), shown_.end(), *selected_) != shown_.end())
+        shaded = selected_;
+    for (const PlannerPair& pair : shown_)
+        if (!shaded && matchOf(pair))
+            shaded = pair;
+
     const PlanRequest request = PlanRequestFor(*task_);
     std::vector<PlannerPairPlan> plans;
     std::vector<ChartCurve> curves;
@@ -733,26 +989,24 @@ void PlannerWindow::refreshShownPairs()
         for (const PlanCurvePoint& point :
              PlanCurve(subject, request, PlanCurveSpanFor(subject, task_->distance, farthest), kCurvePoints))
             curve.points.push_back(PlanCurvePointShown(point, units_));
-        if (match && (selected_ == pair || compared_.empty() || (!selected_ && curves.empty())))
+        if (!compared_.empty())
+            curve.colourSlot = colourSlotOf(pair);
+        if (match && shaded == pair)
             curve.fitRange = std::make_pair(PlanChartDistance(match->nearestDistance, units_),
                                             PlanChartDistance(match->farthestDistance, units_));
-        // The shaded pair leads, so that its colour is the first.
-        if (curve.fitRange && !curves.empty() && !curves.front().fitRange) {
-            curves.insert(curves.begin(), std::move(curve));
-            plans.insert(plans.begin(), std::move(plan));
-            std::rotate(shown_.begin(), shown_.begin() + static_cast<long>(curves.size() - 1),
-                        shown_.begin() + static_cast<long>(curves.size()));
-        } else {
-            curves.push_back(std::move(curve));
-            plans.push_back(std::move(plan));
-        }
+        if (!match)
+            if (const std::optional<LensListEntry> entry = entryOf(pair))
+                noLongerFits_.push_back(PlannerNoLongerFitsText(catalogue_, pair.camera, *entry, *task_, language_));
+        curves.push_back(std::move(curve));
+        plans.push_back(std::move(plan));
     }
 
     if (curves.empty()) {
         chart_->clearCurves(PlannerString(PlannerText::NoPairSelected, language_));
         desktop_->setChartValues({});
     } else {
-        const PlanChartTexts texts = PlanChartTextsFor(*task_, units_, language_);
+        const PlanChartTexts texts =
+            PlanChartTextsFor(*task_, shaded ? pairName(*shaded) : std::string(), units_, language_);
         ChartLabels labels;
         labels.distanceAxis = Decoded(texts.distanceAxis);
         labels.sizeAxis = Decoded(texts.sizeAxis);
@@ -762,16 +1016,40 @@ void PlannerWindow::refreshShownPairs()
         labels.spot = Decoded(texts.spot);
         labels.taskDistance = Decoded(texts.taskDistance);
         labels.detail = Decoded(texts.detail);
+        labels.targetWidth = Decoded(texts.targetWidth);
+        labels.targetHeight = Decoded(texts.targetHeight);
         labels.fitRange = Decoded(texts.fitRange);
-        const std::optional<double> detail =
-            task_->detail ? std::optional<double>(PlanChartSize(*task_->detail, units_)) : std::nullopt;
-        chart_->showCurves(curves, PlanChartDistance(task_->distance, units_), detail, labels);
+        ChartMarks marks;
+        marks.taskDistance = PlanChartDistance(task_->distance, units_);
+        marks.targetWidth = PlanChartSize(task_->targetWidth, units_);
+        marks.targetHeight = PlanChartSize(task_->targetHeight, units_);
+        if (task_->detail)
+            marks.detail = PlanChartSize(*task_->detail, units_);
+        chart_->showCurves(curves, marks, labels);
         desktop_->setChartValues(curves);
     }
-    figuresModel_->setTable(PlannerFigures(plans, units_, language_));
+    showFigures(plans);
+    updateActions();
+}
+
+void PlannerWindow::showFigures(const std::vector<PlannerPairPlan>& plans)
+{
+    std::vector<std::optional<QColor>> colours;
+    if (!compared_.empty())
+        for (const PlannerPair& pair : shown_)
+            colours.push_back(chart_->pairColour(colourSlotOf(pair)));
+    figuresModel_->setTable(PlannerFigures(plans, units_, language_), colours);
     fitFigureColumns();
-    figuresHeading_->setText(plans.empty() ? QString()
-                                           : Decoded(PlannerFiguresHeading(task_->distance, units_, language_)));
+    figuresHeading_->setText(
+        plans.empty() || !task_ ? QString() : Decoded(PlannerFiguresHeading(task_->distance, units_, language_)));
+    QStringList misfits;
+    for (const std::string& text : noLongerFits_)
+        misfits << Decoded(text);
+    noLongerFitsLabel_->setText(misfits.join(QLatin1Char('\n')));
+    QPalette palette;
+    palette.setColor(QPalette::WindowText, PlannerDesktop::errorColour(palette));
+    noLongerFitsLabel_->setPalette(palette);
+    noLongerFitsLabel_->setVisible(!misfits.isEmpty());
     const std::vector<std::string> notes = PlannerNotes(plans, units_, language_);
     QString notesText = PlannerString(PlannerText::NotesHeading, language_) + QLatin1Char('\n');
     if (notes.empty())
@@ -779,7 +1057,6 @@ void PlannerWindow::refreshShownPairs()
     for (const std::string& note : notes)
         notesText += QStringLiteral("\u2022 ") + Decoded(note) + QLatin1Char('\n');
     notesLabel_->setText(plans.empty() ? QString() : notesText.trimmed());
-    updateActions();
 }
 
 void PlannerWindow::showHover(double shownDistance)
@@ -817,6 +1094,16 @@ QString PlannerWindow::statusText() const
     return statusLabel_->text();
 }
 
+QString PlannerWindow::readoutText() const
+{
+    return hoverLabel_->text();
+}
+
+QString PlannerWindow::noLongerFitsText() const
+{
+    return noLongerFitsLabel_->isVisibleTo(noLongerFitsLabel_->parentWidget()) ? noLongerFitsLabel_->text() : QString();
+}
+
 void PlannerWindow::updateActions()
 {
     const bool hasSelection = selected_ && matchOf(*selected_);
@@ -840,7 +1127,12 @@ bool PlannerWindow::compareSelected()
         setStatus([](Language l) { return PlannerTextOf(PlannerText::StatusCompareFull, l); }, false);
         return false;
     }
+    // The first colour no compared pair has; a pair keeps it until it leaves the comparison.
+    int slot = 0;
+    while (std::find(comparedSlots_.begin(), comparedSlots_.end(), slot) != comparedSlots_.end())
+        ++slot;
     compared_.push_back(*selected_);
+    comparedSlots_.push_back(slot);
     refreshShownPairs();
     return true;
 }
@@ -849,31 +1141,36 @@ void PlannerWindow::removeSelectedFromComparison()
 {
     if (!selected_)
         return;
-    compared_.erase(std::remove(compared_.begin(), compared_.end(), *selected_), compared_.end());
+    const auto at = std::find(compared_.begin(), compared_.end(), *selected_);
+    if (at == compared_.end())
+        return;
+    comparedSlots_.erase(comparedSlots_.begin() + (at - compared_.begin()));
+    compared_.erase(at);
     refreshShownPairs();
 }
 
 void PlannerWindow::clearComparison()
 {
     compared_.clear();
+    comparedSlots_.clear();
     refreshShownPairs();
 }
 
 void PlannerWindow::useSelected()
 {
-    if (!selected_ || !matchOf(*selected_) || !usePair_)
+    if (!selected_ || !task_ || !usePair_)
         return;
-    const PlannerPair pair = *selected_;
-    // The main window works in metres whatever the planner shows.
-    const std::string distance = ConvertedTaskFieldText(
-        TaskField::Distance, Encoded(field(TaskField::Distance)->text().trimmed()), units_, UnitSystem::Metric);
-    usePair_(pair.camera, pair.lens, distance);
-    const std::string camera = catalogue_.camera(pair.camera).name;
-    const std::string lens = lensTextOf(pair);
-    const std::string shown = task_ ? QuantityText(QuantityKind::Distance, task_->distance, units_, 2) : distance;
+    const LensMatch* match = matchOf(*selected_);
+    if (!match)
+        return;
+    const MainWindowHandover handover = MainWindowHandoverFor(*match, catalogue_.lens(match->lens), *task_);
+    usePair_(handover);
+    const std::string camera = catalogue_.camera(selected_->camera).name;
+    const std::string lens = lensTextOf(*selected_);
+    const std::array<std::string, 3> distances = handover.distances;
     setStatus(
-        [camera, lens, shown](Language l) {
-            return Formatted(PlannerText::StatusUsed, l, {camera, lens, shown});
+        [camera, lens, distances](Language l) {
+            return Formatted(PlannerText::StatusUsed, l, {camera, lens, distances[0], distances[1], distances[2]});
         },
         false);
 }
@@ -891,13 +1188,15 @@ void PlannerWindow::copyTable()
     if (!result_ || !task_ || result_->matches.empty())
         return;
     const std::vector<int> order = tableOrder();
-    if (!Desktop::services().setClipboardText(PlannerTableText(*result_, order, task_->mfov, units_, language_)))
+    if (!Desktop::services().setClipboardText(PlannerTableText(pairsModel_->rows(), order, *task_, catalogueFile_,
+                                                               PlannerTableFormat::TabSeparated, units_, language_)))
         return;
     const int count = static_cast<int>(order.size());
-    setStatus([count](Language l) { return Formatted(PlannerText::StatusCopied, l, {std::to_string(count)}); }, false);
+    setStatus([count](Language l) { return PlannerCountText(PlannerCount::PairsCopied, count, l); }, false);
 }
 
-QString PlannerWindow::choose(const QString& title, const QString& fileName, const QString& filter, bool save)
+QString PlannerWindow::choose(const QString& title, const QString& fileName, const QString& filter, bool save,
+                              QString* chosenFilter)
 {
     // The dialog's title is the button's text without its key mark.
     const QString caption = QString(title).remove(QLatin1Char('&'));
@@ -905,36 +1204,73 @@ QString PlannerWindow::choose(const QString& title, const QString& fileName, con
     const QString suggested = fileName.isEmpty() ? folder : QDir(folder).filePath(fileName);
     if (chooseFile_)
         return chooseFile_(caption, suggested, filter, save);
-    return save ? QFileDialog::getSaveFileName(this, caption, suggested, filter)
-                : QFileDialog::getOpenFileName(this, caption, suggested, filter);
+    return save ? QFileDialog::getSaveFileName(this, caption, suggested, filter, chosenFilter)
+                : QFileDialog::getOpenFileName(this, caption, suggested, filter, chosenFilter);
 }
 
-bool PlannerWindow::exportPdf(const QString& path)
+bool PlannerWindow::exportTo(const QString& path)
 {
-    if (!task_)
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("csv"))
+        return exportTable(path, PlannerTableFormat::CommaSeparated);
+    if (suffix == QLatin1String("tsv"))
+        return exportTable(path, PlannerTableFormat::TabSeparated);
+    return exportPdf(path);
+}
+
+bool PlannerWindow::exportTable(const QString& path, PlannerTableFormat format)
+{
+    if (!task_ || !result_)
         return false;
+    const std::string text =
+        PlannerTableText(pairsModel_->rows(), tableOrder(), *task_, catalogueFile_, format, units_, language_);
+    // A file for other programs: UTF-8, whatever the code page inside.
+    const std::string shownPath = Encoded(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
+    const FileWriteResult written =
+        AtomicFileWriter::write(QFile::encodeName(path).toStdString(), CodePage::toUtf8(text));
+    if (!written) {
+        Desktop::services().messageBox(
+            this, Formatted(PlannerText::FileSaveMessage, language_, {shownPath, FileWriteReason(written, language_)}));
+        return false;
+    }
+    setStatus([shownPath](Language l) { return Formatted(PlannerText::StatusTableExported, l, {shownPath}); }, false);
+    return true;
+}
+
+PlannerReportContent PlannerWindow::reportContent() const
+{
     PlannerReportContent content;
-    content.title = PlannerString(PlannerText::ReportTitle, language_);
-    content.task =
-        Decoded(Formatted(PlannerText::ReportTask, language_, {MeasuringTaskText(*task_, units_, language_)}));
+    if (!task_)
+        return content;
+    const QDate today = QDate::currentDate();
+    const PlannerReportHeading heading = PlannerReportHeadingFor(
+        *task_, catalogueFile_, CalendarDate{today.year(), today.month(), today.day()}, units_, language_);
+    content.title = Decoded(heading.title);
+    content.date = Decoded(heading.date);
+    content.catalogue = Decoded(heading.catalogue);
+    content.task = Decoded(heading.task);
     content.tableHeaders << PlannerString(PlannerText::RankHeader, language_);
-    for (PlannerColumn column : kPlannerColumns)
-        content.tableHeaders << Decoded(PlannerHeaderText(column, task_->mfov, units_, language_));
+    for (int column = 0; column < pairsModel_->columnCount(); ++column)
+        content.tableHeaders << pairsModel_->headerText(column);
     const std::vector<int> order = tableOrder();
+    const std::vector<PlannerRow>& rows = pairsModel_->rows();
+    const std::vector<PlannerColumn>& columns = pairsModel_->columns();
     for (std::size_t i = 0; i < order.size() && i < static_cast<std::size_t>(kReportTableRows); ++i) {
-        const LensMatch& match = result_->matches[static_cast<std::size_t>(order[i])];
-        QStringList row{Decoded(PlannerRankText(order[i] + 1))};
-        for (PlannerColumn column : kPlannerColumns)
-            row << Decoded(PlannerCellText(match, column, units_, language_));
-        content.tableRows.push_back(row);
+        const PlannerRow& row = rows[static_cast<std::size_t>(order[i])];
+        QStringList cells{Decoded(PlannerRankText(order[i] + 1))};
+        for (PlannerColumn column : columns)
+            cells << Decoded(PlannerCellText(row, column, units_, language_));
+        content.tableRows.push_back(cells);
     }
     if (order.size() > static_cast<std::size_t>(kReportTableRows))
-        content.moreRows = Decoded(
-            Formatted(PlannerText::ReportMorePairs, language_, {std::to_string(order.size() - kReportTableRows)}));
+        content.moreRows = Decoded(PlannerCountText(
+            PlannerCount::MorePairs, static_cast<long long>(order.size()) - kReportTableRows, language_));
     if (order.empty())
         content.moreRows = PlannerString(PlannerText::ReportNoPairs, language_);
     if (shown_.size() == 1)
         content.selected = Decoded(Formatted(PlannerText::ReportSelected, language_, {pairName(shown_.front())}));
+    for (const std::string& text : noLongerFits_)
+        content.noLongerFits << Decoded(text);
     const PlannerFigureTable& figures = figuresModel_->table();
     content.figuresHeading = figuresHeading_->text();
     for (const std::string& header : figures.headers)
@@ -952,6 +1288,14 @@ bool PlannerWindow::exportPdf(const QString& path)
             content.notes << QString(lines[i]).remove(0, lines[i].startsWith(QStringLiteral("\u2022 ")) ? 2 : 0);
     }
 
+    return content;
+}
+
+bool PlannerWindow::exportPdf(const QString& path)
+{
+    if (!task_)
+        return false;
+    const PlannerReportContent content = reportContent();
     const std::string shownPath = Encoded(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
     const FileWriteResult written = WritePlannerReport(path, content, chart_->hasCurves() ? chart_ : nullptr);
     if (!written) {
@@ -996,6 +1340,13 @@ bool PlannerWindow::saveTaskAs()
     return !path.isEmpty() && saveTask(path);
 }
 
+bool PlannerWindow::openTaskFromChooser()
+{
+    const QString path =
+        choose(openButton_->text(), QString(), PlannerString(PlannerText::TaskFileFilter, language_), false);
+    return !path.isEmpty() && openTask(path);
+}
+
 bool PlannerWindow::hasUnsavedTask() const
 {
     return !SameTask(currentTaskFile(), savedTask_);
@@ -1016,19 +1367,11 @@ Planner::SaveChoice PlannerWindow::askToSaveTask(bool offerCancel)
     return offerCancel && answer == 2 ? SaveChoice::Cancel : SaveChoice::Discard;
 }
 
-bool PlannerWindow::openTask(const QString& path)
+void PlannerWindow::applyTaskFile(const PlannerTaskFile& file, std::string* missing)
 {
-    const std::string shownPath = Encoded(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
-    const PlannerTaskFileReading reading = ReadPlannerTaskFile(path, language_);
-    if (!reading.file) {
-        Desktop::services().messageBox(
-            this, Formatted(PlannerText::FileOpenMessage, language_, {shownPath, reading.problem}));
-        return false;
-    }
     // The compared pairs by name: a catalogue that has changed since may lack some.
     std::vector<PlannerPair> compared;
-    std::string missing;
-    for (const auto& [cameraText, lensText] : reading.file->compared) {
+    for (const auto& [cameraText, lensText] : file.compared) {
         std::optional<PlannerPair> found;
         for (int camera = 0; camera < catalogue_.cameraCount() && !found; ++camera) {
             if (catalogue_.camera(camera).name != cameraText)
@@ -1039,11 +1382,11 @@ bool PlannerWindow::openTask(const QString& path)
         }
         if (found && std::find(compared.begin(), compared.end(), *found) == compared.end())
             compared.push_back(*found);
-        else if (!found)
-            missing += (missing.empty() ? "" : "; ") + PlannerPairName(cameraText, lensText);
+        else if (!found && missing)
+            *missing += (missing->empty() ? "" : "; ") + PlannerPairName(cameraText, lensText);
     }
     // The task's own unit system, without converting what it holds.
-    units_ = reading.file->units;
+    units_ = file.units;
     {
         const QSignalBlocker blocker(imperialChoice_);
         (units_ == UnitSystem::Imperial ? imperialChoice_ : metricChoice_)->setChecked(true);
@@ -1052,10 +1395,26 @@ bool PlannerWindow::openTask(const QString& path)
     missesModel_->setUnits(units_);
     retitle();
     exactValues_.clear();
-    setFieldTexts(reading.file->texts);
+    setFieldTexts(file.texts);
     compared_ = compared;
+    comparedSlots_.clear();
+    for (std::size_t slot = 0; slot < compared_.size(); ++slot)
+        comparedSlots_.push_back(static_cast<int>(slot));
     selected_.reset();
     runTask();
+}
+
+bool PlannerWindow::openTask(const QString& path)
+{
+    const std::string shownPath = Encoded(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
+    const PlannerTaskFileReading reading = ReadPlannerTaskFile(path, language_);
+    if (!reading.file) {
+        Desktop::services().messageBox(
+            this, Formatted(PlannerText::FileOpenMessage, language_, {shownPath, reading.problem}));
+        return false;
+    }
+    std::string missing;
+    applyTaskFile(*reading.file, &missing);
     // An opened task is unchanged as shown, pairs the catalogue lacks left out.
     savedTask_ = currentTaskFile();
     desktop_->noteTaskFile(path);
@@ -1066,18 +1425,119 @@ bool PlannerWindow::openTask(const QString& path)
     return true;
 }
 
+void PlannerWindow::revertToSavedTask()
+{
+    const PlannerTaskFile saved = savedTask_;
+    applyTaskFile(saved, nullptr);
+    savedTask_ = currentTaskFile();
+}
+
+void PlannerWindow::showHelp()
+{
+    if (!help_) {
+        help_ = new PlannerHelpWindow(language_, this);
+        // Over the planner, within its screen.
+        if (const QScreen* screen = this->screen()) {
+            const QRect available = screen->availableGeometry();
+            help_->resize(help_->size().boundedTo(available.size() * 0.8));
+            QRect placed(QPoint(0, 0), help_->size());
+            placed.moveCenter(frameGeometry().center());
+            placed.moveLeft(std::clamp(placed.left(), available.left(), available.right() - placed.width()));
+            placed.moveTop(std::clamp(placed.top(), available.top(), available.bottom() - placed.height()));
+            help_->move(placed.topLeft());
+        }
+    }
+    help_->show();
+    help_->raise();
+    help_->activateWindow();
+}
+
 void PlannerWindow::fitFigureColumns()
 {
-    figuresView_->resizeColumnToContents(0);
-    // The values' widths only: the header is shortened to fit them.
+    // A pair's column is as wide as its values and its camera and lens, up to a width where
+    // a long name is shortened in the middle (its tool tip holds it whole). The labels take
+    // what is left, down to a width where they wrap onto two lines.
     const QFontMetrics metrics = figuresView_->fontMetrics();
-    const int padding =
-        2 * figuresView_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + metrics.averageCharWidth();
+    const QFontMetrics headerMetrics = figuresView_->horizontalHeader()->fontMetrics();
+    const QStyle* style = figuresView_->style();
+    const int padding = 2 * style->pixelMetric(QStyle::PM_FocusFrameHMargin) + metrics.averageCharWidth();
+    const int headerPadding = 2 * style->pixelMetric(QStyle::PM_HeaderMargin)
+                              + style->pixelMetric(QStyle::PM_SmallIconSize) + metrics.averageCharWidth();
     const int least = metrics.averageCharWidth() * 10;
+    const int most = headerMetrics.averageCharWidth() * kFigureHeadingCharacters + headerPadding;
+    const QScrollBar* bar = figuresView_->verticalScrollBar();
+    const int available = figuresView_->viewport()->width()
+                          - (bar->isVisible() ? 0 : style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, bar)) - 1;
+    const int leastLabels = metrics.averageCharWidth() * 14;
+    const int pairs = std::max(1, figuresModel_->columnCount() - 1);
+    // One pair's values share the view with the labels; several pairs scroll side by side.
+    const int room = pairs == 1 ? std::max(least, available - leastLabels) : most;
+    int values = 0;
     for (int column = 1; column < figuresModel_->columnCount(); ++column) {
         int widest = 0;
         for (int row = 0; row < figuresModel_->rowCount(); ++row)
             widest = std::max(widest, metrics.horizontalAdvance(figuresModel_->index(row, column).data().toString()));
-        figuresView_->setColumnWidth(column, std::max(least, widest + padding));
+        int heading = 0;
+        for (const QString& line :
+             figuresModel_->headerData(column, Qt::Horizontal).toString().split(QLatin1Char('\n')))
+            heading = std::max(heading, headerMetrics.horizontalAdvance(line));
+        // A long value (a model's name) wraps within the column rather than widening it.
+        const int width = std::min(
+            room, std::max({least, std::min(widest + padding, most), std::min(heading + headerPadding, most)}));
+        figuresView_->setColumnWidth(column, width);
+        values += width;
     }
+    int labels = 0;
+    for (int row = 0; row < figuresModel_->rowCount(); ++row)
+        labels = std::max(labels, metrics.horizontalAdvance(figuresModel_->index(row, 0).data().toString()));
+    labels += padding;
+    figuresView_->setColumnWidth(0, std::clamp(available - values, leastLabels, std::max(labels, 1)));
+}
+
+void PlannerWindow::fitPairColumns()
+{
+    if (!pairsView_ || pairsModel_->columnCount() == 0)
+        return;
+    QHeaderView* header = pairsView_->horizontalHeader();
+    const QStyle* style = pairsView_->style();
+    const int cellPadding = 2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, pairsView_) + 1)
+                            + pairsView_->fontMetrics().averageCharWidth();
+    const int headerMargin =
+        2 * style->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + header->fontMetrics().averageCharWidth();
+    const int arrow = style->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header) + 4;
+    // The rows measured: the first ones, and the selected one wherever it stands.
+    std::vector<int> measured;
+    for (int row = 0; row < std::min(kMeasuredRows, pairsModel_->rowCount()); ++row)
+        measured.push_back(row);
+    int rank = 0;
+    if (selected_ && matchOf(*selected_, &rank) && rank > kMeasuredRows)
+        measured.push_back(rank - 1);
+    std::vector<TableColumnFitter::Column> columns;
+    for (int column = 0; column < pairsModel_->columnCount(); ++column) {
+        TableColumnFitter::Column fitted;
+        fitted.header = pairsModel_->headerText(column);
+        for (int row : measured)
+            fitted.cells << pairsModel_->index(row, column).data().toString();
+        const PlannerColumn kind = pairsModel_->columns()[static_cast<std::size_t>(column)];
+        fitted.mayShrink = kind == PlannerColumn::Camera || kind == PlannerColumn::Lens;
+        if (const auto chosen = userColumnWidths_.find(kind); chosen != userColumnWidths_.end())
+            fitted.fixedWidth = chosen->second;
+        fitted.headerPadding = headerMargin + (header->sortIndicatorSection() == column ? arrow : 0);
+        columns.push_back(fitted);
+    }
+    // The width the columns have whether or not the vertical scroll bar shows, so that its
+    // coming and going never changes the fit.
+    const QScrollBar* bar = pairsView_->verticalScrollBar();
+    const int barWidth = style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, bar);
+    const int available = pairsView_->viewport()->width() - (bar->isVisible() ? 0 : barWidth) - 1;
+    const TableColumnFitter::Fit fit =
+        TableColumnFitter::fit(columns, available, pairsView_->fontMetrics(), header->fontMetrics(), cellPadding);
+    pairsModel_->setShownHeaders(fit.headers);
+    fittingColumns_ = true;
+    for (std::size_t column = 0; column < fit.widths.size(); ++column)
+        header->resizeSection(static_cast<int>(column), fit.widths[column]);
+    fittingColumns_ = false;
+    pairsView_->setWordWrap(fit.twoLineRows);
+    const int line = pairsView_->fontMetrics().lineSpacing();
+    pairsView_->verticalHeader()->setDefaultSectionSize((fit.twoLineRows ? 2 * line : line) + 6);
 }

@@ -5,10 +5,13 @@
 
 #include "calculation/finder/lensfinder.h"
 #include "calculation/language/language.h"
+#include "calculation/plannerview/plannerfigures.h"
+#include "calculation/plannerview/plannertable.h"
 #include "calculation/plannerview/plannertask.h"
 #include "calculation/planning/measuringtask.h"
 #include "calculation/quantity/unitsystem.h"
 #include "ui/planner/planner.h"
+#include "ui/planner/plannerreport.h"
 #include "ui/planner/plannertaskfile.h"
 
 #include <QString>
@@ -26,13 +29,16 @@ class Catalogue;
 class FigureTableModel;
 class MissesModel;
 class PlannerChart;
+class PlannerHelpWindow;
 class PlannerDesktop;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QScrollArea;
 class QSortFilterProxyModel;
+class QSplitter;
 class QTableView;
 class QTimer;
 class QToolButton;
@@ -51,6 +57,11 @@ struct PlannerPair
 // cameras without a fit and why, the chart of the selected or compared pairs against the
 // distance and their planning figures. Our own window: Qt layouts, models and views, in the
 // desktop's font. Every figure and text comes from the core; the window formats nothing.
+//
+// The selected pair stays selected while the task changes, shown in the table at its new
+// rank; when the task no longer fits it, the figures and the report say so and why. A
+// compared pair keeps its colour, in the table's rank column, the figures and the chart,
+// for as long as it is compared.
 class PlannerWindow : public QWidget, public Planner
 {
     Q_OBJECT
@@ -66,6 +77,7 @@ public:
     QWidget* widget() override { return this; }
     void applyLanguage(Language language) override;
     void present() override;
+    void setCatalogueFile(const std::string& path) override;
     bool hasUnsavedTask() const override;
     SaveChoice askToSaveTask(bool offerCancel) override;
     bool openTaskFile(const QString& path) override;
@@ -82,14 +94,23 @@ public:
     void clearComparison();
     void useSelected();
     void copyTable();
+    // The report as PDF, or the table as CSV or TSV, by the file's suffix (.csv, .tsv, else PDF).
+    bool exportTo(const QString& path);
     bool exportPdf(const QString& path);
+    // What the report shows, in the window's language.
+    PlannerReportContent reportContent() const;
+    bool exportTable(const QString& path, PlannerTableFormat format);
     // Written whole or not at all; a failure is a message naming the file and why, and no
     // status says it was saved.
     bool saveTask(const QString& path);
     // The file chooser, then saveTask(); false when cancelled or not saved.
     bool saveTaskAs();
+    // The file chooser, then openTask(); false when cancelled or not opened.
+    bool openTaskFromChooser();
     // A file that cannot be read gets a message naming it and what is wrong; the task stays.
     bool openTask(const QString& path);
+    // F1: the README's planner section in a window of its own.
+    void showHelp();
 
     void setFileChooser(ChooseFile chooser) { chooseFile_ = std::move(chooser); }
 
@@ -104,15 +125,25 @@ public:
     QTableView* missesView() const { return missesView_; }
     QTableView* figuresView() const { return figuresView_; }
     PlannerChart* chart() const { return chart_; }
+    PlannerHelpWindow* helpWindow() const { return help_; }
     QString statusText() const;
+    QString readoutText() const;
+    // What stands above the figures about shown pairs that no longer fit.
+    QString noLongerFitsText() const;
     bool statusIsError() const { return statusIsError_; }
     const std::vector<PlannerPair>& comparedPairs() const { return compared_; }
+    // The colour slot a compared pair keeps, -1 for a pair not compared.
+    int colourSlotOf(const PlannerPair& pair) const;
     std::optional<PlannerPair> selectedPair() const;
     // The rows' source indices in the table's order.
     std::vector<int> tableOrder() const;
 
 protected:
     void changeEvent(QEvent* event) override;
+    // Escape and the close box: a changed task gets the save question first.
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // The desktop side (accessibility, settings, drops, recent files) reaches the widgets.
@@ -126,32 +157,50 @@ private:
     };
 
     void buildWidgets();
+    QWidget* buildTaskPanel(QWidget* parent);
+    QWidget* buildFiguresPanel(QWidget* parent);
+    QWidget* buildPairsPanel(QWidget* parent);
+    QWidget* buildChartPanel(QWidget* parent);
+    void setTabChain();
     void connectWidgets();
+    void addShortcuts();
     void retitle();
     TaskFieldTexts fieldTexts() const;
     // The fields read by the core's rule, with the values behind converted texts.
     TaskReading readTask() const;
     PlannerTaskFile currentTaskFile() const;
+    // The file's units, fields and compared pairs into the window; the pairs the catalogue
+    // lacks are left out and named in missing.
+    void applyTaskFile(const PlannerTaskFile& file, std::string* missing);
+    // Discard: the task as last saved or opened, or empty.
+    void revertToSavedTask();
     void setFieldTexts(const TaskFieldTexts& texts);
     void taskEdited();
     void markFields(const std::vector<TaskFieldProblem>& problems);
     void clearResults();
     void selectPair(std::optional<PlannerPair> pair);
+    void scrollToSelected();
     void selectionChanged();
     void refreshShownPairs();
+    void showFigures(const std::vector<PlannerPairPlan>& plans);
     void fitFigureColumns();
-    void showHover(double distanceM);
+    void fitPairColumns();
+    void followWidth();
+    void showHover(double distance);
     void setStatus(std::function<std::string(Language)> text, bool error);
     void updateActions();
     const LensMatch* matchOf(const PlannerPair& pair, int* rank = nullptr) const;
+    std::optional<LensListEntry> entryOf(const PlannerPair& pair) const;
     std::string lensTextOf(const PlannerPair& pair) const;
     std::string pairName(const PlannerPair& pair) const;
-    QString choose(const QString& title, const QString& fileName, const QString& filter, bool save);
+    QString choose(const QString& title, const QString& fileName, const QString& filter, bool save,
+                   QString* chosenFilter = nullptr);
 
     const Catalogue& catalogue_;
     Language language_;
     UsePair usePair_;
     ChooseFile chooseFile_;
+    std::string catalogueFile_;
 
     UnitSystem units_ = UnitSystem::Metric;
     // A field converted to the other unit system shows its value rounded; until it is edited,
@@ -163,11 +212,21 @@ private:
     std::shared_ptr<const LensFinderResult> result_;
     std::optional<PlannerPair> selected_;
     std::vector<PlannerPair> compared_;
+    std::vector<int> comparedSlots_; // beside compared_: the colour each keeps
     std::vector<PlannerPair> shown_;
+    std::vector<std::string> noLongerFits_;
     std::function<std::string(Language)> status_;
     bool statusIsError_ = false;
+    bool splitterMoved_ = false;
+    // Widths the user gave columns by hand; the fit keeps them.
+    std::map<PlannerColumn, int> userColumnWidths_;
+    bool fittingColumns_ = false;
 
     std::vector<Field> fields_;
+    QSplitter* columns_ = nullptr;
+    QSplitter* leftRows_ = nullptr;
+    QSplitter* rightRows_ = nullptr;
+    QScrollArea* taskScroll_ = nullptr;
     QGroupBox* taskGroup_ = nullptr;
     QLabel* motionLabel_ = nullptr;
     QRadioButton* stationaryChoice_ = nullptr;
@@ -193,10 +252,12 @@ private:
     PlannerChart* chart_ = nullptr;
     QLabel* hoverLabel_ = nullptr;
     QLabel* figuresHeading_ = nullptr;
+    QLabel* noLongerFitsLabel_ = nullptr;
     QTableView* figuresView_ = nullptr;
     FigureTableModel* figuresModel_ = nullptr;
     QLabel* notesLabel_ = nullptr;
     QLabel* statusLabel_ = nullptr;
     QTimer* debounce_ = nullptr;
+    PlannerHelpWindow* help_ = nullptr;
     PlannerDesktop* desktop_ = nullptr;
 };

@@ -3,70 +3,109 @@
 
 #include "ui/planner/rankedpairsmodel.h"
 
-#include "calculation/plannerview/plannertable.h"
+#include "ui/planner/colourswatch.h"
 #include "ui/planner/plannerdecoding.h"
 
 RankedPairsModel::RankedPairsModel(QObject* parent)
     : QAbstractTableModel(parent)
+    , columns_(PlannerColumnsFor(false))
 {
 }
 
-void RankedPairsModel::setResult(std::shared_ptr<const LensFinderResult> result, int mfov)
+void RankedPairsModel::setResult(std::shared_ptr<const LensFinderResult> result, std::vector<PlannerRow> rows, int mfov,
+                                 bool moving)
 {
     beginResetModel();
     result_ = std::move(result);
+    rows_ = result_ ? std::move(rows) : std::vector<PlannerRow>{};
     mfov_ = mfov;
+    columns_ = PlannerColumnsFor(moving);
+    rowColours_.clear();
+    shownHeaders_.clear();
     endResetModel();
+}
+
+void RankedPairsModel::textsChanged()
+{
+    emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+    if (rowCount() > 0)
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
 }
 
 void RankedPairsModel::setLanguage(Language language)
 {
     language_ = language;
-    emit headerDataChanged(Qt::Horizontal, 0, kPlannerColumnCount - 1);
-    if (rowCount() > 0)
-        emit dataChanged(index(0, 0), index(rowCount() - 1, kPlannerColumnCount - 1));
+    shownHeaders_.clear();
+    textsChanged();
 }
 
 void RankedPairsModel::setUnits(UnitSystem units)
 {
     units_ = units;
-    emit headerDataChanged(Qt::Horizontal, 0, kPlannerColumnCount - 1);
+    shownHeaders_.clear();
+    textsChanged();
+}
+
+void RankedPairsModel::setRowColours(std::map<int, QColor> colours)
+{
+    if (colours == rowColours_)
+        return;
+    rowColours_ = std::move(colours);
     if (rowCount() > 0)
-        emit dataChanged(index(0, 0), index(rowCount() - 1, kPlannerColumnCount - 1));
+        emit headerDataChanged(Qt::Vertical, 0, rowCount() - 1);
+}
+
+void RankedPairsModel::setShownHeaders(std::vector<QString> headers)
+{
+    if (headers == shownHeaders_)
+        return;
+    shownHeaders_ = std::move(headers);
+    emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
 }
 
 const LensMatch* RankedPairsModel::match(int row) const
 {
-    if (!result_ || row < 0 || row >= static_cast<int>(result_->matches.size()))
+    if (row < 0 || row >= static_cast<int>(rows_.size()))
         return nullptr;
-    return &result_->matches[static_cast<std::size_t>(row)];
+    return rows_[static_cast<std::size_t>(row)].match;
+}
+
+QString RankedPairsModel::headerText(int column) const
+{
+    if (column < 0 || column >= columnCount())
+        return QString();
+    return Decoded(PlannerHeaderText(columns_[static_cast<std::size_t>(column)], mfov_, units_, language_));
 }
 
 int RankedPairsModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() || !result_ ? 0 : static_cast<int>(result_->matches.size());
+    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
 }
 
 int RankedPairsModel::columnCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : kPlannerColumnCount;
+    return parent.isValid() ? 0 : static_cast<int>(columns_.size());
 }
 
 QVariant RankedPairsModel::data(const QModelIndex& index, int role) const
 {
-    const LensMatch* pair = match(index.row());
-    if (!pair || index.column() < 0 || index.column() >= kPlannerColumnCount)
+    if (index.row() < 0 || index.row() >= rowCount() || index.column() < 0 || index.column() >= columnCount())
         return QVariant();
-    const PlannerColumn column = kPlannerColumns[index.column()];
+    const PlannerRow& row = rows_[static_cast<std::size_t>(index.row())];
+    const PlannerColumn column = columns_[static_cast<std::size_t>(index.column())];
+    const bool name = column == PlannerColumn::Camera || column == PlannerColumn::Lens;
     switch (role) {
     case Qt::DisplayRole:
-        return Decoded(PlannerCellText(*pair, column, units_, language_));
+        return Decoded(PlannerCellText(row, column, units_, language_));
+    case Qt::ToolTipRole:
+        // A name the column has to shorten is there whole.
+        return name ? QVariant(Decoded(PlannerCellText(row, column, units_, language_))) : QVariant();
     case SortRole: {
-        const PlannerSortValue value = PlannerSortValueOf(*pair, column);
+        const PlannerSortValue value = PlannerSortValueOf(row, column);
         return value.isText ? QVariant(Decoded(value.text)) : QVariant(value.number);
     }
     case Qt::TextAlignmentRole:
-        if (column == PlannerColumn::Camera || column == PlannerColumn::Lens || column == PlannerColumn::Orientation)
+        if (name || column == PlannerColumn::Orientation)
             return QVariant(Qt::AlignLeft | Qt::AlignVCenter);
         return QVariant(Qt::AlignRight | Qt::AlignVCenter);
     default:
@@ -76,11 +115,22 @@ QVariant RankedPairsModel::data(const QModelIndex& index, int role) const
 
 QVariant RankedPairsModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (role != Qt::DisplayRole)
+    if (orientation == Qt::Vertical) {
+        if (role == Qt::DisplayRole)
+            return Decoded(PlannerRankText(section + 1));
+        if (role == Qt::DecorationRole) {
+            const auto colour = rowColours_.find(section);
+            return colour == rowColours_.end() ? QVariant() : QVariant(ColourSwatch(colour->second));
+        }
         return QAbstractTableModel::headerData(section, orientation, role);
-    if (orientation == Qt::Vertical)
-        return Decoded(PlannerRankText(section + 1));
-    if (section < 0 || section >= kPlannerColumnCount)
+    }
+    if (section < 0 || section >= columnCount())
         return QVariant();
-    return Decoded(PlannerHeaderText(kPlannerColumns[section], mfov_, units_, language_));
+    if (role == Qt::DisplayRole) {
+        const std::size_t at = static_cast<std::size_t>(section);
+        return at < shownHeaders_.size() && !shownHeaders_[at].isEmpty() ? shownHeaders_[at] : headerText(section);
+    }
+    if (role == Qt::ToolTipRole)
+        return headerText(section);
+    return QAbstractTableModel::headerData(section, orientation, role);
 }

@@ -2,17 +2,25 @@
 // Copyright (C) 2026 The Lumaro developers
 
 #include "calculation/fov/lenslist.h"
+#include "calculation/plannerview/mainwindowhandover.h"
 #include "calculation/plannerview/plannercurve.h"
 #include "calculation/plannerview/plannerfigures.h"
+#include "calculation/plannerview/plannerhelp.h"
+#include "calculation/plannerview/plannerreportheading.h"
 #include "calculation/plannerview/plannertable.h"
 #include "calculation/plannerview/plannertask.h"
 #include "calculation/plannerview/plannertexts.h"
 #include "calculation/planning/planning.h"
 #include "catalogue/catalogueloader.h"
 #include "platform/runtime/codepage.h"
+#include "support/camerabuilder.h"
+#include "support/lensbuilder.h"
 
+#include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <sstream>
 
 namespace {
@@ -47,6 +55,16 @@ PlanSubject SubjectOf(int camera, int lens)
     return PlanSubject{Sample().camera(camera), Sample().lens(lens), Sample().fit(camera, lens)};
 }
 
+MeasuringTask SampleTask()
+{
+    MeasuringTask task;
+    task.targetWidth = 400;
+    task.targetHeight = 300;
+    task.distance = 1;
+    task.detail = 5;
+    return task;
+}
+
 } // namespace
 
 // The status line names the field with the unit of the system it is typed in.
@@ -62,69 +80,178 @@ TEST(PlannerTask, StatusLinesLeadWithTheLabelInItsUnits)
     EXPECT_EQ(TaskFieldProblemText(several.problems[1], UnitSystem::Imperial, Language::English),
               "Distance (ft): \"0\" is not above 0");
     EXPECT_EQ(TaskFieldLabel(TaskField::Speed, UnitSystem::Imperial, Language::English), "Speed (ft/s)");
-    EXPECT_EQ(CodePage::toUtf8(UnitSystemLabel(UnitSystem::Imperial, Language::German)), "Zoll und Fuß");
+    EXPECT_EQ(CodePage::toUtf8(UnitSystemLabel(UnitSystem::Imperial, Language::German)), "&Zoll und Fuß");
 }
 
 // The sample's answer for 400 x 300 mm at 1 m with a 5 mm detail, as lumaro-calc find gives it.
-TEST(PlannerTable, CellsAndTabTextInTheTablesOrder)
+TEST(PlannerTable, CellsFollowTheFindersNumbersInEitherUnitSystem)
 {
-    MeasuringTask task;
-    task.targetWidth = 400;
-    task.targetHeight = 300;
-    task.distance = 1;
-    task.detail = 5;
+    MeasuringTask task = SampleTask();
     // TS-256 and TP-240 behind LW 24° fit at their limit: a spot of 3 x 1 m x 25 µm / 15 mm = 5 mm.
     const LensFinderResult result = FindLenses(Sample(), task, 0);
     ASSERT_EQ(result.matches.size(), 5u);
-
-    const std::vector<std::string> lines =
-        Lines(CodePage::toUtf8(PlannerTableText(result, {0, 1, 2}, 3, UnitSystem::Metric, Language::English)));
-    ASSERT_EQ(lines.size(), 4u);
-    EXPECT_EQ(lines[0], "Camera\tLens\tOrientation\tArea (mm)\tPixel (mm)\tSpot 3 x 3 (mm)\tPixels on target\t"
-                        "D:S 3 x 3\tD:S 1 pixel\tFits at (m)");
-    EXPECT_EQ(lines[1], "Lumaro TA-640\t* LW 24°\tnormal\t512.0 x 384.0\t0.800 x 0.800\t2.40 x 2.40\t500 x 375\t"
-                        "417:1\t1250:1\t0.782 to 2.08");
-    EXPECT_EQ(lines[3].substr(0, lines[3].find('\t', 14)), "Lumaro TA-640\tLW 45°");
-
-    // Another order, in German.
-    const std::vector<std::string> german =
-        Lines(CodePage::toUtf8(PlannerTableText(result, {2, 0}, 3, UnitSystem::Metric, Language::German)));
-    ASSERT_EQ(german.size(), 3u);
-    EXPECT_EQ(german[0].substr(0, german[0].find('\t', 7)), "Kamera\tObjektiv");
-    EXPECT_EQ(german[1].substr(german[1].rfind('\t') + 1), "0.407 bis 1.08");
-
-    // In inches and feet the headers name them and the cells follow.
-    const std::vector<std::string> imperial =
-        Lines(CodePage::toUtf8(PlannerTableText(result, {0}, 3, UnitSystem::Imperial, Language::English)));
-    EXPECT_EQ(imperial[0], "Camera\tLens\tOrientation\tArea (in)\tPixel (in)\tSpot 3 x 3 (in)\tPixels on target\t"
-                           "D:S 3 x 3\tD:S 1 pixel\tFits at (ft)");
-    EXPECT_EQ(imperial[1], "Lumaro TA-640\t* LW 24°\tnormal\t20.16 x 15.12\t0.0315 x 0.0315\t0.0945 x 0.0945\t"
-                           "500 x 375\t417:1\t1250:1\t2.57 to 6.83");
-    EXPECT_EQ(german[2].substr(0, 13), "Lumaro TA-640");
+    const std::vector<PlannerRow> rows = PlannerRows(Sample(), result, task);
+    ASSERT_EQ(rows.size(), 5u);
+    const auto cells = [&](const PlannerRow& row, UnitSystem units, Language language) {
+        std::string line;
+        for (PlannerColumn column : PlannerColumnsFor(false))
+            line += (line.empty() ? "" : "|") + CodePage::toUtf8(PlannerCellText(row, column, units, language));
+        return line;
+    };
+    EXPECT_EQ(cells(rows[0], UnitSystem::Metric, Language::English),
+              "Lumaro TA-640|* LW 24°|normal|512.0 x 384.0|0.800 x 0.800|2.40 x 2.40|500 x 375|417:1|1250:1|"
+              "0.782 to 2.08");
+    EXPECT_EQ(cells(rows[0], UnitSystem::Imperial, Language::English),
+              "Lumaro TA-640|* LW 24°|normal|20.16 x 15.12|0.0315 x 0.0315|0.0945 x 0.0945|500 x 375|417:1|"
+              "1250:1|2.57 to 6.83");
+    EXPECT_EQ(CodePage::toUtf8(PlannerCellText(rows[2], PlannerColumn::Range, UnitSystem::Metric, Language::German)),
+              "0.407 bis 1.08");
+    // Every header that has a unit names it.
+    std::string headers;
+    for (PlannerColumn column : PlannerColumnsFor(true))
+        headers += (headers.empty() ? "" : "|") + PlannerHeaderText(column, 3, UnitSystem::Imperial, Language::English);
+    EXPECT_EQ(headers, "Camera|Lens|Orientation|Area (in)|Pixel (in)|Spot 3 x 3 (in)|Smallest target, moving (in)|"
+                       "Pixels on target|D:S 3 x 3|D:S 1 pixel|Fits at (ft)");
+    EXPECT_EQ(CodePage::toUtf8(PlannerHeaderText(PlannerColumn::Spot, 5, UnitSystem::Metric, Language::German)),
+              "Messfleck 5 x 5 (mm)");
 
     // Without a detail the spot reaches the target only far away: an open range.
     task.detail.reset();
     const LensFinderResult open = FindLenses(Sample(), task, 0);
-    EXPECT_EQ(PlannerCellText(open.matches.front(), PlannerColumn::Range, UnitSystem::Metric, Language::English),
+    EXPECT_EQ(PlannerCellText(PlannerRows(Sample(), open, task).front(), PlannerColumn::Range, UnitSystem::Metric,
+                              Language::English),
               "0.782 to 125.00");
-    EXPECT_EQ(PlannerHeaderText(PlannerColumn::Spot, 5, UnitSystem::Metric, Language::German), "Messfleck 5 x 5 (mm)");
+}
+
+// A moving target: the spot column keeps the spot standing still, the finder's smallest
+// target widened by the motion has a column of its own. TA-640 behind LW 24° watching 400 x
+// 300 mm at 1 m pass at 1 m/s: the 2.40 mm spot, widened along the motion by the blur of one
+// reading at 30 Hz, 2 x 1 m/s / 30 Hz = 66.7 mm, to 69.1 mm.
+TEST(PlannerTable, AMovingTargetKeepsTheSpotBesideTheWidenedSmallestTarget)
+{
+    MeasuringTask task = SampleTask();
+    task.detail.reset();
+    task.moving = true;
+    task.speed = 1;
+    const LensFinderResult result = FindLenses(Sample(), task, 0);
+    const std::vector<PlannerRow> rows = PlannerRows(Sample(), result, task);
+    ASSERT_FALSE(rows.empty());
+    ASSERT_EQ(CodePage::toUtf8(rows[0].match->cameraText + ", " + rows[0].match->lensText), "Lumaro TA-640, * LW 24°");
+    EXPECT_EQ(PlannerCellText(rows[0], PlannerColumn::Spot, UnitSystem::Metric, Language::English), "2.40 x 2.40");
+    EXPECT_EQ(PlannerCellText(rows[0], PlannerColumn::MovingTarget, UnitSystem::Metric, Language::English),
+              "2.40 x 69.1");
+    EXPECT_LT(PlannerSortValueOf(rows[0], PlannerColumn::Spot).number,
+              PlannerSortValueOf(rows[0], PlannerColumn::MovingTarget).number);
+    const std::vector<PlannerColumn> columns = PlannerColumnsFor(true);
+    EXPECT_EQ(std::count(columns.begin(), columns.end(), PlannerColumn::MovingTarget), 1);
+    const std::vector<PlannerColumn> still = PlannerColumnsFor(false);
+    EXPECT_EQ(std::count(still.begin(), still.end(), PlannerColumn::MovingTarget), 0);
+
+    // The exported table has both, one column per side. A line camera's spot is n pixels
+    // along its line by one across it, and sampled without gaps it is its smallest target:
+    // TL-512V behind LW line 45° for a strip 1200 x 100 mm at 1.5 m moving at 3 m/s.
+    MeasuringTask strip;
+    strip.targetWidth = 1200;
+    strip.targetHeight = 100;
+    strip.distance = 1.5f;
+    strip.moving = true;
+    strip.speed = 3;
+    const LensFinderResult moving = FindLenses(Sample(), strip, 0);
+    const std::vector<PlannerRow> lineRows = PlannerRows(Sample(), moving, strip);
+    const std::vector<std::string> lines = Lines(CodePage::toUtf8(PlannerTableText(
+        lineRows, {0}, strip, "", PlannerTableFormat::TabSeparated, UnitSystem::Metric, Language::English)));
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[1], "Rank\tCamera\tLens\tOrientation\tArea B (mm)\tArea H (mm)\tPixel b (mm)\tPixel h (mm)\t"
+                        "Spot 3 x 3 width (mm)\tSpot 3 x 3 height (mm)\tSmallest target moving, width (mm)\t"
+                        "Smallest target moving, height (mm)\tPixels across the width\tPixels across the height\t"
+                        "D:S 3 x 3\tD:S 1 pixel\tFits from (m)\tFits to (m)");
+    EXPECT_EQ(lines[2], "1\tLumaro TL-512V\tLW line 45°\trotated\t2.42\t1238.7\t2.42\t2.42\t2.42\t7.26\t2.42\t"
+                        "7.26\t496\t41\t207\t620\t1.46\t62.00");
+}
+
+// For a spreadsheet: the task first, then one number per cell with a point, the unit in the
+// header; rows in the order given, ranked as the finder ranks them.
+TEST(PlannerTable, ExportedTableHasTheTaskAndOneNumberPerCell)
+{
+    const MeasuringTask task = SampleTask();
+    const LensFinderResult result = FindLenses(Sample(), task, 0);
+    const std::vector<PlannerRow> rows = PlannerRows(Sample(), result, task);
+    const std::vector<std::string> lines = Lines(
+        CodePage::toUtf8(PlannerTableText(rows, {2, 0}, task, "/home/a/data.txt", PlannerTableFormat::TabSeparated,
+                                          UnitSystem::Metric, Language::English)));
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[0], "# Task: " + CodePage::toUtf8(MeasuringTaskText(task, UnitSystem::Metric, Language::English)));
+    EXPECT_EQ(lines[0], "# Task: Target 400 x 300 mm at 1 m, detail 5 mm, stationary");
+    EXPECT_EQ(lines[1], "# Catalogue: /home/a/data.txt");
+    EXPECT_EQ(lines[2], "Rank\tCamera\tLens\tOrientation\tArea B (mm)\tArea H (mm)\tPixel b (mm)\tPixel h (mm)\t"
+                        "Spot 3 x 3 width (mm)\tSpot 3 x 3 height (mm)\tPixels across the width\t"
+                        "Pixels across the height\tD:S 3 x 3\tD:S 1 pixel\tFits from (m)\tFits to (m)");
+    EXPECT_EQ(lines[3].substr(0, 2), "3\t");
+    EXPECT_EQ(lines[4], "1\tLumaro TA-640\t* LW 24°\tnormal\t512.0\t384.0\t0.800\t0.800\t2.40\t2.40\t500\t375\t"
+                        "417\t1250\t0.782\t2.08");
+
+    // In German and in inches and feet the headers follow, the numbers keep their point.
+    const std::vector<std::string> german = Lines(CodePage::toUtf8(PlannerTableText(
+        rows, {0}, task, "", PlannerTableFormat::TabSeparated, UnitSystem::Imperial, Language::German)));
+    ASSERT_EQ(german.size(), 3u) << "no catalogue line without a catalogue";
+    EXPECT_EQ(german[0].rfind("# Aufgabe: ", 0), 0u) << german[0];
+    EXPECT_EQ(german[1].substr(0, german[1].find("\tPixel b")),
+              "Rang\tKamera\tObjektiv\tLage\tMessfeld B (in)\tMessfeld H (in)");
+    EXPECT_NE(german[2].find("\t20.16\t15.12\t"), std::string::npos) << german[2];
+    EXPECT_EQ(german[2].substr(german[2].size() - 10), "\t2.57\t6.83");
+
+    // A close-up lens fits at its working distance, from and to.
+    MeasuringTask near = task;
+    near.detail.reset();
+    near.targetWidth = 10;
+    near.targetHeight = 8;
+    near.distance = 0.2f;
+    const LensFinderResult closeUp = FindLenses(Sample(), near, 0);
+    const std::vector<PlannerRow> closeRows = PlannerRows(Sample(), closeUp, near);
+    const auto closeUpRow =
+        std::find_if(closeRows.begin(), closeRows.end(), [](const PlannerRow& row) { return row.match->closeUp(); });
+    ASSERT_NE(closeUpRow, closeRows.end());
+    const std::vector<std::string> working = Lines(
+        CodePage::toUtf8(PlannerTableText(closeRows, {static_cast<int>(closeUpRow - closeRows.begin())}, near, "",
+                                          PlannerTableFormat::CommaSeparated, UnitSystem::Metric, Language::English)));
+    EXPECT_EQ(working.back().substr(working.back().size() - 12), ",0.200,0.200") << working.back();
+}
+
+// A CSV cell that holds a comma or a quote is quoted, its quotes doubled; a tab in a name
+// would split a tab-separated cell and becomes a blank.
+TEST(PlannerTable, CommaSeparatedTextsAreQuotedWhereTheyMustBe)
+{
+    Catalogue catalogue;
+    catalogue.addCamera(CameraBuilder("Vendor, \"Fast\" 640").pixels(640, 480).pixelSize(0.012f).maxFrequency(30), {1});
+    catalogue.addCamera(CameraBuilder("Tab\there").pixels(640, 480).pixelSize(0.012f).maxFrequency(30), {1});
+    catalogue.addLens(LensBuilder("LW 24").fNumber(1).focalLength(15).spectralRange(8, 14).minDistance(0.3f));
+    const MeasuringTask task = SampleTask();
+    const LensFinderResult result = FindLenses(catalogue, task, 0);
+    ASSERT_EQ(result.matches.size(), 2u);
+    const std::vector<PlannerRow> rows = PlannerRows(catalogue, result, task);
+    const std::vector<std::string> csv = Lines(PlannerTableText(
+        rows, {0, 1}, task, "a, b.txt", PlannerTableFormat::CommaSeparated, UnitSystem::Metric, Language::English));
+    ASSERT_EQ(csv.size(), 5u);
+    EXPECT_EQ(csv[1], "# Catalogue: a, b.txt") << "the comment lines are no cells";
+    EXPECT_NE(csv[2].find(",Area B (mm),Area H (mm),"), std::string::npos) << csv[2];
+    EXPECT_EQ(csv[3].substr(0, csv[3].find(",* LW")), "1,\"Vendor, \"\"Fast\"\" 640\"");
+    const std::vector<std::string> tsv = Lines(
+        PlannerTableText(rows, {1}, task, "", PlannerTableFormat::TabSeparated, UnitSystem::Metric, Language::English));
+    EXPECT_EQ(tsv[2].substr(0, tsv[2].find("\t* LW")), "2\tTab here");
 }
 
 TEST(PlannerTable, ColumnsSortByNumberOrText)
 {
-    MeasuringTask task;
-    task.targetWidth = 400;
-    task.targetHeight = 300;
-    task.distance = 1;
-    task.detail = 5;
+    const MeasuringTask task = SampleTask();
     const LensFinderResult result = FindLenses(Sample(), task, 0);
-    const PlannerSortValue ratio = PlannerSortValueOf(result.matches[0], PlannerColumn::DistanceToSpot);
+    const std::vector<PlannerRow> rows = PlannerRows(Sample(), result, task);
+    const PlannerSortValue ratio = PlannerSortValueOf(rows[0], PlannerColumn::DistanceToSpot);
     EXPECT_FALSE(ratio.isText);
     EXPECT_NEAR(ratio.number, result.matches[0].distanceToSpot, 1e-9);
     // 1250 sorts above 882 as a number, below it as a text.
-    EXPECT_GT(PlannerSortValueOf(result.matches[0], PlannerColumn::DistanceToSpotPixel).number,
-              PlannerSortValueOf(result.matches[1], PlannerColumn::DistanceToSpotPixel).number);
-    const PlannerSortValue camera = PlannerSortValueOf(result.matches[1], PlannerColumn::Camera);
+    EXPECT_GT(PlannerSortValueOf(rows[0], PlannerColumn::DistanceToSpotPixel).number,
+              PlannerSortValueOf(rows[1], PlannerColumn::DistanceToSpotPixel).number);
+    const PlannerSortValue camera = PlannerSortValueOf(rows[1], PlannerColumn::Camera);
     EXPECT_TRUE(camera.isText);
     EXPECT_EQ(camera.text, "Lumaro TA-384");
 }
@@ -208,11 +335,161 @@ TEST(PlannerFigures, PairsSideBySideWithTheirOwnRowsAndNotes)
 
 TEST(PlannerTexts, EveryTextHasBothLanguages)
 {
-    for (int text = 0; text <= static_cast<int>(PlannerText::ReportNoPairs); ++text) {
+    for (int text = 0; text <= static_cast<int>(PlannerText::MorePairsMany); ++text) {
         const BilingualText& entry = PlannerBilingualText(static_cast<PlannerText>(text));
         EXPECT_STRNE(entry.german, "") << text;
         EXPECT_STRNE(entry.english, "") << text;
     }
     EXPECT_EQ(PlannerTextOf(PlannerText::WindowTitle, Language::English), "Planner");
     EXPECT_EQ(PlannerTextOf(PlannerText::WindowTitle, Language::German), "Planung");
+}
+
+// "Use in main window" hands over the whole task in the main window's own terms: S1 to S3 the
+// near end of the fitting range as the table shows it, the task distance and the far end,
+// written as the fields write a number; speed and averaging for a moving target.
+TEST(MainWindowHandover, CarriesTheTaskAsTheMainWindowsFieldsTakeIt)
+{
+    MeasuringTask strip;
+    strip.targetWidth = 1200;
+    strip.targetHeight = 100;
+    strip.distance = 1.5f;
+    strip.moving = true;
+    strip.speed = 3;
+    const LensFinderResult moving = FindLenses(Sample(), strip, 0);
+    ASSERT_FALSE(moving.matches.empty());
+    const LensMatch& line = moving.matches.front();
+    const MainWindowHandover handover = MainWindowHandoverFor(line, Sample().lens(line.lens), strip);
+    EXPECT_EQ(handover.camera, 6);
+    EXPECT_EQ(handover.lens, 10);
+    EXPECT_TRUE(handover.moving);
+    EXPECT_EQ(handover.speed, "3");
+    EXPECT_EQ(handover.averaging, "1");
+    EXPECT_EQ(handover.distances, (std::array<std::string, 3>{"1.46", "1.5", "62"}));
+
+    // Stationary: no speed, and the range of the table in metres whatever the planner shows.
+    const MeasuringTask task = SampleTask();
+    const LensFinderResult found = FindLenses(Sample(), task, 0);
+    const MainWindowHandover still = MainWindowHandoverFor(found.matches[0], Sample().lens(0), task);
+    EXPECT_FALSE(still.moving);
+    EXPECT_TRUE(still.speed.empty());
+    EXPECT_EQ(still.distances, (std::array<std::string, 3>{"0.782", "1", "2.08"}));
+
+    // A close-up lens works at its one distance.
+    LensMatch closeUp = found.matches[0];
+    closeUp.fit = LensFit::CloseUp;
+    const MainWindowHandover working = MainWindowHandoverFor(closeUp, Sample().lens(5), task);
+    EXPECT_EQ(working.distances, (std::array<std::string, 3>{"0.2", "0.2", "0.2"}));
+
+    // An open range ends at twice the task distance; a minimum distance with more digits than
+    // the field writes is rounded up, never below the lens's limit.
+    LensMatch open = found.matches[0];
+    open.nearestDistance = 0.1;
+    open.farthestDistance = INFINITY;
+    LensRecord lens = Sample().lens(0);
+    lens.minDistance = 0.1234564f;
+    const MainWindowHandover edges = MainWindowHandoverFor(open, lens, task);
+    EXPECT_EQ(edges.distances, (std::array<std::string, 3>{"0.123457", "1", "2"}));
+    EXPECT_GE(std::stof(edges.distances[0]), lens.minDistance);
+}
+
+TEST(PlannerTexts, CountsTakeTheirSingularForOne)
+{
+    struct Case
+    {
+        PlannerCount count;
+        long long number;
+        Language language;
+        const char* text;
+    };
+    const Case cases[] = {
+        {PlannerCount::PairsFit, 1, Language::English, "1 pair fits"},
+        {PlannerCount::PairsFit, 1, Language::German, "1 Paar passt"},
+        {PlannerCount::PairsFit, 0, Language::English, "0 pairs fit"},
+        {PlannerCount::PairsFit, 2, Language::German, "2 Paare passen"},
+        {PlannerCount::CamerasWithoutLens, 1, Language::English, "1 camera without a fitting lens"},
+        {PlannerCount::CamerasWithoutLens, 1, Language::German, "1 Kamera ohne passendes Objektiv"},
+        {PlannerCount::CamerasWithoutLens, 6, Language::English, "6 cameras without a fitting lens"},
+        {PlannerCount::PairsCopied, 1, Language::English, "1 pair copied to the clipboard."},
+        {PlannerCount::PairsCopied, 11, Language::German, "11 Paare in die Zwischenablage kopiert."},
+        {PlannerCount::MorePairs, 1, Language::English, "... and 1 more pair"},
+        {PlannerCount::MorePairs, 1, Language::German, "... und 1 weiteres Paar"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CodePage::toUtf8(PlannerCountText(c.count, c.number, c.language)), c.text);
+}
+
+// The report says what it is, when it was made and from which catalogue, before the task.
+TEST(PlannerReportHeading, TitleDateCatalogueAndTask)
+{
+    const PlannerReportHeading english =
+        PlannerReportHeadingFor(SampleTask(), "/home/a/data.txt", {2026, 5, 4}, UnitSystem::Metric, Language::English);
+    EXPECT_EQ(english.title, "Lumaro planning report");
+    EXPECT_EQ(english.date, "Date: 2026-05-04");
+    EXPECT_EQ(english.catalogue, "Catalogue: /home/a/data.txt");
+    EXPECT_EQ(english.task, "Task: Target 400 x 300 mm at 1 m, detail 5 mm, stationary");
+    const PlannerReportHeading german =
+        PlannerReportHeadingFor(SampleTask(), "", {2026, 12, 31}, UnitSystem::Metric, Language::German);
+    EXPECT_EQ(german.title, "Lumaro-Planungsbericht");
+    EXPECT_EQ(german.date, "Datum: 31.12.2026");
+    EXPECT_TRUE(german.catalogue.empty());
+}
+
+// What the chart and the figures name: the shaded band by its pair, the target's lines, the
+// motion-widened curve as what it is, each pair's heading on two lines, and a shown pair the
+// task no longer fits with the reason.
+TEST(PlannerView, NamesTheBandTheMarksAndWhatNoLongerFits)
+{
+    MeasuringTask task = SampleTask();
+    const PlanChartTexts texts =
+        PlanChartTextsFor(task, "Lumaro TA-640, * LW 24°", UnitSystem::Metric, Language::English);
+    EXPECT_EQ(texts.fitRange, "Fits: Lumaro TA-640, * LW 24°");
+    EXPECT_EQ(texts.targetWidth, "Target width 400.0 mm");
+    EXPECT_EQ(texts.targetHeight, "Target height 300.0 mm");
+    EXPECT_EQ(texts.taskDistance, "Task distance 1.00 m");
+    EXPECT_EQ(texts.spot, "Spot 3 x 3");
+    EXPECT_TRUE(PlanChartTextsFor(task, "", UnitSystem::Metric, Language::English).fitRange.empty());
+    task.moving = true;
+    task.speed = 1;
+    EXPECT_EQ(CodePage::toUtf8(PlanChartTextsFor(task, "", UnitSystem::Metric, Language::German).spot),
+              "Kleinstes Messobjekt, bewegt");
+    PlanRequest request = PlanRequestFor(task);
+    EXPECT_NE(
+        PlanCurvePointText(PlanCurvePointAt(SubjectOf(1, 0), request, 1), false, UnitSystem::Metric, Language::English)
+            .find(", smallest target moving "),
+        std::string::npos);
+
+    EXPECT_EQ(PlannerPairHeading("Lumaro TA-640", "* LW 24°"), "Lumaro TA-640\n* LW 24°");
+    const std::vector<LensListEntry> entries = BuildLensListEntries(Sample(), 1, 0);
+    ASSERT_FALSE(entries.empty());
+    MeasuringTask close = SampleTask();
+    EXPECT_EQ(PlannerNoLongerFitsText(Sample(), 1, entries[0], close, Language::English), "");
+    close.distance = 0.5f;
+    EXPECT_EQ(CodePage::toUtf8(PlannerNoLongerFitsText(Sample(), 1, entries[0], close, Language::English)),
+              "No longer fits: Lumaro TA-640, * LW 24° (area too small)");
+}
+
+// F1 shows the README's planner section, and in German its counterpart, which must keep up
+// with it: the same items, the same keys.
+TEST(PlannerHelp, IsTheReadmesPlannerSectionInBothLanguages)
+{
+    std::ifstream file(LUMARO_SOURCE_DIR "/README.md", std::ios::binary);
+    const std::string readme((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::size_t start = readme.find("\n### The planner\n");
+    ASSERT_NE(start, std::string::npos);
+    const std::size_t end = readme.find("\n#", start + 1);
+    const std::string section = readme.substr(start + 1, end == std::string::npos ? end : end - start - 1);
+    const std::string& english = PlannerHelpMarkdown(Language::English);
+    EXPECT_EQ(english, section);
+    const std::string& german = PlannerHelpMarkdown(Language::German);
+    EXPECT_EQ(german.rfind("### Die Planung\n", 0), 0u) << german.substr(0, 80);
+    const auto count = [](const std::string& text, const std::string& what) {
+        std::size_t found = 0;
+        for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size()))
+            ++found;
+        return found;
+    };
+    EXPECT_EQ(count(german, "\n- **"), count(english, "\n- **"));
+    EXPECT_EQ(count(german, "Alt+"), count(english, "Alt+"));
+    EXPECT_EQ(count(german, "Strg+"), count(english, "Ctrl+"));
+    EXPECT_EQ(count(german, "F1"), count(english, "F1"));
 }

@@ -52,8 +52,7 @@ protected:
 
     std::unique_ptr<PlannerWindow> make()
     {
-        auto planner =
-            std::make_unique<PlannerWindow>(Sample(), Language::English, [](int, int, const std::string&) {});
+        auto planner = std::make_unique<PlannerWindow>(Sample(), Language::English, [](const MainWindowHandover&) {});
         planner->setFileChooser([this](const QString&, const QString&, const QString&, bool) { return chosen; });
         planner->present();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(planner.get()));

@@ -5,37 +5,52 @@
 
 #include "calculation/finder/lensfinder.h"
 #include "calculation/fov/lenslist.h"
+#include "calculation/fov/resultgrids.h"
 #include "catalogue/catalogueloader.h"
 #include "platform/runtime/codepage.h"
 #include "resources/dialogs/dialog102ids.h"
+#include "support/camerabuilder.h"
 #include "support/fakedesktop.h"
 #include "support/fullfilesystem.h"
+#include "support/lensbuilder.h"
 #include "support/temporaryfolder.h"
 #include "ui/main/mainwindow.h"
 #include "ui/main/uilanguage.h"
 #include "ui/planner/plannerchart.h"
+#include "ui/planner/plannerdecoding.h"
+#include "ui/planner/plannerhelpwindow.h"
+#include "ui/planner/plannerreport.h"
 
 #include <QAbstractItemModel>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QChart>
 #include <QComboBox>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
+#include <QLineSeries>
+#include <QLogValueAxis>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QTest>
+#include <QTextBrowser>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <map>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -56,6 +71,18 @@ const Catalogue& Sample()
 std::string Utf8(const QString& text)
 {
     return text.toStdString();
+}
+
+// A button's text without its key mark.
+QString Plain(const QString& text)
+{
+    return QString(text).remove(QLatin1Char('&'));
+}
+
+// A column's header on one line, however the view wraps it.
+QString HeaderOf(const QTableView* view, int column)
+{
+    return view->model()->headerData(column, Qt::Horizontal).toString().replace(QLatin1Char('\n'), QLatin1Char(' '));
 }
 
 std::string ContentOf(const std::filesystem::path& path)
@@ -88,9 +115,7 @@ protected:
     void SetUp() override
     {
         window = std::make_unique<PlannerWindow>(
-            Sample(), Language::English, [this](int camera, int lens, const std::string& distance) {
-                used.push_back(std::to_string(camera) + "/" + std::to_string(lens) + "/" + distance);
-            });
+            Sample(), Language::English, [this](const MainWindowHandover& handover) { used.push_back(handover); });
         window->present();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
@@ -124,7 +149,7 @@ protected:
 
     FakeDesktop desktop;
     TemporaryFolder folder{"lumaro-planner"};
-    std::vector<std::string> used;
+    std::vector<MainWindowHandover> used;
     std::unique_ptr<PlannerWindow> window;
 };
 
@@ -189,9 +214,11 @@ TEST_F(PlannerTest, ATaskGivesTheFindersPairsInItsOrder)
     std::istringstream lines(CodePage::toUtf8(desktop.clipboard));
     std::string line;
     std::getline(lines, line);
-    EXPECT_EQ(line.rfind("Camera\tLens\t", 0), 0u) << line;
+    EXPECT_EQ(line, "# Task: Target 400 x 300 mm at 1 m, detail 5 mm, stationary");
     std::getline(lines, line);
-    EXPECT_NE(line.find("\t1.67 x 1.67\t"), std::string::npos) << line;
+    EXPECT_EQ(line.rfind("Rank	Camera	Lens	", 0), 0u) << line;
+    std::getline(lines, line);
+    EXPECT_NE(line.find("	1.67	1.67	"), std::string::npos) << line;
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
                       QPoint(header->sectionViewportPosition(pixelColumn) + 5, header->height() / 2));
     EXPECT_EQ(Shown(window->pairsView()), expected);
@@ -246,7 +273,7 @@ TEST_F(PlannerTest, FollowsTheLanguageAtOnce)
 TEST(PlannerLanguage, OpenedInGermanSpeaksGermanEverywhere)
 {
     FakeDesktop desktop;
-    PlannerWindow window(Sample(), Language::German, [](int, int, const std::string&) {});
+    PlannerWindow window(Sample(), Language::German, [](const MainWindowHandover&) {});
     window.present();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     // Narrow and tall: some pairs fit only rotated.
@@ -522,13 +549,26 @@ TEST_F(PlannerTest, KnowsWhetherItsTaskIsSavedAndAsksToSaveIt)
     EXPECT_NE(ContentOf(second.toStdString()).find("\"distance\": \"2\""), std::string::npos);
 }
 
-TEST_F(PlannerTest, UseInMainWindowHandsOverThePairAndTheDistance)
+// The whole task goes over, in metres whatever the planner shows: S1 to S3 the near end of
+// the range the table shows, the task distance and the far end.
+TEST_F(PlannerTest, UseInMainWindowHandsOverTheWholeTaskInMetres)
 {
     enter("400", "300", "1.5", "5");
     selectRow(0);
     window->useSelected();
     ASSERT_EQ(used.size(), 1u);
-    EXPECT_EQ(used.front(), "1/0/1.5");
+    EXPECT_EQ(used[0].camera, 1);
+    EXPECT_EQ(used[0].lens, 0);
+    EXPECT_FALSE(used[0].moving);
+    EXPECT_EQ(used[0].distances, (std::array<std::string, 3>{"0.782", "1.5", "2.08"}));
+    EXPECT_EQ(Utf8(window->pairsView()->model()->index(0, 9).data().toString()), "0.782 to 2.08");
+    EXPECT_EQ(Utf8(window->statusText()),
+              "Lumaro TA-640 with * LW 24° put into the main window: S1 0.782 m, S2 1.5 m, S3 2.08 m.");
+    window->imperialChoice()->click();
+    selectRow(0);
+    window->useSelected();
+    ASSERT_EQ(used.size(), 2u);
+    EXPECT_EQ(used[1].distances, used[0].distances);
 }
 
 class PlannerInMainWindowTest : public ::testing::Test
@@ -588,7 +628,9 @@ TEST_F(PlannerInMainWindowTest, CtrlFOpensThePlannerWhichUsesItsPairAndFollowsTh
     EXPECT_EQ(window->controlAs<QComboBox>(Main::CameraList)->currentText(), QStringLiteral("Lumaro TA-640"));
     EXPECT_EQ(window->controlAs<QComboBox>(Main::LensList)->currentText(), QStringLiteral("* LW 24°"));
     EXPECT_EQ(window->selection().currentCamera, 1);
-    EXPECT_EQ(Utf8(window->controlAs<QLineEdit>(Main::DistanceS1Field)->text()), "1.5");
+    EXPECT_EQ(Utf8(window->controlAs<QLineEdit>(Main::DistanceS1Field)->text()), "0.782");
+    EXPECT_EQ(Utf8(window->controlAs<QLineEdit>(Main::DistanceS2Field)->text()), "1.5");
+    EXPECT_EQ(Utf8(window->controlAs<QLineEdit>(Main::DistanceS3Field)->text()), "2.08");
 
     // The language button switches the planner too; the button opens the same window.
     QTest::mouseClick(window->control(Main::LanguageButton), Qt::LeftButton);
@@ -649,7 +691,7 @@ TEST_F(PlannerTest, FiguresShowThePlansRowsInItsOrder)
         if (moving)
             window->movingChoice()->click();
         for (QRadioButton* choice : window->findChildren<QRadioButton*>())
-            if (!moving && choice->text() == QLatin1String("stationary"))
+            if (!moving && Plain(choice->text()) == QLatin1String("stationary"))
                 choice->click();
         if (moving)
             type(TaskField::Speed, QString::fromUtf8(c.speed));
@@ -719,7 +761,7 @@ TEST_F(PlannerTest, UnitsChoiceConvertsTheTaskAndTravelsWithTheFile)
     EXPECT_EQ(window->field(TaskField::Width)->text(), QStringLiteral("15.748"));
     EXPECT_EQ(window->field(TaskField::Distance)->text(), QStringLiteral("3.2808"));
     EXPECT_EQ(window->field(TaskField::Detail)->text(), QStringLiteral("0.1969"));
-    EXPECT_EQ(Utf8(window->pairsView()->model()->headerData(3, Qt::Horizontal).toString()), "Area (in)");
+    EXPECT_EQ(Utf8(HeaderOf(window->pairsView(), 3)), "Area (in)");
     // 0.1969 in is 5.0013 mm, which TS-256's 5.0003 mm spot would meet: the task keeps 5 mm.
     EXPECT_EQ(Shown(window->pairsView()), metric);
     EXPECT_EQ(Utf8(window->pairsView()->model()->index(0, 3).data().toString()), "20.16 x 15.12");
@@ -733,7 +775,7 @@ TEST_F(PlannerTest, UnitsChoiceConvertsTheTaskAndTravelsWithTheFile)
     EXPECT_EQ(other.field(TaskField::Width)->text(), QStringLiteral("15.748"));
 
     for (QRadioButton* choice : window->findChildren<QRadioButton*>())
-        if (choice->text() == QLatin1String("Metric"))
+        if (Plain(choice->text()) == QLatin1String("Metric"))
             choice->click();
     EXPECT_EQ(window->field(TaskField::Width)->text(), QStringLiteral("400"));
     EXPECT_EQ(window->field(TaskField::Detail)->text(), QStringLiteral("5"));
@@ -745,4 +787,579 @@ TEST_F(PlannerTest, UnitsChoiceConvertsTheTaskAndTravelsWithTheFile)
     ASSERT_TRUE(other.openTask(QString::fromStdString(old.string())));
     EXPECT_EQ(other.units(), UnitSystem::Metric);
     EXPECT_EQ(Utf8(other.field(TaskField::Width)->text()), "400");
+}
+
+namespace {
+
+// A catalogue of cameras alike but for their width in pixels, all behind one lens: for a task
+// they all fit, the narrowest ranked last.
+Catalogue ManyCameras(int count)
+{
+    Catalogue catalogue;
+    for (int camera = 0; camera < count; ++camera)
+        catalogue.addCamera(CameraBuilder("Camera " + std::to_string(camera))
+                                .pixels(static_cast<float>(2000 - camera), 480)
+                                .pixelSize(0.012f)
+                                .maxFrequency(30),
+                            {1});
+    catalogue.addLens(LensBuilder("LW 24").fNumber(1).focalLength(15).spectralRange(8, 14).minDistance(0.3f));
+    return catalogue;
+}
+
+// The letters that Alt presses in a window, per button and label, and which widgets lack one.
+struct Mnemonics
+{
+    std::map<QChar, QStringList> letters;
+    QStringList buttonsWithout;
+};
+
+Mnemonics MnemonicsOf(const QWidget* window)
+{
+    Mnemonics found;
+    const auto take = [&found](const QString& text, bool button) {
+        const qsizetype at = text.indexOf(QRegularExpression(QStringLiteral("&[^&]")));
+        if (at < 0) {
+            if (button && !text.isEmpty())
+                found.buttonsWithout << text;
+            return;
+        }
+        found.letters[text.at(at + 1).toLower()] << text;
+    };
+    for (const QAbstractButton* button : window->findChildren<QAbstractButton*>())
+        if (button->window() == window && !button->text().isEmpty())
+            take(button->text(), true);
+    for (const QLabel* label : window->findChildren<QLabel*>())
+        if (label->window() == window && label->buddy())
+            take(label->text(), false);
+    return found;
+}
+
+} // namespace
+
+// Every button of the planner and of its help has a key of its own, in each language.
+TEST_F(PlannerTest, EveryButtonHasAMnemonicWithoutClashesInBothLanguages)
+{
+    enter("400", "300", "1", "5");
+    window->showHelp();
+    for (Language language : {Language::English, Language::German}) {
+        window->applyLanguage(language);
+        for (const QWidget* shown :
+             {static_cast<const QWidget*>(window.get()), static_cast<const QWidget*>(window->helpWindow())}) {
+            SCOPED_TRACE(Utf8(shown->windowTitle()));
+            const Mnemonics mnemonics = MnemonicsOf(shown);
+            EXPECT_TRUE(mnemonics.buttonsWithout.isEmpty()) << Utf8(mnemonics.buttonsWithout.join(u", "));
+            for (const auto& [letter, texts] : mnemonics.letters)
+                EXPECT_EQ(texts.size(), 1) << Utf8(QString(letter)) << ": " << Utf8(texts.join(u", "));
+        }
+    }
+}
+
+// Tab enters the table and leaves it with the next press; the arrows move within it.
+TEST_F(PlannerTest, TabEntersTheTableOnceAndLeavesItWithTheNextPress)
+{
+    enter("400", "300", "0.8");
+    ASSERT_GT(window->pairsView()->model()->rowCount(), 3);
+    window->pairsView()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(window->pairsView(), Qt::Key_Down);
+    EXPECT_EQ(window->pairsView()->currentIndex().row(), 1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), window->pairsView());
+    EXPECT_TRUE(qobject_cast<QPushButton*>(QApplication::focusWidget())) << "the first action follows the table";
+    // Alt and the heading's key bring the focus back.
+    QTest::keyClick(window.get(), Qt::Key_F, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), window->pairsView());
+    // So does every table of the planner.
+    for (const QAbstractItemView* view : window->findChildren<QAbstractItemView*>())
+        EXPECT_FALSE(view->tabKeyNavigation()) << Utf8(view->objectName());
+}
+
+// Ctrl+S, Ctrl+O, Ctrl+E and F1 from anywhere in the planner; Escape closes the help.
+TEST_F(PlannerTest, KeysSaveOpenExportAndHelp)
+{
+    enter("400", "300", "1", "5");
+    struct Asked
+    {
+        QString filter;
+        bool save;
+    };
+    std::vector<Asked> asked;
+    window->setFileChooser([&](const QString&, const QString&, const QString& filter, bool save) {
+        asked.push_back({filter, save});
+        return QString();
+    });
+    QTest::keyClick(window->field(TaskField::Width), Qt::Key_S, Qt::ControlModifier);
+    QTest::keyClick(window->field(TaskField::Width), Qt::Key_O, Qt::ControlModifier);
+    QTest::keyClick(window->field(TaskField::Width), Qt::Key_E, Qt::ControlModifier);
+    ASSERT_EQ(asked.size(), 3u);
+    EXPECT_TRUE(asked[0].save);
+    EXPECT_TRUE(asked[0].filter.contains(QStringLiteral("*.json")));
+    EXPECT_FALSE(asked[1].save);
+    EXPECT_TRUE(asked[2].save);
+    // The export offers the report and the table for a spreadsheet.
+    for (const char* suffix : {"*.pdf", "*.csv", "*.tsv"})
+        EXPECT_TRUE(asked[2].filter.contains(QLatin1String(suffix))) << suffix;
+
+    QTest::keyClick(window->field(TaskField::Width), Qt::Key_F1);
+    ASSERT_NE(window->helpWindow(), nullptr);
+    EXPECT_TRUE(window->helpWindow()->isVisible());
+    EXPECT_EQ(Utf8(window->helpWindow()->windowTitle()), "Planner help");
+    EXPECT_TRUE(window->helpWindow()->browser()->toPlainText().contains(QStringLiteral("Use in main window")));
+    window->applyLanguage(Language::German);
+    EXPECT_EQ(Utf8(window->helpWindow()->windowTitle()), "Hilfe zur Planung");
+    EXPECT_TRUE(window->helpWindow()->browser()->toPlainText().contains(QStringLiteral("Im Hauptfenster verwenden")));
+    window->helpWindow()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == window->helpWindow(); }));
+    QTest::keyClick(window->helpWindow()->browser(), Qt::Key_Escape);
+    EXPECT_FALSE(window->helpWindow()->isVisible());
+    EXPECT_TRUE(window->isVisible()) << "Escape in the help closes the help only";
+}
+
+// Escape and the close box close the planner; a changed task gets the save question first:
+// Cancel keeps it open, Discard brings the task back as it was saved (here: none), Save saves.
+TEST_F(PlannerTest, EscapeClosesThePlannerAskingFirstForAChangedTask)
+{
+    QTest::keyClick(window->field(TaskField::Width), Qt::Key_Escape);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(desktop.questions.empty()) << "nothing typed, nothing asked";
+
+    window->present();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    enter("400", "300", "1.5", "5");
+    desktop.questionAnswers = {2};
+    QTest::keyClick(window->field(TaskField::Width), Qt::Key_Escape);
+    EXPECT_TRUE(window->isVisible());
+    ASSERT_EQ(desktop.questions.size(), 1u);
+    EXPECT_EQ(desktop.questions[0].buttons, (std::vector<std::string>{"Save", "Discard", "Cancel"}));
+    EXPECT_EQ(window->field(TaskField::Distance)->text(), QStringLiteral("1.5"));
+
+    desktop.questionAnswers = {1};
+    window->close();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(window->field(TaskField::Distance)->text().isEmpty());
+    EXPECT_FALSE(window->hasUnsavedTask());
+
+    window->present();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    enter("400", "300", "1.5", "5");
+    const QString path = QString::fromStdString(folder.filePath("escape.json").string());
+    window->setFileChooser([&](const QString&, const QString&, const QString&, bool) { return path; });
+    desktop.questionAnswers = {0};
+    QTest::keyClick(window->field(TaskField::Width), Qt::Key_Escape);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_NE(ContentOf(path.toStdString()).find("\"distance\": \"1.5\""), std::string::npos);
+    EXPECT_EQ(window->field(TaskField::Distance)->text(), QStringLiteral("1.5")) << "a saved task stays";
+}
+
+// After a task change the selected pair stays selected and in sight, at its new rank.
+TEST(PlannerSelection, StaysSelectedAndInSightAfterATaskChange)
+{
+    FakeDesktop desktop;
+    const Catalogue catalogue = ManyCameras(300);
+    PlannerWindow window(catalogue, Language::English, nullptr);
+    window.present();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.field(TaskField::Width)->setText(QStringLiteral("400"));
+    window.field(TaskField::Height)->setText(QStringLiteral("300"));
+    window.field(TaskField::Distance)->setText(QStringLiteral("1"));
+    window.runTask();
+    QTableView* view = window.pairsView();
+    ASSERT_EQ(view->model()->rowCount(), 300);
+    // The narrowest camera, last.
+    view->setCurrentIndex(view->model()->index(299, 0));
+    ASSERT_TRUE(window.selectedPair());
+    const PlannerPair chosen = *window.selectedPair();
+    EXPECT_EQ(chosen.camera, 299);
+    view->scrollToTop();
+
+    window.field(TaskField::Distance)->setText(QStringLiteral("1.1"));
+    window.runTask();
+    ASSERT_TRUE(window.selectedPair());
+    EXPECT_EQ(*window.selectedPair(), chosen);
+    const QModelIndex current = view->currentIndex();
+    ASSERT_TRUE(current.isValid());
+    EXPECT_EQ(Utf8(current.siblingAtColumn(0).data().toString()), "Camera 299");
+    EXPECT_TRUE(view->selectionModel()->isRowSelected(current.row(), QModelIndex()));
+    const QRect row = view->visualRect(current);
+    EXPECT_TRUE(view->viewport()->rect().contains(row.center())) << "the row stands in the view";
+    EXPECT_EQ(Utf8(window.figuresView()->model()->index(0, 1).data().toString()), "300") << "its new rank";
+    EXPECT_TRUE(window.noLongerFitsText().isEmpty());
+}
+
+// A selected pair the changed task no longer fits stays in the figures, which say so at
+// the top and why, and so does the report; Use and Compare have nothing to take.
+TEST_F(PlannerTest, APairThatNoLongerFitsIsSaidSoAboveTheFiguresAndInTheReport)
+{
+    enter("400", "300", "1", "5");
+    selectRow(0);
+    const PlannerPair chosen = *window->selectedPair();
+    enter("400", "300", "0.5", "5");
+    ASSERT_TRUE(window->selectedPair());
+    EXPECT_EQ(*window->selectedPair(), chosen);
+    EXPECT_FALSE(window->pairsView()->currentIndex().isValid());
+    EXPECT_EQ(Utf8(window->noLongerFitsText()), "No longer fits: Lumaro TA-640, * LW 24° (area too small)");
+    EXPECT_EQ(Utf8(window->figuresView()->model()->index(0, 1).data().toString()), "does not fit");
+    EXPECT_TRUE(window->chart()->hasCurves());
+    EXPECT_EQ(window->reportContent().noLongerFits, QStringList{window->noLongerFitsText()});
+    for (QPushButton* button : window->findChildren<QPushButton*>()) {
+        const QString text = Plain(button->text());
+        if (text == QLatin1String("Use in main window") || text == QLatin1String("Compare")) {
+            EXPECT_FALSE(button->isEnabled()) << Utf8(text);
+        }
+    }
+    window->applyLanguage(Language::German);
+    EXPECT_EQ(Utf8(window->noLongerFitsText()), "Passt nicht mehr: Lumaro TA-640, * LW 24° (Messfeld zu klein)");
+    // Back where it fits, it is the selection in the table again.
+    enter("400", "300", "1", "5");
+    EXPECT_TRUE(window->pairsView()->currentIndex().isValid());
+    EXPECT_TRUE(window->noLongerFitsText().isEmpty());
+}
+
+// A compared pair keeps its colour as long as it is compared: beside its rank, in the
+// figures' header and in the chart, whichever pair is selected and whoever leaves.
+TEST_F(PlannerTest, ComparedPairsKeepTheirColoursByPair)
+{
+    enter("400", "300", "0.8");
+    for (int row = 0; row < 3; ++row) {
+        selectRow(row);
+        ASSERT_TRUE(window->compareSelected());
+    }
+    const std::vector<PlannerPair> compared = window->comparedPairs();
+    const PlannerPair second = compared[1];
+    const int slot = window->colourSlotOf(second);
+    const QColor colour = window->chart()->pairColour(slot);
+    const QString name = window->figuresView()->model()->headerData(2, Qt::Horizontal, Qt::ToolTipRole).toString();
+    const auto chartColourOf = [&](const QString& pairName) {
+        for (QAbstractSeries* series : window->chart()->chart()->series()) {
+            auto* line = qobject_cast<QLineSeries*>(series);
+            if (line && series->name() == pairName)
+                return line->pen().color();
+        }
+        return QColor();
+    };
+    EXPECT_EQ(chartColourOf(name), colour);
+    // Another selection changes no colour.
+    selectRow(4);
+    EXPECT_EQ(chartColourOf(name), colour);
+    EXPECT_EQ(window->colourSlotOf(second), slot);
+    // The first leaves: the second keeps its colour, and a newcomer takes the free one.
+    selectRow(0);
+    window->removeSelectedFromComparison();
+    EXPECT_EQ(window->colourSlotOf(second), slot);
+    EXPECT_EQ(chartColourOf(name), colour);
+    selectRow(5);
+    ASSERT_TRUE(window->compareSelected());
+    EXPECT_EQ(window->colourSlotOf(window->comparedPairs().back()), 0);
+    // Beside the rank and in the figures' header, a swatch of the pair's colour.
+    const QAbstractItemModel* pairs = window->pairsView()->model();
+    int swatches = 0;
+    for (int row = 0; row < pairs->rowCount(); ++row)
+        swatches += pairs->headerData(row, Qt::Vertical, Qt::DecorationRole).isValid() ? 1 : 0;
+    EXPECT_EQ(swatches, 3);
+    const QIcon swatch =
+        qvariant_cast<QIcon>(window->figuresView()->model()->headerData(1 + 0, Qt::Horizontal, Qt::DecorationRole));
+    EXPECT_FALSE(swatch.isNull());
+    // The header names camera and lens in full, one above the other.
+    EXPECT_EQ(Utf8(window->figuresView()->model()->headerData(1, Qt::Horizontal).toString()), "Lumaro TA-640\nLW 45°");
+    // The shaded band is the selected pair's, the one compared last, and the legend names it.
+    QStringList bands;
+    for (QAbstractSeries* series : window->chart()->chart()->series())
+        if (series->name().startsWith(QStringLiteral("Fits: ")))
+            bands << series->name();
+    const QString selected = window->figuresView()->model()->headerData(3, Qt::Horizontal, Qt::ToolTipRole).toString();
+    EXPECT_TRUE(bands.contains(QStringLiteral("Fits: ") + selected)) << Utf8(bands.join(u"|"));
+}
+
+// The chart shows why the range starts where it does: the target's width and height as
+// labelled lines, each line of a dash style of its own; the size axis labelled down to its
+// lowest decade; the readout moved by the keyboard.
+TEST_F(PlannerTest, ChartShowsTheTargetsLinesAndMovesItsReadoutByKeys)
+{
+    enter("400", "300", "1", "5");
+    PlannerChart* chart = window->chart();
+    EXPECT_EQ(chart->markLabels(), (QStringList{"Task distance 1.00 m", "Target width 400.0 mm",
+                                                "Target height 300.0 mm", "Detail 5.00 mm"}));
+    std::set<std::pair<int, std::vector<qreal>>> styles;
+    int lines = 0;
+    for (QAbstractSeries* series : chart->chart()->series()) {
+        auto* line = qobject_cast<QLineSeries*>(series);
+        if (!line || series->name().isEmpty() || line->points().size() > 2 || line->pen().width() > 4)
+            continue;
+        ++lines;
+        const QPen pen = line->pen();
+        const QList<qreal> dashes = pen.style() == Qt::CustomDashLine ? pen.dashPattern() : QList<qreal>{};
+        styles.insert({static_cast<int>(pen.style()), std::vector<qreal>(dashes.begin(), dashes.end())});
+    }
+    EXPECT_EQ(lines, 4);
+    EXPECT_EQ(styles.size(), 4u) << "every mark its own dash style";
+    // In inches the pixel at the lens's 0.3 m is 0.0094: the axis reaches down to 0.001 and a
+    // hair below it, so that its lowest decade is labelled.
+    window->imperialChoice()->click();
+    EXPECT_DOUBLE_EQ(chart->sizeRange().first, 0.001);
+    const auto* axis = qobject_cast<QLogValueAxis*>(chart->chart()->axes(Qt::Vertical).front());
+    ASSERT_NE(axis, nullptr);
+    EXPECT_LT(axis->min(), 0.001);
+
+    // Focused, the chart reads out at the task distance; Right moves on, Home to the start.
+    chart->setFocus(Qt::TabFocusReason);
+    const QString atTask = window->readoutText();
+    EXPECT_TRUE(atTask.startsWith(QStringLiteral("3.28 ft: area "))) << Utf8(atTask);
+    QTest::keyClick(chart, Qt::Key_Right);
+    EXPECT_NE(window->readoutText(), atTask);
+    ASSERT_TRUE(chart->markedDistance());
+    EXPECT_GT(*chart->markedDistance(), 3.28);
+    QTest::keyClick(chart, Qt::Key_Home);
+    EXPECT_DOUBLE_EQ(*chart->markedDistance(), chart->distanceRange().first);
+}
+
+// A dark desktop gets a dark chart, and the pairs' colours lighten to stand out on it.
+TEST_F(PlannerTest, ChartFollowsThePalette)
+{
+    enter("400", "300", "1", "5");
+    const QColor light = window->chart()->pairColour(0);
+    EXPECT_GT(window->chart()->chart()->backgroundBrush().color().lightness(), 128);
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(0x20, 0x20, 0x20));
+    dark.setColor(QPalette::Base, QColor(0x18, 0x18, 0x18));
+    dark.setColor(QPalette::Text, QColor(0xE0, 0xE0, 0xE0));
+    dark.setColor(QPalette::WindowText, QColor(0xE0, 0xE0, 0xE0));
+    window->setPalette(dark);
+    EXPECT_LT(window->chart()->chart()->backgroundBrush().color().lightness(), 64);
+    EXPECT_GT(window->chart()->pairColour(0).lightness(), light.lightness());
+    EXPECT_TRUE(window->chart()->hasCurves());
+}
+
+// For a moving target the smallest target the motion widens has its own column, beside the
+// spot standing still; every column with a unit names it.
+TEST_F(PlannerTest, AMovingTargetHasItsOwnColumnBesideTheSpot)
+{
+    window->movingChoice()->click();
+    type(TaskField::Speed, QStringLiteral("1"));
+    enter("400", "300", "1");
+    QStringList headers;
+    for (int column = 0; column < window->pairsView()->model()->columnCount(); ++column)
+        headers << HeaderOf(window->pairsView(), column);
+    EXPECT_EQ(Utf8(headers.join(u"|")), "Camera|Lens|Orientation|Area (mm)|Pixel (mm)|Spot 3 x 3 (mm)|"
+                                        "Smallest target, moving (mm)|Pixels on target|D:S 3 x 3|D:S 1 pixel|"
+                                        "Fits at (m)");
+    const QAbstractItemModel* pairs = window->pairsView()->model();
+    // TA-640 behind LW 24° at 1 m: the 2.40 mm spot, widened along the motion by 66.7 mm.
+    EXPECT_EQ(Utf8(pairs->index(0, 5).data().toString()), "2.40 x 2.40");
+    EXPECT_EQ(Utf8(pairs->index(0, 6).data().toString()), "2.40 x 69.1");
+}
+
+// Copy table and the exports: the task first, one number per cell; CSV and TSV chosen by the
+// file type, in UTF-8 for other programs.
+TEST_F(PlannerTest, CopyAndExportGiveATableToCalculateWith)
+{
+    enter("400", "300", "1", "5");
+    window->setCatalogueFile(CodePage::fromUtf8("/home/a/Kataloge/data.txt"));
+    window->copyTable();
+    const std::vector<std::string> copied = [&] {
+        std::vector<std::string> lines;
+        std::istringstream stream(CodePage::toUtf8(desktop.clipboard));
+        for (std::string line; std::getline(stream, line);)
+            lines.push_back(line);
+        return lines;
+    }();
+    ASSERT_EQ(copied.size(), 8u);
+    EXPECT_EQ(copied[0], "# Task: Target 400 x 300 mm at 1 m, detail 5 mm, stationary");
+    EXPECT_EQ(copied[1], "# Catalogue: /home/a/Kataloge/data.txt");
+    EXPECT_EQ(copied[3], "1\tLumaro TA-640\t* LW 24°\tnormal\t512.0\t384.0\t0.800\t0.800\t2.40\t2.40\t500\t375\t"
+                         "417\t1250\t0.782\t2.08");
+    EXPECT_EQ(Utf8(window->statusText()), "5 pairs copied to the clipboard.");
+
+    const QString csv = QString::fromStdString(folder.filePath("table.csv").string());
+    window->setFileChooser([&](const QString&, const QString&, const QString&, bool) { return csv; });
+    QTest::keyClick(window->field(TaskField::Width), Qt::Key_E, Qt::ControlModifier);
+    const std::string written = ContentOf(csv.toStdString());
+    EXPECT_EQ(written.rfind("# Task: Target 400 x 300 mm", 0), 0u) << written;
+    EXPECT_NE(written.find("\nRank,Camera,Lens,Orientation,Area B (mm),"), std::string::npos) << written;
+    EXPECT_NE(written.find("\n1,Lumaro TA-640,* LW 24°,normal,512.0,384.0,"), std::string::npos)
+        << "UTF-8, whatever the code page: " << written;
+    EXPECT_EQ(Utf8(window->statusText()), "Table saved: " + csv.toStdString());
+
+    const QString tsv = QString::fromStdString(folder.filePath("table.tsv").string());
+    ASSERT_TRUE(window->exportTo(tsv));
+    EXPECT_EQ(ContentOf(tsv.toStdString()), CodePage::toUtf8(desktop.clipboard));
+    const QString pdf = QString::fromStdString(folder.filePath("report.pdf").string());
+    ASSERT_TRUE(window->exportTo(pdf));
+    EXPECT_EQ(ContentOf(pdf.toStdString()).rfind("%PDF-", 0), 0u);
+
+    // The report's first lines: what it is, when, from which catalogue, for which task.
+    const PlannerReportContent report = window->reportContent();
+    EXPECT_EQ(Utf8(report.title), "Lumaro planning report");
+    EXPECT_EQ(Utf8(report.date), "Date: " + QDate::currentDate().toString(Qt::ISODate).toStdString());
+    EXPECT_EQ(Utf8(report.catalogue), "Catalogue: /home/a/Kataloge/data.txt");
+    EXPECT_EQ(Utf8(report.task), "Task: Target 400 x 300 mm at 1 m, detail 5 mm, stationary");
+}
+
+// One pair and one camera without a lens: the singular, in both languages.
+TEST(PlannerCounts, OnePairFitsInTheSingular)
+{
+    FakeDesktop desktop;
+    Catalogue catalogue;
+    catalogue.addCamera(CameraBuilder("Fits").pixels(640, 480).pixelSize(0.012f).maxFrequency(30), {1});
+    catalogue.addCamera(CameraBuilder("Without").pixels(640, 480).pixelSize(0.012f).maxFrequency(30), {0});
+    catalogue.addLens(LensBuilder("LW 24").fNumber(1).focalLength(15).spectralRange(8, 14).minDistance(0.3f));
+    PlannerWindow window(catalogue, Language::English, nullptr);
+    window.present();
+    window.field(TaskField::Width)->setText(QStringLiteral("400"));
+    window.field(TaskField::Height)->setText(QStringLiteral("300"));
+    window.field(TaskField::Distance)->setText(QStringLiteral("1"));
+    window.runTask();
+    EXPECT_EQ(Utf8(window.statusText()), "1 pair fits, 1 camera without a fitting lens.");
+    window.applyLanguage(Language::German);
+    EXPECT_EQ(Utf8(window.statusText()), "1 Paar passt, 1 Kamera ohne passendes Objektiv.");
+    window.copyTable();
+    EXPECT_EQ(Utf8(window.statusText()), "1 Paar in die Zwischenablage kopiert.");
+}
+
+namespace {
+
+PlannerWindow* OpenPlanner(MainWindow& main)
+{
+    QTest::keyClick(&main, Qt::Key_F, Qt::ControlModifier);
+    return dynamic_cast<PlannerWindow*>(main.planner());
+}
+
+void TypeTask(PlannerWindow& planner, const char* width, const char* height, const char* distance,
+              const char* speed = nullptr)
+{
+    planner.field(TaskField::Width)->setText(QString::fromUtf8(width));
+    planner.field(TaskField::Height)->setText(QString::fromUtf8(height));
+    planner.field(TaskField::Distance)->setText(QString::fromUtf8(distance));
+    if (speed) {
+        planner.movingChoice()->setChecked(true);
+        planner.field(TaskField::Speed)->setText(QString::fromUtf8(speed));
+    }
+    planner.runTask();
+}
+
+} // namespace
+
+// A moving task goes over whole: the moving target chosen, speed, averaging and the three
+// distances written, and Calculate gives the planner's area and pixel at the task distance.
+// (Its smallest moving target is the results window's own, the blur added to the spot as it
+// always was, where the planner samples a line camera's scans.)
+TEST_F(PlannerInMainWindowTest, UseInMainWindowCarriesAMovingTaskAndCalculateGivesThePlannersNumbers)
+{
+    PlannerWindow* planner = OpenPlanner(*window);
+    ASSERT_NE(planner, nullptr);
+    TypeTask(*planner, "1200", "100", "1.5", "3");
+    planner->pairsView()->setCurrentIndex(planner->pairsView()->model()->index(0, 0));
+    planner->useSelected();
+    EXPECT_EQ(Utf8(window->controlAs<QComboBox>(Main::CameraList)->currentText()), "Lumaro TL-512V");
+    EXPECT_EQ(Utf8(window->controlAs<QComboBox>(Main::LensList)->currentText()), "LW line 45°");
+    EXPECT_TRUE(window->isChecked(Main::MovingRadio));
+    EXPECT_TRUE(window->isItemShown(Main::SpeedField));
+    const std::pair<int, const char*> fields[] = {{Main::DistanceS1Field, "1.46"},
+                                                  {Main::DistanceS2Field, "1.5"},
+                                                  {Main::DistanceS3Field, "62"},
+                                                  {Main::SpeedField, "3"},
+                                                  {Main::AveragingField, "1"}};
+    for (const auto& [id, text] : fields)
+        EXPECT_EQ(window->itemText(id), text) << id;
+
+    QTest::mouseClick(window->control(Main::CalculateButton), Qt::LeftButton);
+    ASSERT_TRUE(desktop.messages.empty()) << desktop.messagesUtf8().front();
+    CMSFlexGrid& distances = window->resultsWindow().grid(ResultGrid::Distance);
+    EXPECT_EQ(distances.GetTextMatrix(0, 2), "1.50 m    ");
+    EXPECT_EQ(distances.GetTextMatrix(5, 0), "Minimum Target Width (moving)");
+    // At S2 the area and the pixel are the planner's figures, to the results' last digit.
+    const QAbstractItemModel* figures = planner->figuresView()->model();
+    std::map<std::string, double> figure;
+    for (int row = 0; row < figures->rowCount(); ++row)
+        figure[Utf8(figures->index(row, 0).data().toString())] =
+            figures->index(row, 1).data().toString().section(QLatin1Char(' '), 0, 0).toDouble();
+    const std::pair<int, const char*> sizes[] = {
+        {1, "Area width B"}, {2, "Area height H"}, {3, "Pixel width b"}, {4, "Pixel height h"}};
+    for (const auto& [row, label] : sizes) {
+        const double shown = std::stod(distances.GetTextMatrix(row, 2));
+        EXPECT_NEAR(shown, figure[label], 0.05) << label;
+    }
+
+    // A stationary task takes the stationary target back, its fields hidden again.
+    for (QRadioButton* choice : planner->findChildren<QRadioButton*>())
+        if (Plain(choice->text()) == QLatin1String("stationary"))
+            choice->setChecked(true);
+    TypeTask(*planner, "400", "300", "1.5");
+    planner->pairsView()->setCurrentIndex(planner->pairsView()->model()->index(0, 0));
+    planner->useSelected();
+    EXPECT_TRUE(window->isChecked(Main::StationaryRadio));
+    EXPECT_FALSE(window->isItemShown(Main::SpeedField));
+    EXPECT_EQ(window->itemText(Main::DistanceS3Field), "125")
+        << "without a detail the spot reaches the target at 125 m";
+}
+
+// An area camera watching a moving target: the planner's moving results hold for it, so the
+// main window shows and takes its moving target, and Calculate gives them after its warning.
+TEST_F(PlannerInMainWindowTest, AMovingTaskOnAnAreaCameraTakesTheMovingTargetToo)
+{
+    PlannerWindow* planner = OpenPlanner(*window);
+    ASSERT_NE(planner, nullptr);
+    TypeTask(*planner, "400", "300", "1", "1");
+    ASSERT_GT(planner->pairsView()->model()->rowCount(), 0);
+    planner->pairsView()->setCurrentIndex(planner->pairsView()->model()->index(0, 0));
+    ASSERT_EQ(Utf8(planner->pairsView()->model()->index(0, 0).data().toString()), "Lumaro TA-640");
+    planner->useSelected();
+    EXPECT_TRUE(window->isItemShown(Main::MovingRadio));
+    EXPECT_TRUE(window->isChecked(Main::MovingRadio));
+    QTest::mouseClick(window->control(Main::CalculateButton), Qt::LeftButton);
+    EXPECT_EQ(desktop.messagesUtf8(), std::vector<std::string>{"Input of speed is suitable for line camera only !"});
+    EXPECT_EQ(window->resultsWindow().grid(ResultGrid::Distance).GetTextMatrix(5, 0), "Minimum Target Width (moving)");
+}
+
+// Exit (and so Ctrl+Q, which is Exit), Escape and the close box, every ending of the main
+// window, ask first while the planner holds a task changed since it was saved: Cancel keeps
+// the program, a save that did not happen asks again, Discard ends it.
+TEST_F(PlannerInMainWindowTest, EveryEndingAsksFirstWhileThePlannerHoldsAChangedTask)
+{
+    PlannerWindow* planner = OpenPlanner(*window);
+    ASSERT_NE(planner, nullptr);
+    planner->hide();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == window.get(); }));
+    // Nothing typed: the ending is as it always was.
+    ASSERT_FALSE(planner->hasUnsavedTask());
+    TypeTask(*planner, "400", "300", "1.5");
+    ASSERT_TRUE(planner->hasUnsavedTask());
+    std::vector<bool> saves;
+    planner->setFileChooser([&](const QString&, const QString&, const QString&, bool save) {
+        saves.push_back(save);
+        return QString();
+    });
+
+    desktop.questionAnswers = {2};
+    QTest::keyClick(window->control(Main::DistanceS1Field), Qt::Key_Escape);
+    EXPECT_TRUE(window->isVisible()) << "Cancel keeps the program running";
+    ASSERT_EQ(desktop.questions.size(), 1u);
+    EXPECT_EQ(desktop.questions[0].text, "Save the planner's task?");
+    EXPECT_EQ(desktop.questions[0].buttons, (std::vector<std::string>{"Save", "Discard", "Cancel"}));
+
+    desktop.questionAnswers = {0, 2};
+    QTest::mouseClick(window->control(Main::ExitButton), Qt::LeftButton);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(desktop.questions.size(), 3u) << "the save did not happen: asked again";
+    EXPECT_EQ(saves, std::vector<bool>{true});
+
+    desktop.questionAnswers = {1};
+    window->close();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(window->result(), QDialog::Rejected);
+    EXPECT_EQ(desktop.questions.size(), 4u);
+    EXPECT_TRUE(desktop.messages.empty());
+}
+
+// Saved, the task asks nothing; Exit ends with OK as it always did.
+TEST_F(PlannerInMainWindowTest, ASavedTaskLetsExitEndAtOnce)
+{
+    PlannerWindow* planner = OpenPlanner(*window);
+    ASSERT_NE(planner, nullptr);
+    TypeTask(*planner, "400", "300", "1.5");
+    const QString path = QString::fromStdString(folder.filePath("saved.json").string());
+    ASSERT_TRUE(planner->saveTask(path));
+    QTest::mouseClick(window->control(Main::ExitButton), Qt::LeftButton);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(window->result(), QDialog::Accepted);
+    EXPECT_TRUE(desktop.questions.empty());
 }
