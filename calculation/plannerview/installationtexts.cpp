@@ -17,6 +17,7 @@ struct InstallationTextEntry
 // clang-format off
 constexpr InstallationTextEntry kTexts[] = {
     {InstallationText::DrawingName, {"Einbauzeichnung", "Installation drawing"}},
+    {InstallationText::ChartTabs, {"Diagramm und Einbau", "Chart and installation"}},
     {InstallationText::ChartTab, {"Diagramm", "Chart"}},
     {InstallationText::InstallationTab, {"Einbau", "Installation"}},
     {InstallationText::NoPair, {"Wählen Sie ein Paar, um seinen Einbau zu zeichnen.",

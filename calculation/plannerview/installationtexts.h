@@ -12,6 +12,7 @@
 // the sentences of its text alternative. "%s" takes a text, in order.
 enum class InstallationText {
     DrawingName,
+    ChartTabs,
     ChartTab,
     InstallationTab,
     NoPair,

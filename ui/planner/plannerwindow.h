@@ -27,6 +27,7 @@
 
 class Catalogue;
 class FigureTableModel;
+class InstallationView;
 class MissesModel;
 class PlannerChart;
 class PlannerHelpWindow;
@@ -39,6 +40,7 @@ class QRadioButton;
 class QScrollArea;
 class QSortFilterProxyModel;
 class QSplitter;
+class QTabWidget;
 class QTableView;
 class QTimer;
 class QToolButton;
@@ -125,6 +127,8 @@ public:
     QTableView* missesView() const { return missesView_; }
     QTableView* figuresView() const { return figuresView_; }
     PlannerChart* chart() const { return chart_; }
+    InstallationView* installationView() const { return installation_; }
+    QTabWidget* chartTabs() const { return chartTabs_; }
     PlannerHelpWindow* helpWindow() const { return help_; }
     QString statusText() const;
     QString readoutText() const;
@@ -183,6 +187,8 @@ private:
     void selectionChanged();
     void refreshShownPairs();
     void showFigures(const std::vector<PlannerPairPlan>& plans);
+    void showInstallation(const std::vector<PlannerPairPlan>& plans);
+    void retitleInstallation();
     void fitFigureColumns();
     void fitPairColumns();
     void followWidth();
@@ -250,6 +256,8 @@ private:
     QTableView* missesView_ = nullptr;
     MissesModel* missesModel_ = nullptr;
     PlannerChart* chart_ = nullptr;
+    QTabWidget* chartTabs_ = nullptr;
+    InstallationView* installation_ = nullptr;
     QLabel* hoverLabel_ = nullptr;
     QLabel* figuresHeading_ = nullptr;
     QLabel* noLongerFitsLabel_ = nullptr;
