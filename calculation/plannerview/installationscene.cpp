@@ -175,7 +175,9 @@ InstallationScene FloorScene(const SceneInput& in)
     const double margin = (right - left) * 0.05;
     side.lines.push_back({{left - margin, 0}, {right + margin, 0}, SceneStroke::Surface});
     side.lines.push_back({{0, 0}, camera, SceneStroke::Mounting});
-    side.lines.push_back({camera, {std::max(centre, height) * 0.3, height}, SceneStroke::Mounting});
+    // The horizontal through the camera, against which the depression is given.
+    const ScenePoint horizontal{std::max(centre, height) * 0.3, height};
+    side.lines.push_back({camera, horizontal, SceneStroke::Mounting});
     side.lines.push_back({{targetNear, 0}, {targetFar, 0}, SceneStroke::Target});
     side.lines.push_back({camera, {centre, 0}, SceneStroke::Axis});
     side.lines.push_back({camera, {nearEdge, 0}, SceneStroke::FieldRay});
@@ -210,7 +212,7 @@ InstallationScene FloorScene(const SceneInput& in)
                            in.filled(InstallationText::AlongView, {in.distance(in.distanceMm())}),
                            ScenePlace::Right});
     side.labels.push_back(
-        {camera, in.filled(InstallationText::BelowHorizontal, {in.angle(depression)}), ScenePlace::Right});
+        {horizontal, in.filled(InstallationText::BelowHorizontal, {in.angle(depression)}), ScenePlace::Right});
     IncludeAll(side);
 
     SceneView& top = scene.top;

@@ -25,7 +25,7 @@ constexpr InstallationTextEntry kTexts[] = {
     {InstallationText::SideViewTitle, {"Seitenansicht", "Side view"}},
     {InstallationText::TopViewTitle, {"Draufsicht", "Top view"}},
     {InstallationText::PlaneViewTitle, {"Messebene von vorn", "Target plane, face on"}},
-    {InstallationText::AlongView, {"%s Sichtlinie", "%s along the view"}},
+    {InstallationText::AlongView, {"%s entlang der Sichtlinie", "%s along the view"}},
     {InstallationText::BelowHorizontal, {"%s unter der Waagerechten", "%s below the horizontal"}},
     {InstallationText::BeyondHorizon, {"über dem Horizont", "beyond the horizon"}},
     {InstallationText::SpotLabel, {"Messfleck %s", "spot %s"}},

@@ -9,6 +9,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTransform>
 
 #include <algorithm>
 #include <cmath>
@@ -90,6 +91,8 @@ struct Canvas
     QFont font;
     double line = 1; // the width of a thin line, and the unit of the marks' sizes
     double textHeight = 12;
+    // The texts drawn so far in the view: a label moves off those it would cover.
+    mutable std::vector<QRectF> placed;
 
     QPen pen(SceneStroke stroke) const
     {
@@ -99,6 +102,10 @@ struct Canvas
         return pen;
     }
     QColor text() const { return palette.color(QPalette::Text); }
+    bool covers(const QRectF& box) const
+    {
+        return std::any_of(placed.begin(), placed.end(), [&box](const QRectF& p) { return p.intersects(box); });
+    }
     QColor ground() const { return palette.color(QPalette::Base); }
 
     // A text on a ground of the base colour, so that it reads over the lines it crosses,
@@ -107,7 +114,9 @@ struct Canvas
     {
         const QFontMetricsF metrics(font, painter.device());
         const QSizeF size(metrics.horizontalAdvance(words) + 2 * line, metrics.height());
+        // Clear of a camera drawn at the point, sideways.
         const double gap = 3 * line;
+        const double sideGap = std::max(gap, 0.6 * textHeight);
         QPointF topLeft;
         switch (place) {
         case ScenePlace::Above:
@@ -117,15 +126,24 @@ struct Canvas
             topLeft = {at.x() - size.width() / 2, at.y() + gap};
             break;
         case ScenePlace::Left:
-            topLeft = {at.x() - gap - size.width(), at.y() - size.height() / 2};
+            topLeft = {at.x() - sideGap - size.width(), at.y() - size.height() / 2};
             break;
         case ScenePlace::Right:
-            topLeft = {at.x() + gap, at.y() - size.height() / 2};
+            topLeft = {at.x() + sideGap, at.y() - size.height() / 2};
             break;
         }
         topLeft.setX(std::clamp(topLeft.x(), room.left(), std::max(room.left(), room.right() - size.width())));
         topLeft.setY(std::clamp(topLeft.y(), room.top(), std::max(room.top(), room.bottom() - size.height())));
-        const QRectF box(topLeft, size);
+        QRectF box(topLeft, size);
+        // Off the texts already drawn: below where it stands below, else above, within the room.
+        const double step = place == ScenePlace::Below ? size.height() : -size.height();
+        for (int tries = 0; tries < 6 && covers(box); ++tries) {
+            const QRectF moved = box.translated(0, step);
+            if (moved.top() < room.top() || moved.bottom() > room.bottom())
+                break;
+            box = moved;
+        }
+        placed.push_back(box);
         QColor ground = this->ground();
         ground.setAlpha(220);
         painter.fillRect(box, ground);
@@ -228,6 +246,7 @@ void DrawDimension(const Canvas& canvas, const ViewMapping& map, const SceneDime
     painter.translate(centre);
     painter.rotate(angle);
     const QRectF box(-size.width() / 2, -size.height() / 2, size.width(), size.height());
+    canvas.placed.push_back(QTransform().translate(centre.x(), centre.y()).rotate(angle).mapRect(box));
     painter.fillRect(box, canvas.ground());
     painter.setPen(colour);
     painter.drawText(box, Qt::AlignCenter, words);
@@ -238,6 +257,7 @@ void DrawView(const Canvas& canvas, const SceneView& view, const QRectF& pane)
 {
     QPainter& painter = canvas.painter;
     const double h = canvas.textHeight;
+    canvas.placed.clear();
     QFont bold = canvas.font;
     bold.setBold(true);
     painter.setFont(bold);
