@@ -7,12 +7,15 @@
 #include "platform/desktop/programsettings.h"
 #include "support/fakedesktop.h"
 #include "support/temporaryfolder.h"
+#include "ui/planner/plannerchart.h"
 #include "ui/planner/plannerwindow.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -154,4 +157,21 @@ TEST_F(InstallationViewTest, PaintsInThePalettesColoursAtAnyScale)
     dark.setColor(QPalette::Text, QColor(0xEE, 0xEE, 0xEE));
     view->setPalette(dark);
     EXPECT_LT(rendered(1).pixelColor(2, 2).lightness(), 64);
+}
+
+// Tab reaches the tabs after the table's actions, then the page shown: the chart or the drawing.
+TEST_F(InstallationViewTest, TabReachesTheTabsAndThenThePageShown)
+{
+    enterTask();
+    QTabWidget* tabs = window->chartTabs();
+    tabs->tabBar()->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(tabs->tabBar()->hasFocus());
+    QTest::keyClick(tabs->tabBar(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(window->chart()));
+
+    tabs->tabBar()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(tabs->tabBar(), Qt::Key_Right);
+    EXPECT_EQ(tabs->currentIndex(), 1);
+    QTest::keyClick(tabs->tabBar(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(window->installationView()));
 }
