@@ -221,11 +221,13 @@ InstallationScene FloorScene(const SceneInput& in)
     top.outlines.push_back(Rectangle(targetNear, -across / 2, targetFar, across / 2, SceneStroke::Target));
     const std::vector<double> offsets = CameraOffsets(c);
     for (double y : offsets) {
-        top.outlines.push_back({{{nearEdge, y - widthNear / 2},
-                                 {farEdge, y - widthFar / 2},
-                                 {farEdge, y + widthFar / 2},
-                                 {nearEdge, y + widthNear / 2}},
-                                SceneStroke::Footprint});
+        // Beyond the horizon the far side is where the drawing stops, not an edge: left open.
+        top.outlines.push_back({{{farEdge, y - widthFar / 2},
+                                 {nearEdge, y - widthNear / 2},
+                                 {nearEdge, y + widthNear / 2},
+                                 {farEdge, y + widthFar / 2}},
+                                SceneStroke::Footprint,
+                                open});
         top.cameras.push_back({{0, y}, 0});
     }
     top.lines.push_back({{0, offsets.front()}, {centre, offsets.front()}, SceneStroke::Axis});
@@ -240,11 +242,13 @@ InstallationScene FloorScene(const SceneInput& in)
     top.dimensions.push_back({{nearEdge, y0 + widthNear / 2}, {nearEdge, y0 - widthNear / 2}, in.length(widthNear), 1});
     if (!open)
         top.dimensions.push_back({{farEdge, y0 - widthFar / 2}, {farEdge, y0 + widthFar / 2}, in.length(widthFar), 1});
-    if (offsets.size() > 1)
-        top.dimensions.push_back({{0, offsets[1]},
-                                  {0, offsets[0]},
+    // The spacing between the last two cameras, away from the first one's widths and clear of
+    // the cameras' bodies behind them.
+    if (const std::size_t n = offsets.size(); n > 1)
+        top.dimensions.push_back({{0, offsets[n - 1]},
+                                  {0, offsets[n - 2]},
                                   in.filled(InstallationText::CamerasApart, {in.length(offsets[1] - offsets[0])}),
-                                  1});
+                                  2});
     top.labels.push_back({{centre, across / 2},
                           in.filled(InstallationText::TargetLabel, {in.length(across), in.length(in.targetAlong())}),
                           ScenePlace::Above});

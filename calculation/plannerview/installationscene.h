@@ -46,11 +46,13 @@ struct SceneLine
     SceneStroke stroke = SceneStroke::Surface;
 };
 
-// A closed outline, filled in its stroke's colour.
+// An outline filled in its stroke's colour; an open one runs on past its last side, which
+// is not drawn (from the last corner back to the first).
 struct SceneOutline
 {
     std::vector<ScenePoint> corners;
     SceneStroke stroke = SceneStroke::Footprint;
+    bool open = false;
 };
 
 // A camera drawn as a small body with its lens towards the direction (degrees, counter-

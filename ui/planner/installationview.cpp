@@ -183,6 +183,14 @@ void DrawOutline(const Canvas& canvas, const ViewMapping& map, const SceneOutlin
     canvas.painter.setBrush(fill);
     QPen pen = canvas.pen(outline.stroke);
     pen.setWidthF(std::min(pen.widthF(), 1.5 * canvas.line));
+    if (outline.open) {
+        canvas.painter.setPen(Qt::NoPen);
+        canvas.painter.drawPolygon(polygon);
+        canvas.painter.setBrush(Qt::NoBrush);
+        canvas.painter.setPen(pen);
+        canvas.painter.drawPolyline(polygon);
+        return;
+    }
     canvas.painter.setPen(pen);
     canvas.painter.drawPolygon(polygon);
     canvas.painter.setBrush(Qt::NoBrush);
@@ -283,10 +291,11 @@ void DrawView(const Canvas& canvas, const SceneView& view, const QRectF& pane)
             drawn = AtLeast(drawn, 3 * StyleOf(SceneStroke::Spot).width * canvas.line);
         painter.drawLine(drawn);
     }
-    for (const SceneCamera& camera : view.cameras)
-        DrawCamera(canvas, map, camera);
+    // The cameras over the dimensions' texts, which may come near them.
     for (const SceneDimension& dimension : view.dimensions)
         DrawDimension(canvas, map, dimension, room);
+    for (const SceneCamera& camera : view.cameras)
+        DrawCamera(canvas, map, camera);
     for (const SceneLabel& label : view.labels)
         canvas.label(Decoded(label.text), map(label.at), label.place, room);
 }

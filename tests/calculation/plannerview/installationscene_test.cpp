@@ -9,6 +9,7 @@
 #include "platform/runtime/codepage.h"
 
 #include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace planningfixtures;
@@ -136,11 +137,14 @@ TEST(InstallationScene, FloorTopViewIsATrapeziumAroundTheTarget)
     ASSERT_EQ(footprints.size(), 1u);
     const std::vector<ScenePoint>& c = footprints[0]->corners;
     ASSERT_EQ(c.size(), 4u);
-    EXPECT_NEAR(c[0].x, 1789.2, kMm);
-    EXPECT_NEAR(c[3].y - c[0].y, 2414.5, kMm);
-    EXPECT_NEAR(c[1].x, 6047.7, kMm);
-    EXPECT_NEAR(c[2].y - c[1].y, 6102.4, 1);
-    EXPECT_NEAR(c[3].y - c[0].y, *drawn.plan.columns[0].tilt.widthNear, 1e-6);
+    EXPECT_FALSE(footprints[0]->open);
+    // From the far side's one end to the near side and back to the far side's other end.
+    EXPECT_NEAR(c[1].x, 1789.2, kMm);
+    EXPECT_NEAR(c[2].x, 1789.2, kMm);
+    EXPECT_NEAR(c[2].y - c[1].y, 2414.5, kMm);
+    EXPECT_NEAR(c[0].x, 6047.7, kMm);
+    EXPECT_NEAR(c[3].y - c[0].y, 6102.4, 1);
+    EXPECT_NEAR(c[2].y - c[1].y, *drawn.plan.columns[0].tilt.widthNear, 1e-6);
 
     const std::vector<const SceneOutline*> targets = OutlinesOf(top, SceneStroke::Target);
     ASSERT_EQ(targets.size(), 1u);
@@ -216,6 +220,10 @@ TEST(InstallationScene, FieldBeyondTheHorizonRunsOnAndSaysSo)
     const SceneLine* farRay = LineOf(side, SceneStroke::FieldRay, 1);
     ASSERT_NE(farRay, nullptr);
     EXPECT_GE(farRay->to.y, farRay->from.y) << "the far ray does not come down";
+    const std::vector<const SceneOutline*> footprints = OutlinesOf(drawn.scene.top, SceneStroke::Footprint);
+    ASSERT_EQ(footprints.size(), 1u);
+    EXPECT_TRUE(footprints[0]->open) << "the far side is where the drawing stops";
+    EXPECT_NEAR(footprints[0]->corners[0].x, farRay->to.x, 1e-9);
     EXPECT_NE(drawn.scene.description.find("to beyond the horizon"), std::string::npos);
     EXPECT_NE(drawn.scene.description.find("widens towards the horizon"), std::string::npos);
 }
@@ -250,4 +258,55 @@ TEST(InstallationScene, PlanWithoutAColumnDrawsNothing)
     const InstallationScene scene = BuildInstallationScene(plan, Task(1, 0), UnitSystem::Metric, Language::English);
     EXPECT_TRUE(scene.side.lines.empty());
     EXPECT_TRUE(scene.description.empty());
+}
+
+// Whatever the pair and the mounting, every point drawn is a number and every text a figure:
+// a close-up lens (no angles of its own), line cameras, a view past the horizon, a field
+// narrower than the overlap asked for.
+TEST(InstallationScene, EveryKindOfPairDrawsFiniteGeometry)
+{
+    struct Case
+    {
+        const char* name;
+        CameraRecord camera;
+        LensFit fit;
+        double tiltDeg;
+        std::optional<CamerasAcross> across;
+    };
+    const Case cases[] = {
+        {"close-up, tilted", kArea, LensFit::CloseUp, 30, std::nullopt},
+        {"close-up, facing", kArea, LensFit::CloseUp, 0, std::nullopt},
+        {"vertical line, tilted", kVerticalLine, LensFit::Standard, 40, std::nullopt},
+        {"horizontal line, across", kHorizontalLine, LensFit::Standard, 20, CamerasAcross{6000, 50.0, std::nullopt}},
+        {"past the horizon, across", kArea, LensFit::Standard, 85, CamerasAcross{3000, std::nullopt, std::nullopt}},
+        {"overlap wider than the field", kArea, LensFit::Standard, 0, CamerasAcross{9000, 5000.0, std::nullopt}},
+    };
+    for (const Case& c : cases) {
+        MeasuringTask task = Task(2, c.tiltDeg);
+        task.site.across = c.across;
+        const PlanResult plan = CalculatePlan(Subject(c.camera, c.fit), PlanRequestFor(task));
+        const InstallationScene scene = BuildInstallationScene(plan, task, UnitSystem::Metric, Language::English);
+        for (const SceneView* view : {&scene.side, &scene.top}) {
+            EXPECT_FALSE(view->lines.empty()) << c.name;
+            auto finite = [](ScenePoint p) { return std::isfinite(p.x) && std::isfinite(p.y); };
+            for (const SceneLine& line : view->lines)
+                EXPECT_TRUE(finite(line.from) && finite(line.to)) << c.name;
+            for (const SceneOutline& outline : view->outlines)
+                for (const ScenePoint& corner : outline.corners)
+                    EXPECT_TRUE(finite(corner)) << c.name;
+            for (const SceneDimension& dimension : view->dimensions)
+                EXPECT_EQ(dimension.text.find("---"), std::string::npos) << c.name << ": " << dimension.text;
+            EXPECT_TRUE(finite(view->lowest) && finite(view->highest)) << c.name;
+            EXPECT_LT(view->lowest.x, view->highest.x) << c.name;
+        }
+        EXPECT_EQ(scene.description.find("---"), std::string::npos) << c.name << ": " << scene.description;
+        EXPECT_EQ(scene.description.find("nan"), std::string::npos) << c.name << ": " << scene.description;
+    }
+    // The overlap wider than the field: said in words, one field drawn.
+    MeasuringTask task = Task(2, 0);
+    task.site.across = CamerasAcross{9000, 5000.0, std::nullopt};
+    const InstallationScene scene = BuildInstallationScene(CalculatePlan(Subject(kArea), PlanRequestFor(task)), task,
+                                                           UnitSystem::Metric, Language::English);
+    EXPECT_NE(scene.description.find("No number of cameras covers the width of 9000.0 mm"), std::string::npos)
+        << scene.description;
 }
