@@ -104,6 +104,28 @@ void IncludeAll(SceneView& view)
         Include(view, camera.at);
 }
 
+// About a quarter of the view's width, rounded down to 1, 2 or 5 times a power of ten of the
+// system's distance unit (m or ft).
+SceneScaleBar ScaleBarOf(const SceneView& view, UnitSystem units)
+{
+    const double shown =
+        ShownValue(QuantityKind::Distance, (view.highest.x - view.lowest.x) / kMillimetresPerMetre / 4, units);
+    if (!(shown > 0) || !std::isfinite(shown))
+        return {};
+    const double power = std::pow(10.0, std::floor(std::log10(shown)));
+    const double leading = shown / power;
+    const double round = (leading >= 5 ? 5 : leading >= 2 ? 2 : 1) * power;
+    const int decimals = std::max(0, -static_cast<int>(std::floor(std::log10(round) + 1e-9)));
+    return SceneScaleBar{BaseValue(QuantityKind::Distance, round, units) * kMillimetresPerMetre,
+                         FixedText(round, decimals) + " " + UnitSymbol(QuantityKind::Distance, units)};
+}
+
+void Finish(SceneView& view, UnitSystem units)
+{
+    IncludeAll(view);
+    view.scaleBar = ScaleBarOf(view, units);
+}
+
 SceneOutline Rectangle(double left, double bottom, double right, double top, SceneStroke stroke)
 {
     return SceneOutline{{{left, bottom}, {right, bottom}, {right, top}, {left, top}}, stroke};
@@ -213,7 +235,7 @@ InstallationScene FloorScene(const SceneInput& in)
                            ScenePlace::Right});
     side.labels.push_back(
         {horizontal, in.filled(InstallationText::BelowHorizontal, {in.angle(depression)}), ScenePlace::Right});
-    IncludeAll(side);
+    Finish(side, in.units);
 
     SceneView& top = scene.top;
     top.title = in.text(InstallationText::TopViewTitle);
@@ -252,7 +274,7 @@ InstallationScene FloorScene(const SceneInput& in)
     top.labels.push_back({{centre, across / 2},
                           in.filled(InstallationText::TargetLabel, {in.length(across), in.length(in.targetAlong())}),
                           ScenePlace::Above});
-    IncludeAll(top);
+    Finish(top, in.units);
 
     // In words: the side view, the spot, the top view and the cameras across.
     std::vector<std::string> words;
@@ -303,7 +325,7 @@ InstallationScene PlaneScene(const SceneInput& in)
     side.dimensions.push_back({{distance, -half}, {distance, half}, in.length(fieldHeight), 1});
     side.labels.push_back(
         {{distance, reach}, in.filled(InstallationText::SpotLabel, {in.spot(spotTop)}), ScenePlace::Above});
-    IncludeAll(side);
+    Finish(side, in.units);
 
     SceneView& top = scene.top;
     top.title = in.text(InstallationText::PlaneViewTitle);
@@ -332,7 +354,7 @@ InstallationScene PlaneScene(const SceneInput& in)
     top.labels.push_back({{0, -in.targetAlong() / 2},
                           in.filled(InstallationText::TargetLabel, {in.length(across), in.length(in.targetAlong())}),
                           ScenePlace::Below});
-    IncludeAll(top);
+    Finish(top, in.units);
 
     const std::vector<std::string> words{
         in.filled(InstallationText::SideWall, {in.distance(distance), in.length(fieldHeight)}),

@@ -88,9 +88,17 @@ struct SceneLabel
     ScenePlace place = ScenePlace::Above;
 };
 
+// A bar of a round length in the unit system, for reading the drawing's scale.
+struct SceneScaleBar
+{
+    double length = 0; // mm
+    std::string text;
+};
+
 struct SceneView
 {
     std::string title;
+    SceneScaleBar scaleBar;
     std::vector<SceneOutline> outlines; // drawn first
     std::vector<SceneLine> lines;
     std::vector<SceneCamera> cameras;

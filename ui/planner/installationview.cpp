@@ -76,6 +76,7 @@ public:
     }
 
     QPointF operator()(ScenePoint p) const { return {left_ + p.x * scale_, bottom_ - p.y * scale_}; }
+    double scale() const { return scale_; } // pixels per mm
 
 private:
     double scale_ = 1;
@@ -261,6 +262,27 @@ void DrawDimension(const Canvas& canvas, const ViewMapping& map, const SceneDime
     painter.restore();
 }
 
+// The scale bar at the right end of the title line: a bar of its length with its text.
+void DrawScaleBar(const Canvas& canvas, const ViewMapping& map, const SceneScaleBar& bar, const QRectF& line)
+{
+    const double length = bar.length * map.scale();
+    if (!(length > 0) || length > line.width() / 2)
+        return;
+    QPainter& painter = canvas.painter;
+    const QString words = Decoded(bar.text);
+    const double textWidth = QFontMetricsF(canvas.font, painter.device()).horizontalAdvance(words);
+    painter.setPen(canvas.text());
+    painter.drawText(QRectF(line.right() - textWidth, line.top(), textWidth, line.height()),
+                     Qt::AlignRight | Qt::AlignVCenter, words);
+    const double right = line.right() - textWidth - canvas.textHeight * 0.4;
+    const double y = line.center().y();
+    const double tick = canvas.textHeight * 0.25;
+    painter.setPen(QPen(canvas.text(), 1.5 * canvas.line, Qt::SolidLine, Qt::FlatCap));
+    painter.drawLine(QPointF(right - length, y), QPointF(right, y));
+    painter.drawLine(QPointF(right - length, y - tick), QPointF(right - length, y + tick));
+    painter.drawLine(QPointF(right, y - tick), QPointF(right, y + tick));
+}
+
 void DrawView(const Canvas& canvas, const SceneView& view, const QRectF& pane)
 {
     QPainter& painter = canvas.painter;
@@ -281,6 +303,7 @@ void DrawView(const Canvas& canvas, const SceneView& view, const QRectF& pane)
     if (drawing.width() <= 0 || drawing.height() <= 0)
         return;
     const ViewMapping map(view, drawing);
+    DrawScaleBar(canvas, map, view.scaleBar, titleBox);
 
     for (const SceneOutline& outline : view.outlines)
         DrawOutline(canvas, map, outline);

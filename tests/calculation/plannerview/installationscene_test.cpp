@@ -310,3 +310,20 @@ TEST(InstallationScene, EveryKindOfPairDrawsFiniteGeometry)
     EXPECT_NE(scene.description.find("No number of cameras covers the width of 9000.0 mm"), std::string::npos)
         << scene.description;
 }
+
+// The scale bar is a quarter of the view's width or less, rounded down to 1, 2 or 5 of a
+// power of ten of the unit: the floor's side view reaches from about -0.3 m to 6.35 m, so
+// 6.65 / 4 = 1.66 m gives 1 m; in feet 5.45 ft gives 5 ft = 1524 mm.
+TEST(InstallationScene, ScaleBarIsARoundLengthOfTheUnit)
+{
+    const SceneScaleBar metric = Draw(FloorTask()).scene.side.scaleBar;
+    EXPECT_EQ(metric.text, "1 m");
+    EXPECT_DOUBLE_EQ(metric.length, 1000);
+    const SceneScaleBar imperial = Draw(FloorTask(), UnitSystem::Imperial).scene.side.scaleBar;
+    EXPECT_EQ(imperial.text, "5 ft");
+    EXPECT_NEAR(imperial.length, 1524, 1e-6);
+    // The plane face on at 2 m: 2000 mm wide and the target's 400, a quarter is 0.5 m.
+    const SceneScaleBar plane = Draw(Task(2, 0)).scene.top.scaleBar;
+    EXPECT_EQ(plane.text, "0.5 m");
+    EXPECT_DOUBLE_EQ(plane.length, 500);
+}
