@@ -17,6 +17,7 @@
 #include <QPainter>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -174,4 +175,23 @@ TEST_F(InstallationViewTest, TabReachesTheTabsAndThenThePageShown)
     EXPECT_EQ(tabs->currentIndex(), 1);
     QTest::keyClick(tabs->tabBar(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(window->installationView()));
+}
+
+// Another pair chosen in the table is drawn at once, named by its camera and lens.
+TEST_F(InstallationViewTest, FollowsThePairChosenInTheTable)
+{
+    enterTask();
+    QTableView* pairs = window->pairsView();
+    ASSERT_GE(pairs->model()->rowCount(), 2);
+    const QString first = window->installationView()->accessibleName();
+    const QString firstWords = description();
+    pairs->setFocus();
+    pairs->setCurrentIndex(pairs->model()->index(1, 0));
+    const std::optional<PlannerPair> chosen = window->selectedPair();
+    ASSERT_TRUE(chosen);
+    const QString name = window->installationView()->accessibleName();
+    EXPECT_NE(name, first);
+    const QString lens = pairs->model()->index(1, 1).data().toString();
+    EXPECT_TRUE(name.endsWith(lens)) << name.toStdString() << " / " << lens.toStdString();
+    EXPECT_NE(description(), firstWords) << "another lens, another field";
 }
