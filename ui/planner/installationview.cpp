@@ -358,7 +358,7 @@ void InstallationView::paint(QPainter& painter, const QRectF& area, const QPalet
     const QFontMetricsF metrics(font, painter.device());
     // Lines as wide as a font's stroke: thin on the screen, as thin on paper.
     const double line = std::max(1.0, metrics.height() / 14);
-    const Canvas canvas{painter, palette, font, line, metrics.height()};
+    const Canvas canvas{painter, palette, font, line, metrics.height(), {}};
     painter.setFont(font);
     if (!scene_) {
         painter.setPen(palette.color(QPalette::PlaceholderText));
