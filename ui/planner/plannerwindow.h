@@ -8,6 +8,7 @@
 #include "calculation/plannerview/plannerfigures.h"
 #include "calculation/plannerview/plannertable.h"
 #include "calculation/plannerview/plannertask.h"
+#include "calculation/plannerview/plannertexts.h"
 #include "calculation/planning/measuringtask.h"
 #include "calculation/quantity/unitsystem.h"
 #include "ui/planner/planner.h"
@@ -33,6 +34,7 @@ class PlannerChart;
 class PlannerHelpWindow;
 class PlannerDesktop;
 class QGroupBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -123,6 +125,14 @@ public:
     void setUnits(UnitSystem units);
     UnitSystem units() const { return units_; }
     QRadioButton* imperialChoice() const { return imperialChoice_; }
+    QRadioButton* snapshotChoice() const { return samplingChoice_.buttons.back(); }
+    QComboBox* criteriaBox() const { return criteriaChoice_.box; }
+    QLineEdit* customCriteriaField() const { return customCriteriaEdit_; }
+    QComboBox* mountingBox() const { return mountingChoice_.box; }
+    QComboBox* windowBox() const { return windowChoice_.box; }
+    QToolButton* siteToggle() const { return siteToggle_; }
+    // The task the table answers, if any.
+    const std::optional<MeasuringTask>& task() const { return task_; }
     QTableView* pairsView() const { return pairsView_; }
     QTableView* missesView() const { return missesView_; }
     QTableView* figuresView() const { return figuresView_; }
@@ -159,6 +169,22 @@ private:
         QLabel* label = nullptr;
         QLineEdit* edit = nullptr;
     };
+    // A choice of the task, its options in their order: radio buttons, or a list box where
+    // the options are long or many.
+    struct Choice
+    {
+        PlannerText label;
+        std::vector<PlannerText> options;
+        QLabel* labelWidget = nullptr;
+        std::vector<QRadioButton*> buttons;
+        QComboBox* box = nullptr;
+
+        std::vector<QWidget*> widgets() const;
+        void setEnabled(bool enabled);
+
+        int chosen() const;
+        void choose(int index);
+    };
 
     void buildWidgets();
     QWidget* buildTaskPanel(QWidget* parent);
@@ -179,6 +205,12 @@ private:
     // Discard: the task as last saved or opened, or empty.
     void revertToSavedTask();
     void setFieldTexts(const TaskFieldTexts& texts);
+    // Fields and choices a task's other choices leave unread are greyed.
+    void enableFields(const TaskFieldTexts& texts);
+    // The criteria chosen, or none while custom counts do not read.
+    std::optional<RecognitionCriteria> chosenCriteria() const;
+    std::string criteriaText() const;
+    void setCriteriaText(const std::string& text);
     void taskEdited();
     void markFields(const std::vector<TaskFieldProblem>& problems);
     void clearResults();
@@ -240,6 +272,19 @@ private:
     QLabel* unitsLabel_ = nullptr;
     QRadioButton* metricChoice_ = nullptr;
     QRadioButton* imperialChoice_ = nullptr;
+    Choice samplingChoice_{PlannerText::SamplingLabel, {PlannerText::AveragedChoice, PlannerText::SnapshotChoice}};
+    Choice criteriaChoice_{PlannerText::CriteriaLabel,
+                           {PlannerText::DataSheetCriteria, PlannerText::JohnsonCriteria, PlannerText::CustomCriteria}};
+    QLabel* customCriteriaLabel_ = nullptr;
+    QLineEdit* customCriteriaEdit_ = nullptr;
+    QToolButton* siteToggle_ = nullptr;
+    QWidget* sitePanel_ = nullptr;
+    Choice mountingChoice_{
+        PlannerText::MountingLabel,
+        {PlannerText::AlongViewChoice, PlannerText::HeightHorizontalChoice, PlannerText::HeightDepressionChoice}};
+    Choice windowChoice_{
+        PlannerText::WindowLabel,
+        {PlannerText::NoWindowChoice, PlannerText::RoundWindowChoice, PlannerText::RectangularWindowChoice}};
     QPushButton* openButton_ = nullptr;
     QPushButton* saveButton_ = nullptr;
     QLabel* pairsHeading_ = nullptr;

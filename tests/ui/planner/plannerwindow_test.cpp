@@ -41,6 +41,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QTextBrowser>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -382,6 +383,81 @@ TEST_F(PlannerTest, SavedTaskOpensAgainAndABadFileLeavesTheTask)
     EXPECT_FALSE(other.openTask(QString::fromStdString(folder.filePath("missing.json").string())));
     ASSERT_EQ(desktop.messages.size(), 1u);
     EXPECT_NE(desktop.messagesUtf8().front().find("The file cannot be read"), std::string::npos);
+}
+
+// The choices beside the typed fields reach the finder's task, and a saved task keeps them:
+// averaged scans or snapshots, the criteria (custom counts refused while they do not read), a
+// camera above a floor. 1.73 m above it, looking 30° below the horizontal: 1.73 / sin 30° =
+// 3.46 m along the view, 60° from the floor's normal.
+TEST_F(PlannerTest, ChoicesAndTheSiteReachTheTaskAndItsFile)
+{
+    enter("400", "300", "1", "5");
+    window->movingChoice()->click();
+    type(TaskField::Speed, QStringLiteral("0.1"));
+    window->snapshotChoice()->click();
+    type(TaskField::TargetSize, QStringLiteral("0.1"));
+    window->criteriaBox()->setCurrentIndex(1);
+    window->runTask();
+    ASSERT_TRUE(window->task());
+    EXPECT_EQ(window->task()->sampling, SamplingModel::Snapshot);
+    EXPECT_EQ(window->task()->criteria, RecognitionCriteria::Johnson());
+
+    window->criteriaBox()->setCurrentIndex(2);
+    EXPECT_TRUE(window->customCriteriaField()->isEnabled());
+    window->customCriteriaField()->setText(QStringLiteral("7,4"));
+    window->runTask();
+    EXPECT_FALSE(window->task());
+    EXPECT_TRUE(window->statusIsError());
+    EXPECT_EQ(Utf8(window->statusText()), "Custom criteria (pixels: D,R,I): \"7,4\" is not three rising pixel "
+                                          "counts above 0, such as 2,8,13.");
+    window->customCriteriaField()->setText(QStringLiteral("1,4,7"));
+    window->runTask();
+    ASSERT_TRUE(window->task());
+    EXPECT_EQ(window->task()->criteria.set, RecognitionCriteria::Set::Custom);
+    EXPECT_EQ(window->task()->criteria.identification, 7);
+
+    window->siteToggle()->click();
+    window->mountingBox()->setCurrentIndex(2);
+    EXPECT_FALSE(window->field(TaskField::Distance)->isEnabled());
+    EXPECT_FALSE(window->field(TaskField::Horizontal)->isEnabled());
+    type(TaskField::MountingHeight, QStringLiteral("1.73"));
+    type(TaskField::Depression, QStringLiteral("30"));
+    window->runTask();
+    ASSERT_TRUE(window->task());
+    EXPECT_NEAR(window->task()->distance, 3.46, 0.001);
+    EXPECT_NEAR(window->task()->tiltDeg, 60, 1e-9);
+
+    const QString path = QString::fromStdString(folder.filePath("site.lumaro-task").string());
+    ASSERT_TRUE(window->saveTask(path));
+    QFile saved(path);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QByteArray content = saved.readAll();
+    for (const char* entry : {"\"mounting\": \"height-depression\"", "\"sampling\": \"snapshot\"",
+                              "\"criteria\": \"1,4,7\"", "\"depression\": \"30\""})
+        EXPECT_TRUE(content.contains(entry)) << entry << "\n" << content.toStdString();
+    PlannerWindow other(Sample(), Language::English, nullptr);
+    other.show();
+    ASSERT_TRUE(other.openTask(path));
+    EXPECT_EQ(other.mountingBox()->currentIndex(), 2);
+    EXPECT_EQ(other.criteriaBox()->currentIndex(), 2);
+    EXPECT_EQ(other.customCriteriaField()->text(), QStringLiteral("1,4,7"));
+    EXPECT_TRUE(other.snapshotChoice()->isChecked());
+    EXPECT_TRUE(other.siteToggle()->isChecked()) << "a task that uses the site shows it";
+    EXPECT_EQ(Shown(other.pairsView()), Shown(window->pairsView()));
+    EXPECT_FALSE(other.hasUnsavedTask());
+
+    // A task saved before the site came opens as it did: along the view, data-sheet criteria.
+    const std::filesystem::path older = folder.write(
+        "older.json", "{\"format\": \"lumaro-planner-task\", \"version\": 1, \"task\": {\"width\": \"400\", "
+                      "\"height\": \"300\", \"distance\": \"1\", \"detail\": \"5\", \"mfov\": \"3\", \"tilt\": \"0\", "
+                      "\"moving\": false, \"units\": \"metric\"}, \"compared\": []}");
+    ASSERT_TRUE(other.openTask(QString::fromStdString(older.string())));
+    EXPECT_EQ(other.mountingBox()->currentIndex(), 0);
+    EXPECT_EQ(other.criteriaBox()->currentIndex(), 0);
+    EXPECT_FALSE(other.snapshotChoice()->isChecked());
+    ASSERT_TRUE(other.task());
+    EXPECT_EQ(other.task()->distance, 1.0f);
+    EXPECT_FALSE(other.hasUnsavedTask());
 }
 
 TEST_F(PlannerTest, ExportsAOnePagePdf)
@@ -1140,7 +1216,7 @@ TEST_F(PlannerTest, AMovingTargetHasItsOwnColumnBesideTheSpot)
         headers << HeaderOf(window->pairsView(), column);
     EXPECT_EQ(Utf8(headers.join(u"|")), "Camera|Lens|Orientation|Area (mm)|Pixel (mm)|Spot 3 x 3 (mm)|"
                                         "Smallest target, moving (mm)|Pixels on target|D:S 3 x 3|D:S 1 pixel|"
-                                        "Fits at (m)");
+                                        "Fits at (m)|Margin");
     const QAbstractItemModel* pairs = window->pairsView()->model();
     // TA-640 behind LW 24° at 1 m: the 2.40 mm spot, widened along the motion by 66.7 mm.
     EXPECT_EQ(Utf8(pairs->index(0, 5).data().toString()), "2.40 x 2.40");
@@ -1165,7 +1241,7 @@ TEST_F(PlannerTest, CopyAndExportGiveATableToCalculateWith)
     EXPECT_EQ(copied[0], "# Task: Target 400 x 300 mm at 1 m, detail 5 mm, stationary");
     EXPECT_EQ(copied[1], "# Catalogue: /home/a/Kataloge/data.txt");
     EXPECT_EQ(copied[3], "1\tLumaro TA-640\t* LW 24°\tnormal\t512.0\t384.0\t0.800\t0.800\t2.40\t2.40\t500\t375\t"
-                         "417\t1250\t0.782\t2.08");
+                         "417\t1250\t0.782\t2.08\t21\t0");
     EXPECT_EQ(Utf8(window->statusText()), "5 pairs copied to the clipboard.");
 
     const QString csv = QString::fromStdString(folder.filePath("table.csv").string());
