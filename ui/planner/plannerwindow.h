@@ -173,6 +173,12 @@ private:
     // the options are long or many.
     struct Choice
     {
+        Choice(PlannerText label, std::vector<PlannerText> options)
+            : label(label)
+            , options(std::move(options))
+        {
+        }
+
         PlannerText label;
         std::vector<PlannerText> options;
         QLabel* labelWidget = nullptr;
