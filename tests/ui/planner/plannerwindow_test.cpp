@@ -16,6 +16,7 @@
 #include "support/temporaryfolder.h"
 #include "ui/main/mainwindow.h"
 #include "ui/main/uilanguage.h"
+#include "ui/planner/planneranswerworker.h"
 #include "ui/planner/plannerchart.h"
 #include "ui/planner/plannerdecoding.h"
 #include "ui/planner/plannerhelpwindow.h"
@@ -222,6 +223,70 @@ TEST_F(PlannerTest, ATaskGivesTheFindersPairsInItsOrder)
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
                       QPoint(header->sectionViewportPosition(pixelColumn) + 5, header->height() / 2));
     EXPECT_EQ(Shown(window->pairsView()), expected);
+}
+
+// A large catalogue's answer comes from another thread. One computed for a task that has
+// since changed never shows, though it comes after the newer task's answer or beside input
+// that no longer reads; while an answer is awaited the table is empty and, after a moment,
+// says it is computing. Here the sample is answered that way, and the task at 1 m (then the
+// one at 2 m) is held on its thread until the newer task has been answered.
+TEST_F(PlannerTest, AStaleAnswerFromTheWorkerNeverReplacesANewerOne)
+{
+    PlannerAnswerWorker* answers = window->answerWorker();
+    answers->setInBackground(true);
+    std::promise<void> releaseNear;
+    std::promise<void> releaseMiddle;
+    const std::shared_future<void> near = releaseNear.get_future().share();
+    const std::shared_future<void> middle = releaseMiddle.get_future().share();
+    answers->setBeforeAnswer([near, middle](const MeasuringTask& task) {
+        if (task.distance == 1)
+            near.wait();
+        else if (task.distance == 2)
+            middle.wait();
+    });
+    MeasuringTask task;
+    task.targetWidth = 400;
+    task.targetHeight = 300;
+    task.detail = 5;
+
+    enter("400", "300", "1", "5");
+    EXPECT_TRUE(answers->busy());
+    EXPECT_EQ(window->pairsView()->model()->rowCount(), 0);
+    EXPECT_FALSE(window->computingNotice()->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->computingNotice()->isVisible(); }));
+    EXPECT_EQ(Utf8(window->computingNotice()->text()), "Computing\u2026");
+    EXPECT_EQ(Utf8(window->statusText()), "Computing\u2026");
+
+    type(TaskField::Distance, "3");
+    QTest::keyClick(window->field(TaskField::Distance), Qt::Key_Return);
+    task.distance = 3;
+    const std::vector<std::string> far = FinderPairs(task);
+    ASSERT_FALSE(far.empty());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !answers->busy(); }));
+    EXPECT_EQ(Shown(window->pairsView()), far);
+    EXPECT_FALSE(window->computingNotice()->isVisible());
+    EXPECT_TRUE(window->chart()->hasCurves());
+    const std::string found = Utf8(window->statusText());
+
+    releaseNear.set_value();
+    answers->waitForThreads();
+    QTest::qWait(20);
+    EXPECT_EQ(Shown(window->pairsView()), far);
+    EXPECT_EQ(Utf8(window->statusText()), found);
+
+    // Superseded by input that does not read: the error stays, with no rows.
+    type(TaskField::Distance, "2");
+    QTest::keyClick(window->field(TaskField::Distance), Qt::Key_Return);
+    EXPECT_TRUE(answers->busy());
+    type(TaskField::Distance, "x");
+    ASSERT_TRUE(window->statusIsError());
+    const std::string error = Utf8(window->statusText());
+    releaseMiddle.set_value();
+    answers->waitForThreads();
+    QTest::qWait(20);
+    EXPECT_EQ(window->pairsView()->model()->rowCount(), 0);
+    EXPECT_EQ(Utf8(window->statusText()), error);
+    EXPECT_FALSE(answers->busy());
 }
 
 TEST_F(PlannerTest, BadInputShowsNoRowsAndSaysWhy)
