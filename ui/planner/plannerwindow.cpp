@@ -67,8 +67,9 @@
 
 namespace {
 
-// Typing pauses this long before the finder runs; Enter runs it at once.
-constexpr int kDebounceMs = 120;
+// Typing pauses this long before the finder runs, about a key repeat's interval, so that a
+// held key does not start a task per character; Enter runs it at once.
+constexpr int kDebounceMs = 40;
 // The sizes grow linearly with the distance: a few dozen points draw them smoothly.
 constexpr int kCurvePoints = 41;
 // Column widths follow the first rows only: a catalogue of thousands must not be measured whole.
