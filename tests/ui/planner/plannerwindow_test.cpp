@@ -25,6 +25,7 @@
 #include <QAbstractItemModel>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QAreaSeries>
 #include <QChart>
 #include <QComboBox>
 #include <QDate>
@@ -32,6 +33,8 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QLogValueAxis>
@@ -42,6 +45,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QTextBrowser>
+#include <QValueAxis>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -1191,6 +1195,105 @@ TEST_F(PlannerTest, ChartFollowsThePalette)
     EXPECT_LT(window->chart()->chart()->backgroundBrush().color().lightness(), 64);
     EXPECT_GT(window->chart()->pairColour(0).lightness(), light.lightness());
     EXPECT_TRUE(window->chart()->hasCurves());
+}
+
+// A chart of the same shape as the one before takes the new numbers into the series it has,
+// also after an empty chart between them; whatever it shows then is what a chart drawn
+// afresh shows: the series, their points, names and legend entries, the axes, the marks.
+TEST(PlannerChartRedraw, ShowsWhatAFreshChartShows)
+{
+    const auto curve = [](const QString& name, double scale, std::optional<int> slot,
+                          std::optional<std::pair<double, double>> fits) {
+        ChartCurve made;
+        made.name = name;
+        for (double distance : {0.5, 1.0, 2.0})
+            made.points.push_back({distance, 500 * scale * distance, 380 * scale * distance, scale * distance,
+                                   3 * scale * distance, false});
+        made.colourSlot = slot;
+        made.fitRange = fits;
+        return made;
+    };
+    const auto labels = [](const QString& distance) {
+        ChartLabels made{"Distance (m)", "Size (mm)", "Area B",   "Area H",   "Pixel",  "Spot",
+                         distance,       "Detail",    "Target B", "Target H", "Fits: A"};
+        return made;
+    };
+    const auto snapshot = [](PlannerChart& chart) {
+        // The legend lays out its entries when events are handled.
+        QApplication::processEvents();
+        QStringList lines;
+        lines << chart.chart()->title() << chart.markLabels().join(u'|');
+        for (QAbstractAxis* axis : chart.chart()->axes())
+            if (auto* value = qobject_cast<QValueAxis*>(axis))
+                lines << QStringLiteral("axis %1 %2 %3").arg(value->min()).arg(value->max()).arg(value->isVisible());
+            else if (auto* log = qobject_cast<QLogValueAxis*>(axis))
+                lines << QStringLiteral("log %1 %2 %3").arg(log->min()).arg(log->max()).arg(log->isVisible());
+        for (QAbstractSeries* series : chart.chart()->series()) {
+            QString line = QStringLiteral("%1 %2 %3").arg(series->name()).arg(series->type()).arg(series->isVisible());
+            for (QLegendMarker* marker : chart.chart()->legend()->markers(series))
+                line += marker->isVisible() ? QStringLiteral(" listed") : QStringLiteral(" unlisted");
+            if (auto* xy = qobject_cast<QXYSeries*>(series))
+                for (const QPointF& point : xy->points())
+                    line += QStringLiteral(" (%1, %2)").arg(point.x()).arg(point.y());
+            if (auto* area = qobject_cast<QAreaSeries*>(series))
+                for (const QPointF& point : area->upperSeries()->points() + area->lowerSeries()->points())
+                    line += QStringLiteral(" [%1, %2]").arg(point.x()).arg(point.y());
+            lines << line;
+        }
+        return lines.join(u'\n').toStdString();
+    };
+    const ChartMarks marks{1.0, 400, 300, std::nullopt};
+    ChartMarks withDetail = marks;
+    withDetail.detail = 5;
+    const std::vector<ChartCurve> one{curve("A", 1, std::nullopt, std::make_pair(0.6, 1.8))};
+    const std::vector<ChartCurve> oneFurther{curve("A", 1.5, std::nullopt, std::make_pair(0.9, 2.5))};
+    const std::vector<ChartCurve> two{curve("A", 1, 0, std::nullopt), curve("B", 2, 1, std::make_pair(0.5, 1.0))};
+    const std::vector<ChartCurve> twoFurther{curve("A", 1.2, 0, std::nullopt),
+                                             curve("B", 2.2, 1, std::make_pair(0.7, 1.5))};
+    const struct
+    {
+        const char* what;
+        std::vector<ChartCurve> before;
+        ChartMarks beforeMarks;
+        std::vector<ChartCurve> after;
+        ChartMarks afterMarks;
+        bool emptyBetween;
+    } cases[] = {
+        {"one pair, other numbers", one, marks, oneFurther, marks, false},
+        {"one pair, other numbers, an empty chart between", one, marks, oneFurther, marks, true},
+        {"compared pairs, other numbers, an empty chart between", two, marks, twoFurther, marks, true},
+        {"a detail comes", one, marks, oneFurther, withDetail, true},
+        {"pairs compared", one, marks, two, marks, false},
+    };
+    for (const auto& c : cases) {
+        // Shown, so that the legend's entries are shown or hidden.
+        PlannerChart reused;
+        reused.show();
+        reused.showCurves(c.before, c.beforeMarks, labels(QStringLiteral("1.0 m")));
+        if (c.emptyBetween) {
+            reused.clearCurves(QStringLiteral("No pair"));
+            EXPECT_FALSE(reused.hasCurves());
+            PlannerChart empty;
+            empty.show();
+            empty.clearCurves(QStringLiteral("No pair"));
+            EXPECT_EQ(snapshot(reused).substr(0, snapshot(reused).find("\naxis")),
+                      snapshot(empty).substr(0, snapshot(empty).find("\naxis")))
+                << c.what;
+            // Nothing of the curves shows, not even in the legend.
+            for (QAbstractSeries* series : reused.chart()->series())
+                EXPECT_FALSE(series->isVisible()) << c.what;
+            for (QLegendMarker* marker : reused.chart()->legend()->markers())
+                EXPECT_FALSE(marker->isVisible()) << c.what;
+        }
+        reused.showCurves(c.after, c.afterMarks, labels(QStringLiteral("1.2 m")));
+        PlannerChart fresh;
+        fresh.show();
+        fresh.showCurves(c.after, c.afterMarks, labels(QStringLiteral("1.2 m")));
+        EXPECT_TRUE(reused.hasCurves()) << c.what;
+        EXPECT_EQ(snapshot(reused), snapshot(fresh)) << c.what;
+        EXPECT_EQ(reused.sizeRange(), fresh.sizeRange()) << c.what;
+        EXPECT_EQ(reused.distanceRange(), fresh.distanceRange()) << c.what;
+    }
 }
 
 // For a moving target the smallest target the motion widens has its own column, beside the
