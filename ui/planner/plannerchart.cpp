@@ -120,8 +120,8 @@ QColor PlannerChart::pairColour(int slot) const
 
 void PlannerChart::resetChart()
 {
-    // A new chart for every answer: series and axes removed from a chart leave items behind
-    // in its scene, and every answer would slow the next paint.
+    // A new chart for curves of another shape: series and axes removed from a chart leave
+    // items behind in its scene, and every answer would slow the next paint.
     auto* fresh = new QChart;
     fresh->legend()->setAlignment(Qt::AlignRight);
     fresh->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);

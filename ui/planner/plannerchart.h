@@ -58,8 +58,6 @@ struct ChartLabels
     QString targetWidth;
     QString targetHeight;
     QString fitRange;
-
-    bool operator==(const ChartLabels&) const = default;
 };
 
 // Area width and height, pixel and spot of up to four pairs against the distance, on a
