@@ -293,6 +293,52 @@ TEST_F(PlannerTest, AStaleAnswerFromTheWorkerNeverReplacesANewerOne)
     EXPECT_FALSE(answers->busy());
 }
 
+// Answered on the worker's thread, a window shows what one answered at once shows: the same
+// rows, the same pair selected at its new rank, the compared pairs in their colours.
+TEST_F(PlannerTest, AnAnswerFromTheWorkerKeepsTheSelectionAndTheComparison)
+{
+    PlannerWindow atOnce(Sample(), Language::English, nullptr);
+    atOnce.present();
+    window->answerWorker()->setInBackground(true);
+    const auto state = [](PlannerWindow& planner) {
+        std::ostringstream text;
+        text << Utf8(planner.statusText()) << "\n";
+        for (const std::string& row : Shown(planner.pairsView()))
+            text << row << "\n";
+        if (const std::optional<PlannerPair> selected = planner.selectedPair())
+            text << "selected " << selected->camera << "/" << selected->lens << " at row "
+                 << planner.pairsView()->currentIndex().row() << "\n";
+        for (const PlannerPair& pair : planner.comparedPairs())
+            text << "compared " << pair.camera << "/" << pair.lens << " slot " << planner.colourSlotOf(pair) << "\n";
+        text << Utf8(planner.noLongerFitsText()) << " curves " << planner.chart()->hasCurves();
+        return text.str();
+    };
+    const auto answer = [&](PlannerWindow& planner, const char* distance) {
+        planner.field(TaskField::Width)->setText(QStringLiteral("400"));
+        planner.field(TaskField::Height)->setText(QStringLiteral("300"));
+        planner.field(TaskField::Detail)->setText(QStringLiteral("5"));
+        planner.field(TaskField::Distance)->setText(QString::fromLatin1(distance));
+        planner.runTask();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !planner.answerWorker()->busy(); }));
+    };
+    for (PlannerWindow* planner : {window.get(), &atOnce}) {
+        answer(*planner, "1");
+        for (int row : {0, 2}) {
+            planner->pairsView()->setCurrentIndex(planner->pairsView()->model()->index(row, 0));
+            ASSERT_TRUE(planner->compareSelected());
+        }
+        planner->pairsView()->setCurrentIndex(planner->pairsView()->model()->index(1, 0));
+    }
+    EXPECT_EQ(state(*window), state(atOnce));
+    // Farther off, where the selected pair still fits, and where it no longer does.
+    for (const char* distance : {"1.3", "3"}) {
+        answer(*window, distance);
+        answer(atOnce, distance);
+        EXPECT_EQ(state(*window), state(atOnce)) << distance;
+    }
+    EXPECT_EQ(window->comparedPairs().size(), 2u);
+}
+
 TEST_F(PlannerTest, BadInputShowsNoRowsAndSaysWhy)
 {
     enter("400", "300", "1", "5");
