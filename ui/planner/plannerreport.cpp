@@ -3,6 +3,8 @@
 
 #include "ui/planner/plannerreport.h"
 
+#include "ui/planner/installationview.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QGraphicsView>
@@ -127,9 +129,31 @@ int DrawParagraph(QPainter& painter, int top, int width, const QString& text, co
     return bounds.height();
 }
 
+// The chart, and beside it the installation drawing on paper's colours: the band keeps the
+// page to one. Returns the height used.
+int DrawChartBand(QPainter& painter, const QRectF& band, QGraphicsView* chart, const InstallationView* installation)
+{
+    const bool drawing = installation && installation->hasScene();
+    const double chartWidth = drawing && chart ? band.width() * 0.56 : band.width();
+    if (chart)
+        chart->render(&painter, QRectF(band.left(), band.top(), chartWidth, band.height()), chart->viewport()->rect(),
+                      Qt::KeepAspectRatio);
+    if (drawing) {
+        QPalette paper;
+        paper.setColor(QPalette::Base, Qt::white);
+        paper.setColor(QPalette::Text, Qt::black);
+        paper.setColor(QPalette::PlaceholderText, Qt::gray);
+        const double left = chart ? chartWidth + band.width() * 0.02 : 0;
+        installation->paint(painter, QRectF(band.left() + left, band.top(), band.width() - left, band.height()), paper,
+                            ReportFont(6.5));
+    }
+    return static_cast<int>(band.height());
+}
+
 } // namespace
 
-FileWriteResult WritePlannerReport(const QString& path, const PlannerReportContent& content, QGraphicsView* chart)
+FileWriteResult WritePlannerReport(const QString& path, const PlannerReportContent& content, QGraphicsView* chart,
+                                   const InstallationView* installation)
 {
     // QPdfWriter says nothing when a write fails, so it writes into memory, where none fails.
     QBuffer pdf;
@@ -157,10 +181,9 @@ FileWriteResult WritePlannerReport(const QString& path, const PlannerReportConte
         y += DrawParagraph(painter, y + gap / 4, width, content.moreRows, ReportFont(7.5)) + gap / 4;
     y += gap;
 
-    if (chart) {
+    if (chart || (installation && installation->hasScene())) {
         const int chartHeight = width * 9 / 20;
-        chart->render(&painter, QRectF(0, y, width, chartHeight), chart->viewport()->rect(), Qt::KeepAspectRatio);
-        y += chartHeight + gap;
+        y += DrawChartBand(painter, QRectF(0, y, width, chartHeight), chart, installation) + gap;
     }
 
     if (!content.selected.isEmpty())

@@ -10,6 +10,7 @@
 
 #include <vector>
 
+class InstallationView;
 class QGraphicsView;
 
 // The texts of the one-page planning report, each from the core, in the window's language.
@@ -35,8 +36,9 @@ struct PlannerReportContent
 inline constexpr int kReportTableRows = 12;
 
 // Writes the report as a one-page A4 PDF: its title, the date, the catalogue and the task,
-// the ranked table, the chart as the view draws it (vector graphics) and the shown pairs'
-// figures and notes, led by what no longer fits. The PDF is made in
-// memory and written whole or not at all, through the atomic writer: on a failure the old
-// file stays as it was.
-FileWriteResult WritePlannerReport(const QString& path, const PlannerReportContent& content, QGraphicsView* chart);
+// the ranked table, the chart as the view draws it (vector graphics) with the installation
+// drawing beside it, and the shown pairs' figures and notes, led by what no longer fits.
+// The PDF is made in memory and written whole or not at all, through the atomic writer: on
+// a failure the old file stays as it was.
+FileWriteResult WritePlannerReport(const QString& path, const PlannerReportContent& content, QGraphicsView* chart,
+                                   const InstallationView* installation = nullptr);

@@ -5,6 +5,8 @@
 
 #include "calculation/fov/lenslist.h"
 #include "calculation/fov/resultlabels.h"
+#include "calculation/plannerview/installationscene.h"
+#include "calculation/plannerview/installationtexts.h"
 #include "calculation/plannerview/mainwindowhandover.h"
 #include "calculation/plannerview/plannercurve.h"
 #include "calculation/plannerview/plannerfigures.h"
@@ -20,6 +22,7 @@
 #include "platform/runtime/codepage.h"
 #include "ui/planner/figuretablemodel.h"
 #include "ui/planner/flowlayout.h"
+#include "ui/planner/installationview.h"
 #include "ui/planner/missesmodel.h"
 #include "ui/planner/planneranswerworker.h"
 #include "ui/planner/plannerchart.h"
@@ -55,6 +58,7 @@
 #include <QSortFilterProxyModel>
 #include <QSplitter>
 #include <QStyle>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
 #include <QToolButton>
@@ -427,8 +431,12 @@ QWidget* PlannerWindow::buildPairsPanel(QWidget* parent)
 
 QWidget* PlannerWindow::buildChartPanel(QWidget* parent)
 {
-    // The chart of the selected or compared pairs, the readout beneath it.
-    auto* panel = new QWidget(parent);
+    // The chart of the selected or compared pairs, the readout beneath it; beside it on a
+    // tab of its own, the installation drawing, which needs the panel's whole width.
+    chartTabs_ = new QTabWidget(parent);
+    chartTabs_->setObjectName(QStringLiteral("chartTabs"));
+    chartTabs_->setDocumentMode(true);
+    auto* panel = new QWidget(chartTabs_);
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);
     chart_ = new PlannerChart(panel);
@@ -439,7 +447,10 @@ QWidget* PlannerWindow::buildChartPanel(QWidget* parent)
     hoverLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     hoverLabel_->setWordWrap(true);
     layout->addWidget(hoverLabel_);
-    return panel;
+    chartTabs_->addTab(panel, QString());
+    installation_ = new InstallationView(chartTabs_);
+    chartTabs_->addTab(installation_, QString());
+    return chartTabs_;
 }
 
 void PlannerWindow::setTabChain()
@@ -456,7 +467,7 @@ void PlannerWindow::setTabChain()
     }
     for (QWidget* widget : std::initializer_list<QWidget*>{
              openButton_, saveButton_, pairsView_, compareButton_, removeButton_, clearButton_, useButton_, copyButton_,
-             exportButton_, missesToggle_, missesView_, chart_, figuresView_})
+             exportButton_, missesToggle_, missesView_, chartTabs_, chart_, installation_, figuresView_})
         chain.push_back(widget);
     for (std::size_t i = 1; i < chain.size(); ++i)
         setTabOrder(chain[i - 1], chain[i]);
@@ -578,6 +589,7 @@ void PlannerWindow::retitle()
     for (const auto& [button, key] : keys)
         button->setToolTip(ShortcutText(key));
     chart_->setToolTip(PlannerString(PlannerText::ChartKeys, language_));
+    retitleInstallation();
     noLongerFitsLabel_->setAccessibleName(PlannerString(PlannerText::NoLongerFitsName, language_));
     pairsHeading_->setText(PlannerString(PlannerText::PairsHeading, language_));
     computingNotice_->setText(PlannerString(PlannerText::PairsComputing, language_));
@@ -1067,6 +1079,7 @@ void PlannerWindow::refreshShownPairs()
 
 void PlannerWindow::showFigures(const std::vector<PlannerPairPlan>& plans)
 {
+    showInstallation(plans);
     std::vector<std::optional<QColor>> colours;
     if (!compared_.empty())
         for (const PlannerPair& pair : shown_)
@@ -1090,6 +1103,30 @@ void PlannerWindow::showFigures(const std::vector<PlannerPairPlan>& plans)
     for (const std::string& note : notes)
         notesText += QStringLiteral("\u2022 ") + Decoded(note) + QLatin1Char('\n');
     notesLabel_->setText(plans.empty() ? QString() : notesText.trimmed());
+}
+
+void PlannerWindow::showInstallation(const std::vector<PlannerPairPlan>& plans)
+{
+    const QString name = Decoded(InstallationTextOf(InstallationText::DrawingName, language_));
+    if (plans.empty() || !task_) {
+        installation_->clearScene(Decoded(InstallationTextOf(InstallationText::NoPair, language_)), name);
+        return;
+    }
+    // The selected pair where it is shown, else the first shown.
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < shown_.size() && i < plans.size(); ++i)
+        if (selected_ && shown_[i] == *selected_)
+            at = i;
+    const PlannerPairPlan& pair = plans[at];
+    installation_->showScene(BuildInstallationScene(pair.plan, *task_, units_, language_),
+                             name + QStringLiteral(": ") + Decoded(PlannerPairName(pair.cameraText, pair.lensText)));
+}
+
+void PlannerWindow::retitleInstallation()
+{
+    chartTabs_->setAccessibleName(Decoded(InstallationTextOf(InstallationText::ChartTabs, language_)));
+    chartTabs_->setTabText(0, Decoded(InstallationTextOf(InstallationText::ChartTab, language_)));
+    chartTabs_->setTabText(1, Decoded(InstallationTextOf(InstallationText::InstallationTab, language_)));
 }
 
 void PlannerWindow::showHover(double shownDistance)
@@ -1330,7 +1367,8 @@ bool PlannerWindow::exportPdf(const QString& path)
         return false;
     const PlannerReportContent content = reportContent();
     const std::string shownPath = Encoded(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
-    const FileWriteResult written = WritePlannerReport(path, content, chart_->hasCurves() ? chart_ : nullptr);
+    const FileWriteResult written =
+        WritePlannerReport(path, content, chart_->hasCurves() ? chart_ : nullptr, installation_);
     if (!written) {
         Desktop::services().messageBox(
             this, Formatted(PlannerText::FileSaveMessage, language_, {shownPath, FileWriteReason(written, language_)}));

@@ -27,6 +27,7 @@
 
 class Catalogue;
 class FigureTableModel;
+class InstallationView;
 class MissesModel;
 class PlannerAnswerWorker;
 class PlannerChart;
@@ -40,6 +41,7 @@ class QRadioButton;
 class QScrollArea;
 class QSortFilterProxyModel;
 class QSplitter;
+class QTabWidget;
 class QTableView;
 class QTimer;
 class QToolButton;
@@ -128,6 +130,8 @@ public:
     QTableView* missesView() const { return missesView_; }
     QTableView* figuresView() const { return figuresView_; }
     PlannerChart* chart() const { return chart_; }
+    InstallationView* installationView() const { return installation_; }
+    QTabWidget* chartTabs() const { return chartTabs_; }
     PlannerAnswerWorker* answerWorker() const { return answers_; }
     // "Computing…" over the empty table, while a large catalogue's answer is awaited.
     QLabel* computingNotice() const { return computingNotice_; }
@@ -192,6 +196,8 @@ private:
     void selectionChanged();
     void refreshShownPairs();
     void showFigures(const std::vector<PlannerPairPlan>& plans);
+    void showInstallation(const std::vector<PlannerPairPlan>& plans);
+    void retitleInstallation();
     void fitFigureColumns();
     void fitPairColumns();
     void followWidth();
@@ -259,6 +265,8 @@ private:
     QTableView* missesView_ = nullptr;
     MissesModel* missesModel_ = nullptr;
     PlannerChart* chart_ = nullptr;
+    QTabWidget* chartTabs_ = nullptr;
+    InstallationView* installation_ = nullptr;
     QLabel* hoverLabel_ = nullptr;
     QLabel* figuresHeading_ = nullptr;
     QLabel* noLongerFitsLabel_ = nullptr;
