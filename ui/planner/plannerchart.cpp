@@ -296,6 +296,10 @@ void PlannerChart::draw()
     if (rebuild)
         resetChart();
     QChart* chart = this->chart();
+    // An axis shown again measures its labels anew, as the axis of a chart built anew does;
+    // one that stays shown keeps the width of its old labels.
+    distanceAxis_->setVisible(false);
+    sizeAxis_->setVisible(false);
     if (!rebuild && !hasCurves_) {
         // Shown again after an empty chart: a series shown brings back its legend entry.
         for (QAbstractSeries* series : chart->series())

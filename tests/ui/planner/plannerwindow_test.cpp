@@ -1337,6 +1337,8 @@ TEST(PlannerChartRedraw, ShowsWhatAFreshChartShows)
         fresh.showCurves(c.after, c.afterMarks, labels(QStringLiteral("1.2 m")));
         EXPECT_TRUE(reused.hasCurves()) << c.what;
         EXPECT_EQ(snapshot(reused), snapshot(fresh)) << c.what;
+        // And it looks the same, to the pixel.
+        EXPECT_TRUE(reused.grab().toImage() == fresh.grab().toImage()) << c.what;
         EXPECT_EQ(reused.sizeRange(), fresh.sizeRange()) << c.what;
         EXPECT_EQ(reused.distanceRange(), fresh.distanceRange()) << c.what;
     }
