@@ -8,8 +8,9 @@
 
 namespace {
 
-// The finder judges about a pair a microsecond: up to this many candidate pairs the answer
-// takes a few milliseconds and comes at once; more go off the GUI thread.
+// The finder takes about half a microsecond for each camera with each lens of the catalogue
+// (45 ms for 5000 cameras with 20 lenses): up to this many the answer takes under 10 ms and
+// comes at once; more go off the GUI thread.
 constexpr long long kPairsAnsweredAtOnce = 20000;
 // A wait shorter than this goes unnoticed; a longer one is said.
 constexpr int kComputingNoticeMs = 100;
