@@ -6,9 +6,10 @@
 # LUMARO_BENCHMARKS=ON, instead of building build/.)
 # Start-up and peak memory against a bare Qt dialog, Calculate to results painted,
 # catalogue loading at 50, 500 and 5000 cameras, and the lens finder's text answer on 5000
-# cameras with 20 lenses, and the planner's answer to a change of the task on the sample and on
-# that large catalogue. The window benchmarks run on an Xvfb of their own. Benchmarks are
-# never part of the tests.
+# cameras with 20 lenses, and the planner's answer to a change of the task on the sample, on
+# that large catalogue and on one of 50,000 cameras (medians, worst runs and the GUI thread's
+# longest step, against the goals). The window benchmarks run on an Xvfb of their own.
+# Benchmarks are never part of the tests.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-30}

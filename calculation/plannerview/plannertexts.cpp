@@ -91,6 +91,7 @@ constexpr PlannerTextEntry kTexts[] = {
     {PlannerText::MissCameraHeader, {"Kamera", "Camera"}},
     {PlannerText::MissReasonHeader, {"Warum kein Objektiv passt", "Why no lens fits"}},
     {PlannerText::PairsHeading, {"&Passende Paare", "&Fitting pairs"}},
+    {PlannerText::PairsComputing, {"Wird berechnet …", "Computing…"}},
     {PlannerText::MissesHeading, {"Kameras &ohne passendes Objektiv (%d)", "Cameras &without a fitting lens (%d)"}},
 
     {PlannerText::ExportRankHeader, {"Rang", "Rank"}},

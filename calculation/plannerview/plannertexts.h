@@ -87,6 +87,8 @@ enum class PlannerText {
     MissCameraHeader,
     MissReasonHeader,
     PairsHeading,
+    // Over the empty table while a large catalogue's answer is computed.
+    PairsComputing,
     MissesHeading,
     // The exported table's headers, one numeric column per quantity; "%s" takes the unit.
     ExportRankHeader,

@@ -24,6 +24,7 @@
 #include "ui/planner/flowlayout.h"
 #include "ui/planner/installationview.h"
 #include "ui/planner/missesmodel.h"
+#include "ui/planner/planneranswerworker.h"
 #include "ui/planner/plannerchart.h"
 #include "ui/planner/plannerdecoding.h"
 #include "ui/planner/plannerdesktop.h"
@@ -72,8 +73,9 @@
 
 namespace {
 
-// Typing pauses this long before the finder runs; Enter runs it at once.
-constexpr int kDebounceMs = 120;
+// Typing pauses this long before the finder runs, about a key repeat's interval, so that a
+// held key does not start a task per character; Enter runs it at once.
+constexpr int kDebounceMs = 40;
 // The sizes grow linearly with the distance: a few dozen points draw them smoothly.
 constexpr int kCurvePoints = 41;
 // Column widths follow the first rows only: a catalogue of thousands must not be measured whole.
@@ -250,6 +252,7 @@ void PlannerWindow::buildWidgets()
     debounce_ = new QTimer(this);
     debounce_->setSingleShot(true);
     debounce_->setInterval(kDebounceMs);
+    answers_ = new PlannerAnswerWorker(catalogue_, this);
 }
 
 int PlannerWindow::Choice::chosen() const
@@ -488,6 +491,10 @@ QWidget* PlannerWindow::buildPairsPanel(QWidget* parent)
     pairsView_ = MakeTable(panel);
     pairsView_->setObjectName(QStringLiteral("pairs"));
     pairsView_->setModel(sortedPairs_);
+    computingNotice_ = new QLabel(pairsView_->viewport());
+    computingNotice_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    computingNotice_->hide();
+    (new QVBoxLayout(pairsView_->viewport()))->addWidget(computingNotice_, 0, Qt::AlignCenter);
     pairsView_->setSortingEnabled(true);
     // The finder's order until a header is clicked; a third click brings it back.
     pairsView_->horizontalHeader()->setSortIndicatorClearable(true);
@@ -617,6 +624,11 @@ void PlannerWindow::connectWidgets()
     connect(imperialChoice_, &QRadioButton::toggled, this,
             [this](bool imperial) { setUnits(imperial ? UnitSystem::Imperial : UnitSystem::Metric); });
     connect(debounce_, &QTimer::timeout, this, [this] { runTask(); });
+    connect(answers_, &PlannerAnswerWorker::answered, this, &PlannerWindow::showAnswer);
+    connect(answers_, &PlannerAnswerWorker::stillComputing, this, [this] {
+        computingNotice_->show();
+        setStatus([](Language l) { return PlannerTextOf(PlannerText::PairsComputing, l); }, false);
+    });
     connect(pairsView_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this] { selectionChanged(); });
     connect(pairsView_->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this, [this] {
@@ -735,6 +747,7 @@ void PlannerWindow::retitle()
     retitleInstallation();
     noLongerFitsLabel_->setAccessibleName(PlannerString(PlannerText::NoLongerFitsName, language_));
     pairsHeading_->setText(PlannerString(PlannerText::PairsHeading, language_));
+    computingNotice_->setText(PlannerString(PlannerText::PairsComputing, language_));
     const int misses = result_ ? static_cast<int>(result_->misses.size()) : 0;
     missesToggle_->setText(Decoded(Formatted(PlannerText::MissesHeading, language_, {std::to_string(misses)})));
     statusLabel_->setText(status_ ? Decoded(status_(language_)) : QString());
@@ -1019,6 +1032,7 @@ void PlannerWindow::taskEdited()
     markFields({});
     if (result_)
         clearResults();
+    dropAwaitedAnswer();
     setStatus(nullptr, false);
     debounce_->start();
 }
@@ -1055,9 +1069,16 @@ void PlannerWindow::clearResults()
     updateActions();
 }
 
+void PlannerWindow::dropAwaitedAnswer()
+{
+    answers_->cancel();
+    computingNotice_->hide();
+}
+
 void PlannerWindow::runTask()
 {
     debounce_->stop();
+    dropAwaitedAnswer();
     const TaskFieldTexts texts = fieldTexts();
     enableFields(texts);
     const TaskReading reading = readTask();
@@ -1088,10 +1109,23 @@ void PlannerWindow::runTask()
         return;
     }
 
-    task_ = reading.task;
-    result_ = std::make_shared<const LensFinderResult>(FindLenses(catalogue_, *task_, CodePage::multibyte()));
-    pairsModel_->setResult(result_, PlannerRows(catalogue_, *result_, *task_), task_->mfov,
-                           MovingResultApplies(task_->moving, task_->speed), CamerasAcrossCounted(*task_));
+    if (answers_->inBackground()) {
+        // Nothing old stands beside the new task while it is computed.
+        clearResults();
+        setStatus(nullptr, false);
+        answers_->start(*reading.task);
+        return;
+    }
+    showAnswer(answers_->answerNow(*reading.task));
+}
+
+void PlannerWindow::showAnswer(const PlannerAnswer& answer)
+{
+    computingNotice_->hide();
+    task_ = answer.task;
+    result_ = answer.result;
+    pairsModel_->setResult(result_, answer.rows, task_->mfov, MovingResultApplies(task_->moving, task_->speed),
+                           CamerasAcrossCounted(*task_));
     missesModel_->setResult(result_);
     const int matches = static_cast<int>(result_->matches.size());
     const int misses = static_cast<int>(result_->misses.size());

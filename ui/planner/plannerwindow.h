@@ -30,6 +30,7 @@ class Catalogue;
 class FigureTableModel;
 class InstallationView;
 class MissesModel;
+class PlannerAnswerWorker;
 class PlannerChart;
 class PlannerHelpWindow;
 class PlannerDesktop;
@@ -47,6 +48,7 @@ class QTableView;
 class QTimer;
 class QToolButton;
 class RankedPairsModel;
+struct PlannerAnswer;
 
 // A camera and a lens-list entry of the catalogue.
 struct PlannerPair
@@ -90,7 +92,8 @@ public:
     void restoreSettings();
     PlannerDesktop* desktop() const { return desktop_; }
 
-    // The task as the fields hold it, answered at once.
+    // The task as the fields hold it, answered now; a large catalogue's answer comes from
+    // another thread, and until it does the table is empty.
     void runTask();
     // Adds the selected pair to the comparison; false when there is none or four are compared.
     bool compareSelected();
@@ -139,6 +142,9 @@ public:
     PlannerChart* chart() const { return chart_; }
     InstallationView* installationView() const { return installation_; }
     QTabWidget* chartTabs() const { return chartTabs_; }
+    PlannerAnswerWorker* answerWorker() const { return answers_; }
+    // "Computing…" over the empty table, while a large catalogue's answer is awaited.
+    QLabel* computingNotice() const { return computingNotice_; }
     PlannerHelpWindow* helpWindow() const { return help_; }
     QString statusText() const;
     QString readoutText() const;
@@ -220,6 +226,9 @@ private:
     void taskEdited();
     void markFields(const std::vector<TaskFieldProblem>& problems);
     void clearResults();
+    void showAnswer(const PlannerAnswer& answer);
+    // What is awaited is stale: the task changed.
+    void dropAwaitedAnswer();
     void selectPair(std::optional<PlannerPair> pair);
     void scrollToSelected();
     void selectionChanged();
@@ -317,6 +326,8 @@ private:
     QLabel* notesLabel_ = nullptr;
     QLabel* statusLabel_ = nullptr;
     QTimer* debounce_ = nullptr;
+    PlannerAnswerWorker* answers_ = nullptr;
+    QLabel* computingNotice_ = nullptr;
     PlannerHelpWindow* help_ = nullptr;
     PlannerDesktop* desktop_ = nullptr;
 };

@@ -16,6 +16,7 @@
 #include "support/temporaryfolder.h"
 #include "ui/main/mainwindow.h"
 #include "ui/main/uilanguage.h"
+#include "ui/planner/planneranswerworker.h"
 #include "ui/planner/plannerchart.h"
 #include "ui/planner/plannerdecoding.h"
 #include "ui/planner/plannerhelpwindow.h"
@@ -24,6 +25,7 @@
 #include <QAbstractItemModel>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QAreaSeries>
 #include <QChart>
 #include <QComboBox>
 #include <QDate>
@@ -31,6 +33,8 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QLogValueAxis>
@@ -42,6 +46,7 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QToolButton>
+#include <QValueAxis>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -223,6 +228,116 @@ TEST_F(PlannerTest, ATaskGivesTheFindersPairsInItsOrder)
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
                       QPoint(header->sectionViewportPosition(pixelColumn) + 5, header->height() / 2));
     EXPECT_EQ(Shown(window->pairsView()), expected);
+}
+
+// A large catalogue's answer comes from another thread. One computed for a task that has
+// since changed never shows, though it comes after the newer task's answer or beside input
+// that no longer reads; while an answer is awaited the table is empty and, after a moment,
+// says it is computing. Here the sample is answered that way, and the task at 1 m (then the
+// one at 2 m) is held on its thread until the newer task has been answered.
+TEST_F(PlannerTest, AStaleAnswerFromTheWorkerNeverReplacesANewerOne)
+{
+    PlannerAnswerWorker* answers = window->answerWorker();
+    answers->setInBackground(true);
+    std::promise<void> releaseNear;
+    std::promise<void> releaseMiddle;
+    const std::shared_future<void> near = releaseNear.get_future().share();
+    const std::shared_future<void> middle = releaseMiddle.get_future().share();
+    answers->setBeforeAnswer([near, middle](const MeasuringTask& task) {
+        if (task.distance == 1)
+            near.wait();
+        else if (task.distance == 2)
+            middle.wait();
+    });
+    MeasuringTask task;
+    task.targetWidth = 400;
+    task.targetHeight = 300;
+    task.detail = 5;
+
+    enter("400", "300", "1", "5");
+    EXPECT_TRUE(answers->busy());
+    EXPECT_EQ(window->pairsView()->model()->rowCount(), 0);
+    EXPECT_FALSE(window->computingNotice()->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->computingNotice()->isVisible(); }));
+    EXPECT_EQ(Utf8(window->computingNotice()->text()), "Computing\u2026");
+    EXPECT_EQ(Utf8(window->statusText()), "Computing\u2026");
+
+    type(TaskField::Distance, "3");
+    QTest::keyClick(window->field(TaskField::Distance), Qt::Key_Return);
+    task.distance = 3;
+    const std::vector<std::string> far = FinderPairs(task);
+    ASSERT_FALSE(far.empty());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !answers->busy(); }));
+    EXPECT_EQ(Shown(window->pairsView()), far);
+    EXPECT_FALSE(window->computingNotice()->isVisible());
+    EXPECT_TRUE(window->chart()->hasCurves());
+    const std::string found = Utf8(window->statusText());
+
+    releaseNear.set_value();
+    answers->waitForThreads();
+    QTest::qWait(20);
+    EXPECT_EQ(Shown(window->pairsView()), far);
+    EXPECT_EQ(Utf8(window->statusText()), found);
+
+    // Superseded by input that does not read: the error stays, with no rows.
+    type(TaskField::Distance, "2");
+    QTest::keyClick(window->field(TaskField::Distance), Qt::Key_Return);
+    EXPECT_TRUE(answers->busy());
+    type(TaskField::Distance, "x");
+    ASSERT_TRUE(window->statusIsError());
+    const std::string error = Utf8(window->statusText());
+    releaseMiddle.set_value();
+    answers->waitForThreads();
+    QTest::qWait(20);
+    EXPECT_EQ(window->pairsView()->model()->rowCount(), 0);
+    EXPECT_EQ(Utf8(window->statusText()), error);
+    EXPECT_FALSE(answers->busy());
+}
+
+// Answered on the worker's thread, a window shows what one answered at once shows: the same
+// rows, the same pair selected at its new rank, the compared pairs in their colours.
+TEST_F(PlannerTest, AnAnswerFromTheWorkerKeepsTheSelectionAndTheComparison)
+{
+    PlannerWindow atOnce(Sample(), Language::English, nullptr);
+    atOnce.present();
+    window->answerWorker()->setInBackground(true);
+    const auto state = [](PlannerWindow& planner) {
+        std::ostringstream text;
+        text << Utf8(planner.statusText()) << "\n";
+        for (const std::string& row : Shown(planner.pairsView()))
+            text << row << "\n";
+        if (const std::optional<PlannerPair> selected = planner.selectedPair())
+            text << "selected " << selected->camera << "/" << selected->lens << " at row "
+                 << planner.pairsView()->currentIndex().row() << "\n";
+        for (const PlannerPair& pair : planner.comparedPairs())
+            text << "compared " << pair.camera << "/" << pair.lens << " slot " << planner.colourSlotOf(pair) << "\n";
+        text << Utf8(planner.noLongerFitsText()) << " curves " << planner.chart()->hasCurves();
+        return text.str();
+    };
+    const auto answer = [&](PlannerWindow& planner, const char* distance) {
+        planner.field(TaskField::Width)->setText(QStringLiteral("400"));
+        planner.field(TaskField::Height)->setText(QStringLiteral("300"));
+        planner.field(TaskField::Detail)->setText(QStringLiteral("5"));
+        planner.field(TaskField::Distance)->setText(QString::fromLatin1(distance));
+        planner.runTask();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !planner.answerWorker()->busy(); }));
+    };
+    for (PlannerWindow* planner : {window.get(), &atOnce}) {
+        answer(*planner, "1");
+        for (int row : {0, 2}) {
+            planner->pairsView()->setCurrentIndex(planner->pairsView()->model()->index(row, 0));
+            ASSERT_TRUE(planner->compareSelected());
+        }
+        planner->pairsView()->setCurrentIndex(planner->pairsView()->model()->index(1, 0));
+    }
+    EXPECT_EQ(state(*window), state(atOnce));
+    // Farther off, where the selected pair still fits, and where it no longer does.
+    for (const char* distance : {"1.3", "3"}) {
+        answer(*window, distance);
+        answer(atOnce, distance);
+        EXPECT_EQ(state(*window), state(atOnce)) << distance;
+    }
+    EXPECT_EQ(window->comparedPairs().size(), 2u);
 }
 
 TEST_F(PlannerTest, BadInputShowsNoRowsAndSaysWhy)
@@ -1202,6 +1317,107 @@ TEST_F(PlannerTest, ChartFollowsThePalette)
     EXPECT_LT(window->chart()->chart()->backgroundBrush().color().lightness(), 64);
     EXPECT_GT(window->chart()->pairColour(0).lightness(), light.lightness());
     EXPECT_TRUE(window->chart()->hasCurves());
+}
+
+// A chart of the same shape as the one before takes the new numbers into the series it has,
+// also after an empty chart between them; whatever it shows then is what a chart drawn
+// afresh shows: the series, their points, names and legend entries, the axes, the marks.
+TEST(PlannerChartRedraw, ShowsWhatAFreshChartShows)
+{
+    const auto curve = [](const QString& name, double scale, std::optional<int> slot,
+                          std::optional<std::pair<double, double>> fits) {
+        ChartCurve made;
+        made.name = name;
+        for (double distance : {0.5, 1.0, 2.0})
+            made.points.push_back({distance, 500 * scale * distance, 380 * scale * distance, scale * distance,
+                                   3 * scale * distance, false});
+        made.colourSlot = slot;
+        made.fitRange = fits;
+        return made;
+    };
+    const auto labels = [](const QString& distance) {
+        ChartLabels made{"Distance (m)", "Size (mm)", "Area B",   "Area H",   "Pixel",  "Spot",
+                         distance,       "Detail",    "Target B", "Target H", "Fits: A"};
+        return made;
+    };
+    const auto snapshot = [](PlannerChart& chart) {
+        // The legend lays out its entries when events are handled.
+        QApplication::processEvents();
+        QStringList lines;
+        lines << chart.chart()->title() << chart.markLabels().join(u'|');
+        for (QAbstractAxis* axis : chart.chart()->axes())
+            if (auto* value = qobject_cast<QValueAxis*>(axis))
+                lines << QStringLiteral("axis %1 %2 %3").arg(value->min()).arg(value->max()).arg(value->isVisible());
+            else if (auto* log = qobject_cast<QLogValueAxis*>(axis))
+                lines << QStringLiteral("log %1 %2 %3").arg(log->min()).arg(log->max()).arg(log->isVisible());
+        for (QAbstractSeries* series : chart.chart()->series()) {
+            QString line = QStringLiteral("%1 %2 %3").arg(series->name()).arg(series->type()).arg(series->isVisible());
+            for (QLegendMarker* marker : chart.chart()->legend()->markers(series))
+                line += marker->isVisible() ? QStringLiteral(" listed") : QStringLiteral(" unlisted");
+            if (auto* xy = qobject_cast<QXYSeries*>(series))
+                for (const QPointF& point : xy->points())
+                    line += QStringLiteral(" (%1, %2)").arg(point.x()).arg(point.y());
+            if (auto* area = qobject_cast<QAreaSeries*>(series))
+                for (const QPointF& point : area->upperSeries()->points() + area->lowerSeries()->points())
+                    line += QStringLiteral(" [%1, %2]").arg(point.x()).arg(point.y());
+            lines << line;
+        }
+        return lines.join(u'\n').toStdString();
+    };
+    const ChartMarks marks{1.0, 400, 300, std::nullopt};
+    ChartMarks withDetail = marks;
+    withDetail.detail = 5;
+    const std::vector<ChartCurve> one{curve("A", 1, std::nullopt, std::make_pair(0.6, 1.8))};
+    const std::vector<ChartCurve> oneFurther{curve("A", 1.5, std::nullopt, std::make_pair(0.9, 2.5))};
+    const std::vector<ChartCurve> two{curve("A", 1, 0, std::nullopt), curve("B", 2, 1, std::make_pair(0.5, 1.0))};
+    const std::vector<ChartCurve> twoFurther{curve("A", 1.2, 0, std::nullopt),
+                                             curve("B", 2.2, 1, std::make_pair(0.7, 1.5))};
+    const struct
+    {
+        const char* what;
+        std::vector<ChartCurve> before;
+        ChartMarks beforeMarks;
+        std::vector<ChartCurve> after;
+        ChartMarks afterMarks;
+        bool emptyBetween;
+    } cases[] = {
+        {"one pair, other numbers", one, marks, oneFurther, marks, false},
+        {"one pair, other numbers, an empty chart between", one, marks, oneFurther, marks, true},
+        {"compared pairs, other numbers, an empty chart between", two, marks, twoFurther, marks, true},
+        {"a detail comes", one, marks, oneFurther, withDetail, true},
+        {"pairs compared", one, marks, two, marks, false},
+    };
+    for (const auto& c : cases) {
+        // Shown, so that the legend's entries are shown or hidden.
+        PlannerChart reused;
+        reused.show();
+        reused.showCurves(c.before, c.beforeMarks, labels(QStringLiteral("1.0 m")));
+        if (c.emptyBetween) {
+            reused.clearCurves(QStringLiteral("No pair"));
+            EXPECT_FALSE(reused.hasCurves());
+            PlannerChart empty;
+            empty.show();
+            empty.clearCurves(QStringLiteral("No pair"));
+            EXPECT_EQ(snapshot(reused).substr(0, snapshot(reused).find("\naxis")),
+                      snapshot(empty).substr(0, snapshot(empty).find("\naxis")))
+                << c.what;
+            // Nothing of the curves shows, not even in the legend.
+            for (QAbstractSeries* series : reused.chart()->series())
+                EXPECT_FALSE(series->isVisible()) << c.what;
+            for (QLegendMarker* marker : reused.chart()->legend()->markers())
+                EXPECT_FALSE(marker->isVisible()) << c.what;
+        }
+        reused.showCurves(c.after, c.afterMarks, labels(QStringLiteral("1.2 m")));
+        PlannerChart fresh;
+        fresh.show();
+        fresh.showCurves(c.after, c.afterMarks, labels(QStringLiteral("1.2 m")));
+        EXPECT_TRUE(reused.hasCurves()) << c.what;
+        EXPECT_EQ(snapshot(reused), snapshot(fresh)) << c.what;
+        // And it looks the same, to the pixel.
+        EXPECT_TRUE(reused.grab().toImage() == fresh.grab().toImage()) << c.what;
+        EXPECT_EQ(reused.sizeRange(), fresh.sizeRange()) << c.what;
+        EXPECT_EQ(reused.distanceRange(), fresh.distanceRange()) << c.what;
+    }
 }
 
 // For a moving target the smallest target the motion widens has its own column, beside the
