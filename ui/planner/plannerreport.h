@@ -35,7 +35,8 @@ struct PlannerReportContent
 // The ranked pairs the report lists at most.
 inline constexpr int kReportTableRows = 12;
 
-// Writes the report as a one-page A4 PDF: its title, the date, the catalogue and the task,
+// Writes the report as an A4 PDF, one page for a usual task and more where the figures and
+// notes need them: its title, the date, the catalogue and the task,
 // the ranked table, the chart as the view draws it (vector graphics) with the installation
 // drawing beside it, and the shown pairs' figures and notes, led by what no longer fits.
 // The PDF is made in memory and written whole or not at all, through the atomic writer: on

@@ -42,6 +42,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTableView>
 #include <QTest>
 #include <QTextBrowser>
@@ -573,6 +574,41 @@ TEST_F(PlannerTest, ChoicesAndTheSiteReachTheTaskAndItsFile)
     ASSERT_TRUE(other.task());
     EXPECT_EQ(other.task()->distance, 1.0f);
     EXPECT_FALSE(other.hasUnsavedTask());
+}
+
+// A report longer than a page goes on over the next instead of losing its foot: every
+// figure and note is there, the figures' header repeated on the new page.
+TEST_F(PlannerTest, ALongReportFlowsOntoMorePages)
+{
+    PlannerReportContent content;
+    content.title = QStringLiteral("Lumaro planning report");
+    content.task = QStringLiteral("Task: a long one");
+    content.tableHeaders = {QStringLiteral("Camera"), QStringLiteral("Lens")};
+    content.tableRows = {{QStringLiteral("Lumaro TA-640"), QStringLiteral("LW 24")}};
+    content.figuresHeading = QStringLiteral("Figures at 1.00 m");
+    content.figureHeaders = {QStringLiteral("Figure"), QStringLiteral("Value")};
+    for (int row = 1; row <= 150; ++row)
+        content.figureRows.push_back({QStringLiteral("Figure %1").arg(row), QStringLiteral("%1 mm").arg(row)});
+    content.notesHeading = QStringLiteral("Notes");
+    for (int note = 1; note <= 20; ++note)
+        content.notes << QStringLiteral("Note %1 of the long report.").arg(note);
+    const QString path = QString::fromStdString(folder.filePath("long.pdf").string());
+    ASSERT_TRUE(WritePlannerReport(path, content, nullptr));
+    QFile pdf(path);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    const QByteArray bytes = pdf.readAll();
+    EXPECT_GE(bytes.count("/Type /Page\n") + bytes.count("/Type /Page "), 3);
+
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    QProcess text;
+    text.start(pdftotext, {path, QStringLiteral("-")});
+    ASSERT_TRUE(text.waitForFinished(10000));
+    const QString read = QString::fromUtf8(text.readAllStandardOutput());
+    for (const char* expected : {"Figure 1\n", "Figure 150", "150 mm", "Note 20 of the long report."})
+        EXPECT_TRUE(read.contains(QLatin1String(expected))) << expected;
+    EXPECT_GE(read.count(QStringLiteral("Value")), 2) << "the header again on the next page";
 }
 
 TEST_F(PlannerTest, ExportsAOnePagePdf)
