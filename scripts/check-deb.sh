@@ -34,6 +34,7 @@ expected=(
     usr/share/metainfo/invalid.lumaro.lumaro.metainfo.xml usr/share/applications/lumaro.desktop
     usr/share/doc/lumaro/copyright usr/share/doc/lumaro/changelog.gz
     "usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/lumaro/lumaro-planner.so"
+    "usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/lumaro/lumaro-print.so"
 )
 for file in "${expected[@]}"; do
     [ -e "$work/root/$file" ] || fail "the package lacks /$file"
