@@ -17,8 +17,8 @@ bool resolve(void* library, const char* name, Function& function)
 
 std::optional<SodiumLibrary::Functions> open()
 {
-    // RTLD_NODELETE: the hashes' memory and threads stay valid whatever closes it later.
-    void* library = dlopen(LUMARO_SODIUM_SONAME, RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
+    // Never closed: the functions are kept for the process's life.
+    void* library = dlopen(LUMARO_SODIUM_SONAME, RTLD_NOW | RTLD_LOCAL);
     if (!library)
         return std::nullopt;
     decltype(&sodium_init) init = nullptr;
