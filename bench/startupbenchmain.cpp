@@ -3,15 +3,19 @@
 
 // Start-up time and peak memory of lumaro against a bare Qt dialog, measured from outside
 // under the X server of DISPLAY (scripts/bench.sh starts an Xvfb for it):
-//   lumaro-bench-startup [--runs N] [--catalogue FILE] <lumaro> <bare dialog>
-// Both programs start in a scratch folder holding the catalogue as data.txt, alternately,
-// after one unmeasured start each to warm the caches.
+//   lumaro-bench-startup [--runs N] (--catalogue FILE | --generate CAMERAS) <lumaro> <bare dialog>
+// Both programs start in a scratch folder holding the catalogue as data.txt (the given file,
+// or one generated with that many cameras and 20 lenses), alternately, after one unmeasured
+// start each to warm the caches.
+#include "bench/benchstatistics.h"
+#include "bench/generatedcatalogue.h"
 #include "bench/startupprobe.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <unistd.h>
@@ -35,16 +39,32 @@ struct Series
     }
 };
 
-double Median(std::vector<double> values)
+double Worst(const std::vector<double>& values)
 {
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+    return *std::max_element(values.begin(), values.end());
 }
 
-double Least(const std::vector<double>& values)
+// What a start may cost against the bare dialog, by the catalogue's size: time to the first
+// paint and peak memory, both as ratios of medians (0: no goal for the memory).
+struct Goal
 {
-    return *std::min_element(values.begin(), values.end());
+    int cameras; // catalogues up to this many cameras
+    double painted;
+    double memory;
+};
+constexpr Goal kGoals[] = {{1000, 1.10, 1.10}, {5000, 1.20, 1.15}, {1 << 30, 1.50, 0}};
+
+const Goal& GoalFor(int cameras)
+{
+    for (const Goal& goal : kGoals)
+        if (cameras <= goal.cameras)
+            return goal;
+    return kGoals[std::size(kGoals) - 1];
+}
+
+const char* Verdict(double ratio, double goal)
+{
+    return goal <= 0 ? "" : ratio <= goal ? "  (met)" : "  (missed)";
 }
 
 StartupProbe::Run RunOnce(StartupProbe& probe, const std::string& program)
@@ -60,8 +80,17 @@ StartupProbe::Run RunOnce(StartupProbe& probe, const std::string& program)
 
 void PrintRow(const char* name, const Series& s)
 {
-    std::printf("%-16s %8.1f %8.1f %9.1f %9.1f %8.1f %10.1f\n", name, Median(s.mapped), Least(s.mapped),
-                Median(s.painted), Least(s.painted), Median(s.cpu), Median(s.rssMb));
+    std::printf("%-16s %8.1f %8.1f %9.1f %9.1f %9.1f %8.1f %10.1f %8.1f\n", name, Median(s.mapped), Worst(s.mapped),
+                Median(s.painted), Least(s.painted), Worst(s.painted), Median(s.cpu), Median(s.rssMb), Worst(s.rssMb));
+}
+
+// The number of cameras a catalogue file declares on its first line.
+int DeclaredCameras(const std::string& path)
+{
+    std::ifstream file(path);
+    int cameras = 0;
+    file >> cameras;
+    return cameras;
 }
 
 } // namespace
@@ -70,6 +99,7 @@ int main(int argc, char** argv)
 {
     int runs = 20;
     std::string catalogue;
+    int generate = 0;
     std::vector<std::string> programs;
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
@@ -77,11 +107,14 @@ int main(int argc, char** argv)
             runs = std::max(1, std::atoi(argv[++i]));
         else if (argument == "--catalogue" && i + 1 < argc)
             catalogue = argv[++i];
+        else if (argument == "--generate" && i + 1 < argc)
+            generate = std::max(1, std::atoi(argv[++i]));
         else
             programs.push_back(std::filesystem::absolute(argument).string());
     }
-    if (programs.size() != 2 || catalogue.empty()) {
-        std::fprintf(stderr, "usage: lumaro-bench-startup [--runs N] --catalogue FILE <lumaro> <bare dialog>\n");
+    if (programs.size() != 2 || catalogue.empty() == (generate == 0)) {
+        std::fprintf(stderr, "usage: lumaro-bench-startup [--runs N] (--catalogue FILE | --generate CAMERAS) <lumaro> "
+                             "<bare dialog>\n");
         return 2;
     }
 
@@ -91,7 +124,11 @@ int main(int argc, char** argv)
         return 1;
     }
     const std::filesystem::path scratch(folder);
-    std::filesystem::copy_file(catalogue, scratch / "data.txt");
+    if (generate)
+        std::ofstream(scratch / "data.txt", std::ios::binary) << GeneratedCatalogue(generate, 20);
+    else
+        std::filesystem::copy_file(catalogue, scratch / "data.txt");
+    const int cameras = generate ? generate : DeclaredCameras(catalogue);
     std::filesystem::current_path(scratch);
 
     Series lumaro;
@@ -118,15 +155,27 @@ int main(int argc, char** argv)
     std::filesystem::current_path("/");
     std::filesystem::remove_all(scratch);
 
-    std::printf("Start-up from process start, %d runs each (ms; median and best), CPU time and peak RSS (median)\n",
-                runs);
-    std::printf("%-16s %8s %8s %9s %9s %8s %10s\n", "program", "mapped", "best", "painted", "best", "CPU ms",
-                "peak MB");
+    std::printf("Start-up from process start, %s, %d cameras; %d runs each\n"
+                "(ms: median, worst and best; CPU time median; peak RSS median and worst)\n",
+                generate ? "generated catalogue" : catalogue.c_str(), cameras, runs);
+    std::printf("%-16s %8s %8s %9s %9s %9s %8s %10s %8s\n", "program", "mapped", "worst", "painted", "best", "worst",
+                "CPU ms", "peak MB", "worst");
     PrintRow("bare dialog", bare);
     PrintRow("lumaro", lumaro);
-    std::printf("%-16s %8.2f %8.2f %9.2f %9.2f %8.2f %10.2f\n", "lumaro / bare",
-                Median(lumaro.mapped) / Median(bare.mapped), Least(lumaro.mapped) / Least(bare.mapped),
-                Median(lumaro.painted) / Median(bare.painted), Least(lumaro.painted) / Least(bare.painted),
-                Median(lumaro.cpu) / Median(bare.cpu), Median(lumaro.rssMb) / Median(bare.rssMb));
+    const double painted = Median(lumaro.painted) / Median(bare.painted);
+    const double memory = Median(lumaro.rssMb) / Median(bare.rssMb);
+    std::printf("%-16s %8.2f %8.2f %9.2f %9.2f %9.2f %8.2f %10.2f %8.2f\n", "lumaro / bare",
+                Median(lumaro.mapped) / Median(bare.mapped), Worst(lumaro.mapped) / Worst(bare.mapped), painted,
+                Least(lumaro.painted) / Least(bare.painted), Worst(lumaro.painted) / Worst(bare.painted),
+                Median(lumaro.cpu) / Median(bare.cpu), memory, Worst(lumaro.rssMb) / Worst(bare.rssMb));
+    const Goal& goal = GoalFor(cameras);
+    std::printf("goal: first paint <= %.2f x the bare dialog: %.2f x%s\n", goal.painted, painted,
+                Verdict(painted, goal.painted));
+    if (goal.memory > 0)
+        std::printf("goal: peak memory <= %.2f x the bare dialog: %.2f x%s\n", goal.memory, memory,
+                    Verdict(memory, goal.memory));
+    else
+        std::printf("peak memory: %.2f x the bare dialog (%.1f MB above it)\n", memory,
+                    Median(lumaro.rssMb) - Median(bare.rssMb));
     return 0;
 }

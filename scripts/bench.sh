@@ -4,7 +4,8 @@
 # Runs every benchmark on the release build: scripts/bench.sh [RUNS]
 # (LUMARO_BENCH_BUILD=folder measures an existing build folder, configured with
 # LUMARO_BENCHMARKS=ON, instead of building build/.)
-# Start-up and peak memory against a bare Qt dialog, Calculate to results painted,
+# Start-up and peak memory against a bare Qt dialog (sample catalogue, 5000 and 50,000
+# generated cameras), Calculate to results painted,
 # catalogue loading at 50, 500 and 5000 cameras, and the lens finder's text answer on 5000
 # cameras with 20 lenses, and the planner's answer to a change of the task on the sample, on
 # that large catalogue and on one of 50,000 cameras (medians, worst runs and the GUI thread's
@@ -50,8 +51,12 @@ unset WAYLAND_DISPLAY
 export QT_QPA_PLATFORM=xcb
 
 echo
-echo "== start-up and peak memory"
+echo "== start-up and peak memory: sample catalogue, 5000 and 50,000 cameras (20 lenses)"
 "$bin/lumaro-bench-startup" --runs "$runs" --catalogue sample/data.txt "$bin/lumaro" "$bin/lumaro-bench-bare-dialog"
+for cameras in 5000 50000; do
+    echo
+    "$bin/lumaro-bench-startup" --runs "$runs" --generate "$cameras" "$bin/lumaro" "$bin/lumaro-bench-bare-dialog"
+done
 echo
 echo "== Calculate to results painted"
 "$bin/lumaro-bench-calculate" --runs "$runs" --catalogue sample/data.txt 2>/dev/null

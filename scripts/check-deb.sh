@@ -34,6 +34,7 @@ expected=(
     usr/share/metainfo/invalid.lumaro.lumaro.metainfo.xml usr/share/applications/lumaro.desktop
     usr/share/doc/lumaro/copyright usr/share/doc/lumaro/changelog.gz
     "usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/lumaro/lumaro-planner.so"
+    "usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/lumaro/lumaro-print.so"
 )
 for file in "${expected[@]}"; do
     [ -e "$work/root/$file" ] || fail "the package lacks /$file"
@@ -54,11 +55,17 @@ echo "lintian: no error, no warning ($(grep -c -E '^I: ' "$work/lintian.txt" || 
 
 echo "== hardening-check"
 # Debian 12's hardening flags have no control-flow protection, so that check is left out.
+# The print module is built with the same flags, but none of its C library calls has a size
+# the compiler knows and cannot prove safe, so none is turned into a checked call, which
+# hardening-check reads as "only unprotected functions": fortify is not asked of it alone.
+no_fortify_calls="usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/lumaro/lumaro-print.so"
 programs=0
 while IFS= read -r -d '' file; do
     [ "$(head -c 4 "$work/root/$file" | od -An -tx1 | tr -d ' ')" = 7f454c46 ] || continue
     programs=$((programs + 1))
-    (cd "$work/root" && hardening-check --nocfprotection "$file") >"$work/hardening.txt" \
+    options=(--nocfprotection)
+    [ "$file" != "$no_fortify_calls" ] || options+=(--nofortify)
+    (cd "$work/root" && hardening-check "${options[@]}" "$file") >"$work/hardening.txt" \
         || { cat "$work/hardening.txt"; fail "hardening-check fails on /$file"; }
     grep -v -E 'Stack clash|Control flow' "$work/hardening.txt"
 done < <(cd "$work/root" && find usr -type f -print0 | sort -z)

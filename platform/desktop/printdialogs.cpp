@@ -3,7 +3,7 @@
 
 #include "platform/desktop/printdialogs.h"
 
-#include "platform/desktop/qtprintdialogservice.h"
+#include "platform/desktop/moduleprintdialogservice.h"
 
 namespace {
 PrintDialogService* installed = nullptr;
@@ -11,7 +11,7 @@ PrintDialogService* installed = nullptr;
 
 PrintDialogService& PrintDialogs::service()
 {
-    static QtPrintDialogService real;
+    static ModulePrintDialogService real;
     return installed ? *installed : real;
 }
 

@@ -5,7 +5,8 @@
 
 #include "platform/desktop/printdialogservice.h"
 
-// The process's print dialog: the real one unless a test installed its own.
+// The process's print dialog: the real one, from the print module, unless a test installed
+// its own.
 class PrintDialogs
 {
 public:

@@ -8,6 +8,7 @@
 #include "platform/desktop/templatedialog.h"
 #include "resources/pictures/windowicon.h"
 #include "ui/main/aboutbox.h"
+#include "ui/main/cataloguereadahead.h"
 #include "ui/main/codepagesetting.h"
 #include "ui/main/mainwindow.h"
 
@@ -39,13 +40,15 @@ LumaroApplication::~LumaroApplication()
     TemplateDialog::setPictureProvider(nullptr);
 }
 
-int LumaroApplication::InitInstance(const ProgramArguments& arguments)
+int LumaroApplication::InitInstance(const ProgramArguments& arguments, CatalogueReadAhead* catalogue)
 {
     // Forgotten before anything reads them: the start is a first start.
     if (arguments.resetSettings)
         ProgramSettings::reset();
     ReportUnknownCodePageSetting();
     MainWindow mainWindow;
+    if (catalogue)
+        mainWindow.setCatalogueLoader([catalogue] { return catalogue->take(); });
     // A catalogue that cannot be loaded ends the process inside the initialisation; the
     // exit code here only covers a desktop that did not end it.
     if (!mainWindow.OnInitDialog())

@@ -10,6 +10,8 @@
 
 #include <QApplication>
 
+class CatalogueReadAhead;
+
 // The application: runs the main window modally; the program ends when it closes.
 class LumaroApplication : public QApplication
 {
@@ -19,8 +21,9 @@ public:
     LumaroApplication(int& argc, char** argv);
     ~LumaroApplication() override;
 
-    // The program's whole run; returns its exit code.
-    int InitInstance(const ProgramArguments& arguments = {});
+    // The program's whole run; returns its exit code. The catalogue comes from the read
+    // started ahead when there is one (not owned), else it is read when the window needs it.
+    int InitInstance(const ProgramArguments& arguments = {}, CatalogueReadAhead* catalogue = nullptr);
 
 private:
     ProgramPictures pictures_;

@@ -1,13 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Lumaro developers
 
+#include "ui/main/cataloguereadahead.h"
 #include "ui/main/lumaroapplication.h"
+#include "ui/main/mainwindow.h"
 #include "ui/main/programarguments.h"
+
+#include "platform/runtime/codepage.h"
 
 #include <QDir>
 #include <QLibraryInfo>
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,8 +55,13 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s\n", why->c_str());
         return 1;
     }
+    // The catalogue is read while Qt starts and the window is built. Not when the start has
+    // a message to show first (an unknown code page): the file is read after it, as always.
+    std::optional<CatalogueReadAhead> catalogue;
+    if (!CodePage::unknownSetting())
+        catalogue.emplace(MainWindow::catalogueFileName);
     // Qt reads its own options (-platform, -display) from the line; ours are taken already.
     int qtArgc = argc > 0 ? 1 : 0;
     LumaroApplication app(qtArgc, argv);
-    return app.InitInstance(arguments);
+    return app.InitInstance(arguments, catalogue ? &*catalogue : nullptr);
 }

@@ -54,7 +54,7 @@ namespace Id = MainWindowControl;
 constexpr int kAboutCommand = 16;
 
 // The catalogue, in the folder the program was started in.
-constexpr const char* kCatalogueFile = "data.txt";
+constexpr const char* kCatalogueFile = MainWindow::catalogueFileName;
 
 constexpr const char* kMissingCatalogueMessage = "Konfigurationsfile nicht vorhanden !";
 // The last entry of the camera list; its position after the catalogue's cameras, not its
@@ -339,7 +339,7 @@ bool MainWindow::OnInitDialog()
     customSensorRequest_ = std::make_unique<CustomSensorRequest>(this);
     customSensorRequest_->setBeforeProcessEnds([this] { offerToSavePlannerTask(); });
 
-    CatalogueLoadResult loaded = LoadCatalogue(kCatalogueFile);
+    CatalogueLoadResult loaded = catalogueLoader_ ? catalogueLoader_() : LoadCatalogue(kCatalogueFile);
     if (!loaded.catalogue) {
         // The window is not shown yet, so the message stands on its own.
         const bool missing = !loaded.error || loaded.error->kind == CatalogueError::Kind::FileMissing;

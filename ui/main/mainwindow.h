@@ -6,6 +6,7 @@
 #include "calculation/fov/calculatesequence.h"
 #include "calculation/fov/selection.h"
 #include "catalogue/catalogue.h"
+#include "catalogue/catalogueloader.h"
 #include "platform/desktop/deferredwindow.h"
 #include "platform/desktop/templatedialog.h"
 #include "ui/grid/cmsflexgrid.h"
@@ -16,6 +17,7 @@
 #include <QIcon>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -58,6 +60,10 @@ public:
     void OnPlanner();
     // How the planner is made: from its module unless a test makes it at once.
     void setPlannerOpener(PlannerOpener opener) { plannerOpener_ = std::move(opener); }
+    // The catalogue, in the working folder.
+    static constexpr char catalogueFileName[] = "data.txt";
+    // How OnInitDialog gets the catalogue: read then, unless the start read it ahead.
+    void setCatalogueLoader(std::function<CatalogueLoadResult()> loader) { catalogueLoader_ = std::move(loader); }
     // The planner's "Use in main window": the camera and catalogue lens chosen as the user
     // chooses them, the target's motion, speed and averaging and the distances S1 to S3
     // written into their fields, so that Calculate gives what the planner showed.
@@ -162,5 +168,6 @@ private:
     std::string catalogueFile_; // its full path, ANSI bytes
     Selection selection_;
     PlannerOpener plannerOpener_;
+    std::function<CatalogueLoadResult()> catalogueLoader_;
     std::unique_ptr<Planner> planner_;
 };

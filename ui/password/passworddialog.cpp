@@ -11,6 +11,7 @@
 #include "resources/dialogs/dialogtemplates.h"
 #include "ui/password/passwordcheck.h"
 #include "ui/password/passwordstore.h"
+#include "ui/password/secretbytes.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -21,8 +22,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
-
-#include <sodium.h>
 
 namespace {
 
@@ -49,7 +48,7 @@ std::string FullPath(const std::string& path)
 void wipe(std::string& secret)
 {
     if (!secret.empty())
-        sodium_memzero(secret.data(), secret.size());
+        SecretBytes::wipe(secret.data(), secret.size());
     secret.clear();
 }
 

@@ -3,16 +3,9 @@
 
 #include "ui/password/passwordhash.h"
 
-#include <sodium.h>
+#include "ui/password/sodiumlibrary.h"
 
 namespace {
-
-bool sodiumReady()
-{
-    // sodium_init() is safe to repeat, but once is enough; it fails only without a random source.
-    static const bool ready = sodium_init() >= 0;
-    return ready;
-}
 
 bool usablePassword(std::string_view password)
 {
@@ -23,11 +16,12 @@ bool usablePassword(std::string_view password)
 
 std::string PasswordHash::hash(std::string_view password)
 {
-    if (!usablePassword(password) || !sodiumReady())
+    const SodiumLibrary::Functions* sodium = usablePassword(password) ? SodiumLibrary::functions() : nullptr;
+    if (!sodium)
         return {};
     char out[crypto_pwhash_STRBYTES];
-    if (crypto_pwhash_str(out, password.data(), password.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                          crypto_pwhash_MEMLIMIT_INTERACTIVE)
+    if (sodium->hash(out, password.data(), password.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                     crypto_pwhash_MEMLIMIT_INTERACTIVE)
         != 0)
         return {};
     return std::string(out);
@@ -35,12 +29,15 @@ std::string PasswordHash::hash(std::string_view password)
 
 bool PasswordHash::verify(std::string_view hash, std::string_view password)
 {
-    if (!usablePassword(password) || !looksLikeHash(hash) || hash.size() >= crypto_pwhash_STRBYTES || !sodiumReady())
+    if (!usablePassword(password) || !looksLikeHash(hash) || hash.size() >= crypto_pwhash_STRBYTES)
+        return false;
+    const SodiumLibrary::Functions* sodium = SodiumLibrary::functions();
+    if (!sodium)
         return false;
     // libsodium reads the hash as a terminated string of at most crypto_pwhash_STRBYTES.
     char terminated[crypto_pwhash_STRBYTES] = {};
     hash.copy(terminated, hash.size());
-    return crypto_pwhash_str_verify(terminated, password.data(), password.size()) == 0;
+    return sodium->verify(terminated, password.data(), password.size()) == 0;
 }
 
 bool PasswordHash::looksLikeHash(std::string_view text)

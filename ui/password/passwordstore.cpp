@@ -5,10 +5,10 @@
 
 #include "platform/runtime/atomicfilewriter.h"
 #include "ui/password/passwordhash.h"
+#include "ui/password/secretbytes.h"
 #include "ui/password/smallfilereader.h"
 
 #include <cerrno>
-#include <sodium.h>
 #include <utility>
 
 namespace {
@@ -26,7 +26,7 @@ bool legacyFormMatches(std::string& content, std::string_view password)
         return false;
     for (char& byte : content)
         byte = static_cast<char>(static_cast<unsigned char>(byte) ^ PasswordStore::legacyMask);
-    return sodium_memcmp(content.data(), password.data(), content.size()) == 0;
+    return SecretBytes::equal(content.data(), password.data(), content.size());
 }
 
 } // namespace
@@ -47,7 +47,7 @@ bool PasswordStore::accepts(std::string_view password) const
                         ? PasswordHash::verify(withoutTrailingBlanks(*content), password)
                         : legacyFormMatches(*content, password);
     // The old form is the password itself once unmasked.
-    sodium_memzero(content->data(), content->size());
+    SecretBytes::wipe(content->data(), content->size());
     return accepted;
 }
 
@@ -56,7 +56,7 @@ bool PasswordStore::isSet() const
     std::optional<std::string> content = SmallFileReader::read(filePath_, maxFileBytes);
     const bool set = content && !content->empty();
     if (content)
-        sodium_memzero(content->data(), content->size());
+        SecretBytes::wipe(content->data(), content->size());
     return set;
 }
 

@@ -3,9 +3,10 @@
 
 #include "ui/password/smallfilereader.h"
 
+#include "ui/password/secretbytes.h"
+
 #include <cerrno>
 #include <fcntl.h>
-#include <sodium.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -38,7 +39,7 @@ std::optional<std::string> SmallFileReader::read(const std::string& path, std::s
     }
     ::close(fd);
     if (!ok || total > maxBytes) {
-        sodium_memzero(content.data(), content.size());
+        SecretBytes::wipe(content.data(), content.size());
         return std::nullopt;
     }
     content.resize(total);

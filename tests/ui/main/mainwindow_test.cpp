@@ -17,6 +17,7 @@
 #include "ui/custom/customsensorwindow.h"
 #include "ui/grid/flexgridcontrol.h"
 #include "ui/main/aboutbox.h"
+#include "ui/main/cataloguereadahead.h"
 #include "ui/main/codepagesetting.h"
 #include "ui/main/uilanguage.h"
 #include "ui/results/fakeprintdialog.h"
@@ -918,6 +919,28 @@ TEST_P(MainWindowCatalogueFailure, ShowsTheMessageAndEndsWithExitCodeOne)
                 "in " LUMARO_TEST_SAMPLE_CATALOGUE ").";
     EXPECT_EQ(shown.substr(lineEnd + 1), path);
     EXPECT_FALSE(window->isVisible());
+}
+
+// Read ahead while the window is built, the catalogue's failure is the same message at the
+// same point: nothing before the initialisation, then what reading it there says.
+TEST_P(MainWindowCatalogueFailure, ReadAheadSaysTheSameWhenTheWindowTakesIt)
+{
+    const CatalogueFailure& failure = GetParam();
+    if (failure.fileText)
+        writeCatalogue(failure.fileText);
+    window = std::make_unique<TestWindow>();
+    EXPECT_FALSE(window->OnInitDialog());
+    const std::vector<std::string> readThen = desktop.messages;
+    desktop.messages.clear();
+    desktop.exitCode.reset();
+
+    CatalogueReadAhead ahead(MainWindow::catalogueFileName);
+    window = std::make_unique<TestWindow>();
+    window->setCatalogueLoader([&ahead] { return ahead.take(); });
+    EXPECT_TRUE(desktop.messages.empty());
+    EXPECT_FALSE(window->OnInitDialog());
+    EXPECT_EQ(desktop.exitCode, 1);
+    EXPECT_EQ(desktop.messages, readThen);
 }
 
 // The path is the file system's UTF-8; the message box gets it in the code page, like
