@@ -310,8 +310,9 @@ QWidget* PlannerWindow::buildTaskPanel(QWidget* parent)
     formStyle(form);
     auto choiceRow = [this, form](QLabel*& label, QRadioButton*& first, QRadioButton*& second) {
         label = new QLabel(taskGroup_);
+        // The second option goes beneath the first where the column is narrow.
         auto* row = new QWidget(taskGroup_);
-        auto* rowLayout = new QHBoxLayout(row);
+        auto* rowLayout = new FlowLayout(row);
         rowLayout->setContentsMargins(0, 0, 0, 0);
         first = new QRadioButton(row);
         second = new QRadioButton(row);
@@ -321,12 +322,12 @@ QWidget* PlannerWindow::buildTaskPanel(QWidget* parent)
         group->addButton(second);
         rowLayout->addWidget(first);
         rowLayout->addWidget(second);
-        rowLayout->addStretch(1);
         form->addRow(label, row);
     };
     // Two short options as radio buttons, the others as a list box.
     auto addChoice = [this](Choice& choice, QFormLayout* into, QWidget* owner) {
         choice.labelWidget = new QLabel(owner);
+        choice.labelWidget->setWordWrap(true);
         if (choice.options.size() > 2) {
             choice.box = new QComboBox(owner);
             // A long option must not widen the task's column: the list shows it whole.
@@ -338,9 +339,11 @@ QWidget* PlannerWindow::buildTaskPanel(QWidget* parent)
             into->addRow(choice.labelWidget, choice.box);
             return;
         }
+        // One option a line: two long ones side by side would widen a narrow task column.
         auto* row = new QWidget(owner);
-        auto* rowLayout = new QHBoxLayout(row);
+        auto* rowLayout = new QVBoxLayout(row);
         rowLayout->setContentsMargins(0, 0, 0, 0);
+        rowLayout->setSpacing(0);
         auto* group = new QButtonGroup(this);
         for (std::size_t i = 0; i < choice.options.size(); ++i) {
             auto* button = new QRadioButton(row);
@@ -348,7 +351,6 @@ QWidget* PlannerWindow::buildTaskPanel(QWidget* parent)
             rowLayout->addWidget(button);
             choice.buttons.push_back(button);
         }
-        rowLayout->addStretch(1);
         choice.buttons.front()->setChecked(true);
         into->addRow(choice.labelWidget, row);
     };
@@ -356,6 +358,8 @@ QWidget* PlannerWindow::buildTaskPanel(QWidget* parent)
         Field field{id, new QLabel(owner), new QLineEdit(text, owner)};
         field.edit->setObjectName(QStringLiteral("field%1").arg(static_cast<int>(id)));
         field.label->setBuddy(field.edit);
+        // A long label wraps rather than widen a narrow task column.
+        field.label->setWordWrap(true);
         field.edit->setMaximumWidth(field.edit->fontMetrics().averageCharWidth() * 11);
         field.edit->setMinimumWidth(field.edit->fontMetrics().averageCharWidth() * 8);
         into->addRow(field.label, field.edit);
@@ -384,6 +388,7 @@ QWidget* PlannerWindow::buildTaskPanel(QWidget* parent)
     customCriteriaEdit_->setObjectName(QStringLiteral("customCriteria"));
     customCriteriaEdit_->setMaximumWidth(customCriteriaEdit_->fontMetrics().averageCharWidth() * 14);
     customCriteriaLabel_->setBuddy(customCriteriaEdit_);
+    customCriteriaLabel_->setWordWrap(true);
     form->addRow(customCriteriaLabel_, customCriteriaEdit_);
 
     // The site folds away: most tasks look along the view through clear air.

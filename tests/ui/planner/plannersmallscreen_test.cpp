@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTest>
@@ -87,6 +88,13 @@ TEST(PlannerSmallScreen, FitsA1024By768ScreenInBothLanguages)
             EXPECT_TRUE(screen.contains(GlobalRect(button))) << button->text().toStdString();
             EXPECT_TRUE(window.rect().contains(QRect(button->mapTo(&window, QPoint(0, 0)), button->size())))
                 << button->text().toStdString();
+        }
+        // The task scrolls down, never sideways: every label and field stands whole in its column.
+        for (const QScrollArea* area : window.findChildren<QScrollArea*>()) {
+            if (area->isVisibleTo(&window) && area->widget()) {
+                EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
+                EXPECT_LE(area->widget()->minimumSizeHint().width(), area->viewport()->width());
+            }
         }
         // Every column of the ranked table in sight, without a horizontal scroll bar.
         const QHeaderView* header = pairs->horizontalHeader();
