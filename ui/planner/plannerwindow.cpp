@@ -308,12 +308,14 @@ QWidget* PlannerWindow::buildTaskPanel(QWidget* parent)
         f->setRowWrapPolicy(QFormLayout::WrapLongRows);
     };
     formStyle(form);
-    auto choiceRow = [this, form](QLabel*& label, QRadioButton*& first, QRadioButton*& second) {
+    // The units' long German names stand one a line, so that a narrow task column holds them.
+    auto choiceRow = [this, form](QLabel*& label, QRadioButton*& first, QRadioButton*& second, bool stacked) {
         label = new QLabel(taskGroup_);
-        // The second option goes beneath the first where the column is narrow.
         auto* row = new QWidget(taskGroup_);
-        auto* rowLayout = new FlowLayout(row);
+        QBoxLayout* rowLayout = stacked ? static_cast<QBoxLayout*>(new QVBoxLayout(row)) : new QHBoxLayout(row);
         rowLayout->setContentsMargins(0, 0, 0, 0);
+        if (stacked)
+            rowLayout->setSpacing(0);
         first = new QRadioButton(row);
         second = new QRadioButton(row);
         first->setChecked(true);
@@ -322,6 +324,7 @@ QWidget* PlannerWindow::buildTaskPanel(QWidget* parent)
         group->addButton(second);
         rowLayout->addWidget(first);
         rowLayout->addWidget(second);
+        rowLayout->addStretch(1);
         form->addRow(label, row);
     };
     // Two short options as radio buttons, the others as a list box.
@@ -366,7 +369,7 @@ QWidget* PlannerWindow::buildTaskPanel(QWidget* parent)
         fields_.push_back(field);
     };
     // The unit system first: the fields' labels name its units.
-    choiceRow(unitsLabel_, metricChoice_, imperialChoice_);
+    choiceRow(unitsLabel_, metricChoice_, imperialChoice_, true);
     const TaskFieldTexts defaults;
     const auto taskField = [&](TaskField id, const std::string& text = std::string()) {
         addField(id, Decoded(text), form, taskGroup_);
@@ -377,7 +380,7 @@ QWidget* PlannerWindow::buildTaskPanel(QWidget* parent)
     taskField(TaskField::Detail);
     taskField(TaskField::Mfov, defaults.mfov);
     taskField(TaskField::Tilt, defaults.tilt);
-    choiceRow(motionLabel_, stationaryChoice_, movingChoice_);
+    choiceRow(motionLabel_, stationaryChoice_, movingChoice_, false);
     taskField(TaskField::Speed);
     taskField(TaskField::Averaging, defaults.averaging);
     addChoice(samplingChoice_, form, taskGroup_);
@@ -873,11 +876,20 @@ void PlannerWindow::followWidth()
     const int character = fontMetrics().averageCharWidth();
     const int total = std::max(0, columns_->width() - columns_->handleWidth());
     const double share = total < kNarrowWindow ? kNarrowTaskShare : kTaskShare;
-    const int left = std::clamp(static_cast<int>(total * share), character * kTaskLeastCharacters,
-                                std::max(character * kTaskLeastCharacters, character * kTaskMostCharacters));
+    // Never narrower than the task's widest row with its scroll bar beside it, so that the
+    // task is never cut at its side.
+    const QWidget* taskPanel = taskScroll_->parentWidget();
+    const int taskLeast =
+        taskScroll_->widget()->minimumSizeHint().width()
+        + taskScroll_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, taskScroll_)
+        + std::max(
+            0, taskPanel->width() - taskScroll_->viewport()->width()
+                   - (taskScroll_->verticalScrollBar()->isVisible() ? taskScroll_->verticalScrollBar()->width() : 0));
+    const int least = std::max(character * kTaskLeastCharacters, taskLeast);
+    const int left =
+        std::clamp(static_cast<int>(total * share), least, std::max(least, character * kTaskMostCharacters));
     columns_->setSizes({left, std::max(0, total - left)});
     // The task whole where the height allows, the figures beneath it.
-    const QWidget* taskPanel = taskScroll_->parentWidget();
     const int taskHeight = taskScroll_->widget()->sizeHint().height() + (taskPanel->height() - taskScroll_->height());
     const int height = leftRows_->height();
     const int top = std::min(taskHeight, static_cast<int>(height * 0.6));

@@ -576,6 +576,28 @@ TEST_F(PlannerTest, ChoicesAndTheSiteReachTheTaskAndItsFile)
     EXPECT_FALSE(other.hasUnsavedTask());
 }
 
+// The arrow keys move within a choice, whether its options stand side by side or beneath
+// each other: Down picks the units below, Right the moving target beside.
+TEST_F(PlannerTest, ArrowKeysChooseWithinAChoice)
+{
+    window->show();
+    QRadioButton* metric = window->findChild<QRadioButton*>();
+    ASSERT_TRUE(metric && metric->isChecked());
+    metric->setFocus();
+    QTest::keyClick(metric, Qt::Key_Down);
+    EXPECT_TRUE(window->imperialChoice()->isChecked());
+    QTest::keyClick(window->imperialChoice(), Qt::Key_Up);
+    EXPECT_TRUE(metric->isChecked());
+    QRadioButton* stationary = nullptr;
+    for (QRadioButton* button : window->findChildren<QRadioButton*>())
+        if (button->group() == window->movingChoice()->group() && button != window->movingChoice())
+            stationary = button;
+    ASSERT_TRUE(stationary);
+    stationary->setFocus();
+    QTest::keyClick(stationary, Qt::Key_Right);
+    EXPECT_TRUE(window->movingChoice()->isChecked());
+}
+
 // A report longer than a page goes on over the next instead of losing its foot: every
 // figure and note is there, the figures' header repeated on the new page.
 TEST_F(PlannerTest, ALongReportFlowsOntoMorePages)
