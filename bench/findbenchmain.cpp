@@ -48,7 +48,7 @@ std::string TextAnswer(const Catalogue& catalogue, const MeasuringTask& task, st
 {
     const LensFinderResult result = FindLenses(catalogue, task, CodePage::multibyte());
     matches = result.matches.size();
-    return CodePage::toUtf8(LensFinderText(task, result, Language::English));
+    return CodePage::toUtf8(LensFinderText(task, result, UnitSystem::Metric, Language::English));
 }
 
 } // namespace

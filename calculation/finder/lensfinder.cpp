@@ -3,6 +3,7 @@
 
 #include "calculation/finder/lensfinder.h"
 
+#include "calculation/finder/parallelblocks.h"
 #include "calculation/fov/cataloguefov.h"
 #include "calculation/fov/lenslist.h"
 #include "calculation/planning/measurementspot.h"
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 namespace {
@@ -39,18 +41,6 @@ double LargerSmallestSide(const LensMatch& match)
 {
     const double larger = std::max(match.smallestTargetWidth, match.smallestTargetHeight);
     return std::isnan(match.smallestTargetWidth) || std::isnan(match.smallestTargetHeight) ? kInfinity : larger;
-}
-
-bool RanksBefore(const LensMatch& a, const LensMatch& b)
-{
-    // Fewest cameras across first; one each without a width across.
-    if (a.cameras != b.cameras)
-        return a.cameras < b.cameras;
-    if (RankingCount(a.pixelsAcrossWidth) != RankingCount(b.pixelsAcrossWidth))
-        return RankingCount(a.pixelsAcrossWidth) > RankingCount(b.pixelsAcrossWidth);
-    if (LargerSmallestSide(a) != LargerSmallestSide(b))
-        return LargerSmallestSide(a) < LargerSmallestSide(b);
-    return RankingCount(a.pixelsAcrossHeight) > RankingCount(b.pixelsAcrossHeight);
 }
 
 bool AtWorkingDistance(float distance, float workingDistance)
@@ -208,12 +198,11 @@ FitMargins MarginsOf(const PairView& view, const DistanceRange& range, double di
     return margins;
 }
 
-} // namespace
-
-PairFit FitPair(const Catalogue& catalogue, int camera, const LensListEntry& entry, const MeasuringTask& task)
+// Whether a pair fits, without the texts of its match.
+PairFit FitOffered(const Catalogue& catalogue, int camera, const OfferedLens& entry, const MeasuringTask& task)
 {
     PairFit fit;
-    const PlanSubject subject{catalogue.camera(camera), catalogue.lens(entry.lensIndex), entry.fit};
+    const PlanSubject subject{catalogue.camera(camera), catalogue.lens(entry.lens), entry.fit};
     const double distanceMm = static_cast<double>(task.distance) * kMillimetresPerMetre;
     const double lensMinimumMm = static_cast<double>(subject.lens.minDistance) * kMillimetresPerMetre;
 
@@ -231,7 +220,7 @@ PairFit FitPair(const Catalogue& catalogue, int camera, const LensListEntry& ent
         fit.shortBy = std::fabs(task.distance - subject.lens.minDistance) / subject.lens.minDistance;
         MeasuringTask there = task;
         there.distance = subject.lens.minDistance;
-        if (FitPair(catalogue, camera, entry, there).match)
+        if (FitOffered(catalogue, camera, entry, there).match)
             fit.changes.push_back({TaskChange::Kind::Distance, subject.lens.minDistance, task.distance});
         return fit;
     }
@@ -292,10 +281,8 @@ PairFit FitPair(const Catalogue& catalogue, int camera, const LensListEntry& ent
     LensMatch match;
     const bool normalWay = mounting.orientation == CameraOrientation::Normal;
     match.camera = camera;
-    match.lens = entry.lensIndex;
+    match.lens = entry.lens;
     match.fit = entry.fit;
-    match.cameraText = subject.camera.name;
-    match.lensText = entry.text;
     match.orientation = mounting.orientation;
     match.moving = result.moving;
     match.distanceMm = at.distanceMm;
@@ -337,44 +324,158 @@ PairFit FitPair(const Catalogue& catalogue, int camera, const LensListEntry& ent
     return fit;
 }
 
-LensFinderResult FindLenses(const Catalogue& catalogue, const MeasuringTask& task, int multibyteCodePage)
+// The ranking of a match, with its place in catalogue order to keep equal pairs there.
+struct RankKey
 {
-    LensFinderResult found;
-    for (int camera = 0; camera < catalogue.cameraCount(); ++camera) {
-        CameraMiss miss;
-        miss.camera = camera;
-        miss.cameraText = catalogue.camera(camera).name;
-        const std::vector<LensListEntry> entries = BuildLensListEntries(catalogue, camera, multibyteCodePage);
-        miss.noLensOffered = entries.empty();
-        miss.offeredLenses = static_cast<int>(entries.size());
+    int cameras;
+    double pixelsAcrossWidth;
+    double largerSide;
+    double pixelsAcrossHeight;
+    const LensMatch* match;
+    std::size_t order;
+};
+
+RankKey KeyOf(const LensMatch& match, std::size_t order)
+{
+    return {match.cameras,
+            RankingCount(match.pixelsAcrossWidth),
+            LargerSmallestSide(match),
+            RankingCount(match.pixelsAcrossHeight),
+            &match,
+            order};
+}
+
+// Fewest cameras across first (one each without a width across), then the most pixels
+// across the width, the smaller larger side of the spot, the most pixels across the height,
+// then catalogue order.
+bool KeyBefore(const RankKey& a, const RankKey& b)
+{
+    if (a.cameras != b.cameras)
+        return a.cameras < b.cameras;
+    if (a.pixelsAcrossWidth != b.pixelsAcrossWidth)
+        return a.pixelsAcrossWidth > b.pixelsAcrossWidth;
+    if (a.largerSide != b.largerSide)
+        return a.largerSide < b.largerSide;
+    if (a.pixelsAcrossHeight != b.pixelsAcrossHeight)
+        return a.pixelsAcrossHeight > b.pixelsAcrossHeight;
+    return a.order < b.order;
+}
+
+// Cameras are shared out among the threads this many at a time.
+constexpr int kCamerasPerBlock = 128;
+
+struct CameraBlock
+{
+    std::vector<LensMatch> matches;
+    std::vector<CameraMiss> misses;
+};
+
+void FindInBlock(const FinderCatalogue& prepared, const MeasuringTask& task, int first, int end, CameraBlock& block)
+{
+    const Catalogue& catalogue = prepared.catalogue();
+    for (int camera = first; camera < end; ++camera) {
+        const std::span<const OfferedLens> entries = prepared.offered(camera);
         bool matched = false;
+        std::optional<CameraMiss> miss;
         double nearestShortBy = kInfinity;
-        for (const LensListEntry& entry : entries) {
-            PairFit fit = FitPair(catalogue, camera, entry, task);
+        for (const OfferedLens& entry : entries) {
+            PairFit fit = FitOffered(catalogue, camera, entry, task);
             if (fit.match) {
-                found.matches.push_back(std::move(*fit.match));
+                block.matches.push_back(std::move(*fit.match));
                 matched = true;
                 continue;
             }
-            miss.areaTooSmall |= fit.areaTooSmall;
-            miss.detailTooCoarse |= fit.detailTooCoarse;
-            miss.spotTooLarge |= fit.spotTooLarge;
-            miss.tooCloseLenses += fit.tooClose ? 1 : 0;
-            miss.offWorkingDistance |= fit.offWorkingDistance;
-            miss.spotBeyondSensor |= fit.spotBeyondSensor;
-            miss.windowClips |= fit.windowClips;
-            miss.tooManyCameras |= fit.tooManyCameras;
+            if (matched)
+                continue; // a camera with a match is no miss; what its other lenses miss is not told
+            if (!miss)
+                miss.emplace();
+            miss->areaTooSmall |= fit.areaTooSmall;
+            miss->detailTooCoarse |= fit.detailTooCoarse;
+            miss->spotTooLarge |= fit.spotTooLarge;
+            miss->tooCloseLenses += fit.tooClose ? 1 : 0;
+            miss->offWorkingDistance |= fit.offWorkingDistance;
+            miss->spotBeyondSensor |= fit.spotBeyondSensor;
+            miss->windowClips |= fit.windowClips;
+            miss->tooManyCameras |= fit.tooManyCameras;
             // The lens that misses by the least; the first of equals.
-            if (!miss.nearest || fit.shortBy < nearestShortBy) {
+            if (!miss->nearest || fit.shortBy < nearestShortBy) {
                 nearestShortBy = fit.shortBy;
-                miss.nearest =
-                    NearestLens{entry.lensIndex, entry.text, std::move(fit.shortfalls), std::move(fit.changes)};
+                miss->nearest = NearestLens{entry.lens, prepared.lensText(entry), std::move(fit.shortfalls),
+                                            std::move(fit.changes)};
             }
         }
-        if (!matched)
-            found.misses.push_back(std::move(miss));
+        if (matched)
+            continue;
+        if (!miss)
+            miss.emplace();
+        miss->camera = camera;
+        miss->cameraText = prepared.cameraText(camera);
+        miss->noLensOffered = entries.empty();
+        miss->offeredLenses = static_cast<int>(entries.size());
+        block.misses.push_back(std::move(*miss));
     }
-    // Stable: equal pairs keep catalogue order.
-    std::stable_sort(found.matches.begin(), found.matches.end(), RanksBefore);
+}
+
+} // namespace
+
+PairFit FitPair(const Catalogue& catalogue, int camera, const LensListEntry& entry, const MeasuringTask& task)
+{
+    PairFit fit = FitOffered(catalogue, camera, OfferedLens{entry.lensIndex, entry.fit, 0}, task);
+    if (fit.match) {
+        fit.match->cameraText = catalogue.camera(camera).name;
+        fit.match->lensText = entry.text;
+    }
+    return fit;
+}
+
+LensFinderAnswer FindLenses(const FinderCatalogue& catalogue, const MeasuringTask& task)
+{
+    const int cameras = catalogue.cameraCount();
+    const std::size_t blockCount = static_cast<std::size_t>((cameras + kCamerasPerBlock - 1) / kCamerasPerBlock);
+    std::vector<CameraBlock> blocks(blockCount);
+    RunBlocks(blockCount, [&](std::size_t block) {
+        const int first = static_cast<int>(block) * kCamerasPerBlock;
+        FindInBlock(catalogue, task, first, std::min(cameras, first + kCamerasPerBlock), blocks[block]);
+    });
+
+    LensFinderAnswer answer;
+    std::size_t matchCount = 0;
+    std::size_t missCount = 0;
+    for (const CameraBlock& block : blocks) {
+        matchCount += block.matches.size();
+        missCount += block.misses.size();
+    }
+    std::vector<RankKey> keys;
+    keys.reserve(matchCount);
+    answer.misses.reserve(missCount);
+    answer.blocks.reserve(blockCount);
+    for (CameraBlock& block : blocks) {
+        for (const LensMatch& match : block.matches)
+            keys.push_back(KeyOf(match, keys.size()));
+        std::move(block.misses.begin(), block.misses.end(), std::back_inserter(answer.misses));
+        // Moving the vector keeps its elements where they are, and the keys' pointers true.
+        answer.blocks.push_back(std::move(block.matches));
+    }
+    std::sort(keys.begin(), keys.end(), KeyBefore);
+    answer.ranked.reserve(keys.size());
+    for (const RankKey& key : keys)
+        answer.ranked.push_back(key.match);
+    return answer;
+}
+
+LensFinderResult FindLenses(const Catalogue& catalogue, const MeasuringTask& task, int multibyteCodePage)
+{
+    const FinderCatalogue prepared(catalogue, multibyteCodePage);
+    LensFinderAnswer answer = FindLenses(prepared, task);
+    LensFinderResult found;
+    found.matches.reserve(answer.ranked.size());
+    // The ranked pointers name the matches still held by the answer's blocks; copying them
+    // keeps those pointers valid until the last is read.
+    for (const LensMatch* match : answer.ranked) {
+        LensMatch& copy = found.matches.emplace_back(*match);
+        copy.cameraText = prepared.cameraText(match->camera);
+        copy.lensText = prepared.lensText(match->lens, match->fit);
+    }
+    found.misses = std::move(answer.misses);
     return found;
 }
