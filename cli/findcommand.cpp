@@ -3,7 +3,9 @@
 
 #include "cli/findcommand.h"
 
+#include "calculation/finder/finderreport.h"
 #include "calculation/finder/lensfinder.h"
+#include "calculation/finder/parallelblocks.h"
 #include "calculation/planning/taskinput.h"
 #include "cli/cataloguecommand.h"
 #include "cli/commandline.h"
@@ -11,6 +13,7 @@
 #include "cli/planningoptions.h"
 #include "platform/runtime/codepage.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <ostream>
@@ -256,8 +259,91 @@ void WriteSite(JsonWriter& json, const InstallationSite& site)
     }
 }
 
-std::string JsonText(const std::string& cataloguePath, const MeasuringTask& task, const LensFinderResult& result,
-                     UnitSystem units, Language language)
+void WriteMatch(JsonWriter& json, const LensMatchFigures& match, int rank, const FinderCatalogue& catalogue,
+                FinderReport& report, std::string& line)
+{
+    const std::string& cameraText = catalogue.cameraText(match.camera);
+    const std::string& lensText = catalogue.lensText(match.lens, match.fit);
+    json.beginObject();
+    json.integer("rank", rank);
+    json.integer("camera", match.camera);
+    json.string("cameraName", CodePage::toUtf8(cameraText));
+    json.integer("lens", match.lens);
+    json.string("lensText", CodePage::toUtf8(lensText));
+    json.integer("fit", static_cast<int>(match.fit));
+    json.string("orientation", OrientationName(match.orientation));
+    json.boolean("moving", match.moving);
+    json.number("distanceMm", match.distanceMm);
+    json.number("areaWidth", match.areaWidth);
+    json.number("areaHeight", match.areaHeight);
+    json.number("pixelWidth", match.pixelWidth);
+    json.number("pixelHeight", match.pixelHeight);
+    json.number("spotPixelsWidth", match.spotPixelsWidth);
+    json.number("spotPixelsHeight", match.spotPixelsHeight);
+    json.number("smallestTargetWidth", match.smallestTargetWidth);
+    json.number("smallestTargetHeight", match.smallestTargetHeight);
+    json.number("pixelsAcrossWidth", match.pixelsAcrossWidth);
+    json.number("pixelsAcrossHeight", match.pixelsAcrossHeight);
+    json.number("distanceToSpot", match.distanceToSpot);
+    json.number("distanceToSpotPixel", match.distanceToSpotPixel);
+    json.number("nearestDistance", match.nearestDistance);
+    // null: no detail bounds the distance.
+    json.number("farthestDistance", match.farthestDistance);
+    WriteMargins(json, match.margins);
+    // null without a width across; then the count of cameras, their spacing and overlap.
+    if (match.camerasCounted) {
+        json.integer("cameras", match.cameras);
+        json.number("cameraSpacing", match.cameraSpacing.value_or(std::numeric_limits<double>::quiet_NaN()));
+        json.number("cameraOverlap", match.cameraOverlap.value_or(std::numeric_limits<double>::quiet_NaN()));
+    } else {
+        json.null("cameras");
+        json.null("cameraSpacing");
+        json.null("cameraOverlap");
+    }
+    line.clear();
+    report.appendMatch(line, match, rank, cameraText, lensText);
+    json.string("text", CodePage::toUtf8(line));
+    json.endObject();
+}
+
+void WriteMiss(JsonWriter& json, const CameraMiss& miss, FinderReport& report, std::string& line)
+{
+    json.beginObject();
+    json.integer("camera", miss.camera);
+    json.string("cameraName", CodePage::toUtf8(miss.cameraText));
+    const std::pair<const char*, bool> reasons[] = {
+        {"noLensOffered", miss.noLensOffered},       {"areaTooSmall", miss.areaTooSmall},
+        {"detailTooCoarse", miss.detailTooCoarse},   {"spotTooLarge", miss.spotTooLarge},
+        {"tooClose", miss.tooCloseLenses > 0},       {"offWorkingDistance", miss.offWorkingDistance},
+        {"spotBeyondSensor", miss.spotBeyondSensor}, {"windowClips", miss.windowClips},
+        {"tooManyCameras", miss.tooManyCameras},
+    };
+    json.beginArray("reasons");
+    for (const auto& [name, given] : reasons)
+        if (given)
+            json.string(name);
+    json.endArray();
+    json.integer("offeredLenses", miss.offeredLenses);
+    json.integer("tooCloseLenses", miss.tooCloseLenses);
+    if (miss.nearest)
+        WriteNearest(json, *miss.nearest);
+    else
+        json.null("nearest");
+    line.clear();
+    report.appendMiss(line, miss);
+    json.string("text", CodePage::toUtf8(line));
+    json.endObject();
+}
+
+// The matches go out in blocks of this many, a few blocks for each thread made at once.
+constexpr std::size_t kMatchesPerBlock = 512;
+// The misses are written on the calling thread and go out this many at a time.
+constexpr std::size_t kMissesPerPiece = 1024;
+
+// The document written as it is made: the matches in blocks on the finder's threads, each
+// block following the one before, so that the whole is never in memory.
+void WriteJson(std::ostream& out, const std::string& cataloguePath, const MeasuringTask& task,
+               const FinderCatalogue& catalogue, const LensFinderAnswer& answer, UnitSystem units, Language language)
 {
     JsonWriter json;
     json.beginObject();
@@ -282,79 +368,42 @@ std::string JsonText(const std::string& cataloguePath, const MeasuringTask& task
     json.endObject();
 
     json.beginArray("matches");
-    int rank = 0;
-    for (const LensMatch& match : result.matches) {
-        json.beginObject();
-        json.integer("rank", ++rank);
-        json.integer("camera", match.camera);
-        json.string("cameraName", CodePage::toUtf8(match.cameraText));
-        json.integer("lens", match.lens);
-        json.string("lensText", CodePage::toUtf8(match.lensText));
-        json.integer("fit", static_cast<int>(match.fit));
-        json.string("orientation", OrientationName(match.orientation));
-        json.boolean("moving", match.moving);
-        json.number("distanceMm", match.distanceMm);
-        json.number("areaWidth", match.areaWidth);
-        json.number("areaHeight", match.areaHeight);
-        json.number("pixelWidth", match.pixelWidth);
-        json.number("pixelHeight", match.pixelHeight);
-        json.number("spotPixelsWidth", match.spotPixelsWidth);
-        json.number("spotPixelsHeight", match.spotPixelsHeight);
-        json.number("smallestTargetWidth", match.smallestTargetWidth);
-        json.number("smallestTargetHeight", match.smallestTargetHeight);
-        json.number("pixelsAcrossWidth", match.pixelsAcrossWidth);
-        json.number("pixelsAcrossHeight", match.pixelsAcrossHeight);
-        json.number("distanceToSpot", match.distanceToSpot);
-        json.number("distanceToSpotPixel", match.distanceToSpotPixel);
-        json.number("nearestDistance", match.nearestDistance);
-        // null: no detail bounds the distance.
-        json.number("farthestDistance", match.farthestDistance);
-        WriteMargins(json, match.margins);
-        // null without a width across; then the count of cameras, their spacing and overlap.
-        if (match.camerasCounted) {
-            json.integer("cameras", match.cameras);
-            json.number("cameraSpacing", match.cameraSpacing.value_or(std::numeric_limits<double>::quiet_NaN()));
-            json.number("cameraOverlap", match.cameraOverlap.value_or(std::numeric_limits<double>::quiet_NaN()));
-        } else {
-            json.null("cameras");
-            json.null("cameraSpacing");
-            json.null("cameraOverlap");
-        }
-        json.string("text", CodePage::toUtf8(LensMatchText(match, rank, units, language)));
-        json.endObject();
+    out << json.take();
+    const std::size_t matches = answer.ranked.size();
+    const std::size_t blockCount = (matches + kMatchesPerBlock - 1) / kMatchesPerBlock;
+    const std::size_t window = 2 * FinderThreads();
+    std::vector<std::string> parts(window);
+    for (std::size_t start = 0; start < blockCount; start += window) {
+        const std::size_t count = std::min(window, blockCount - start);
+        RunBlocks(count, [&](std::size_t slot) {
+            const std::size_t begin = (start + slot) * kMatchesPerBlock;
+            const std::size_t end = std::min(matches, begin + kMatchesPerBlock);
+            JsonWriter part = json.continuation(begin > 0);
+            FinderReport report(units, language);
+            std::string line;
+            for (std::size_t i = begin; i < end; ++i)
+                WriteMatch(part, *answer.ranked[i], static_cast<int>(i + 1), catalogue, report, line);
+            parts[slot] = part.take();
+        });
+        for (std::size_t slot = 0; slot < count; ++slot)
+            out << parts[slot];
     }
+    json.follow(json.continuation(matches > 0));
     json.endArray();
 
     json.beginArray("misses");
-    for (const CameraMiss& miss : result.misses) {
-        json.beginObject();
-        json.integer("camera", miss.camera);
-        json.string("cameraName", CodePage::toUtf8(miss.cameraText));
-        const std::pair<const char*, bool> reasons[] = {
-            {"noLensOffered", miss.noLensOffered},       {"areaTooSmall", miss.areaTooSmall},
-            {"detailTooCoarse", miss.detailTooCoarse},   {"spotTooLarge", miss.spotTooLarge},
-            {"tooClose", miss.tooCloseLenses > 0},       {"offWorkingDistance", miss.offWorkingDistance},
-            {"spotBeyondSensor", miss.spotBeyondSensor}, {"windowClips", miss.windowClips},
-            {"tooManyCameras", miss.tooManyCameras},
-        };
-        json.beginArray("reasons");
-        for (const auto& [name, given] : reasons)
-            if (given)
-                json.string(name);
-        json.endArray();
-        json.integer("offeredLenses", miss.offeredLenses);
-        json.integer("tooCloseLenses", miss.tooCloseLenses);
-        if (miss.nearest)
-            WriteNearest(json, *miss.nearest);
-        else
-            json.null("nearest");
-        json.string("text", CodePage::toUtf8(CameraMissText(miss, units, language)));
-        json.endObject();
+    FinderReport report(units, language);
+    std::string line;
+    std::size_t written = 0;
+    for (const CameraMiss& miss : answer.misses) {
+        WriteMiss(json, miss, report, line);
+        if (++written % kMissesPerPiece == 0)
+            out << json.take();
     }
     json.endArray();
 
     json.endObject();
-    return json.text();
+    out << json.text();
 }
 
 } // namespace
@@ -370,12 +419,17 @@ int RunFindCommand(const std::vector<std::string>& arguments, std::ostream& out,
     const std::optional<Catalogue> catalogue = LoadCommandCatalogue(cataloguePath, err);
     if (!catalogue)
         return 1;
-    const LensFinderResult result = FindLenses(*catalogue, task, CodePage::multibyte());
+    const FinderCatalogue prepared(*catalogue, CodePage::multibyte());
+    const LensFinderAnswer answer = FindLenses(prepared, task);
     if (options.has("json")) {
-        out << JsonText(cataloguePath, task, result, units, language);
+        WriteJson(out, cataloguePath, task, prepared, answer, units, language);
         return 0;
     }
-    // Converted at once: a large catalogue gives thousands of lines.
-    out << CodePage::toUtf8(LensFinderText(task, result, units, language));
+    // Converted block by block on the finder's threads: a large catalogue gives millions of
+    // lines. A block holds whole lines, so it converts as the whole text would.
+    const int codePage = CodePage::ansi();
+    WriteLensFinderReport(prepared, task, answer, units, language,
+                          {[codePage](std::string& block) { block = CodePage::toUtf8(block, codePage); },
+                           [&out](const std::string& block) { out << block; }});
     return 0;
 }

@@ -113,3 +113,12 @@ void JsonWriter::string(const char* key, const std::string& value)
     startValue(key);
     text_ += quoted(value);
 }
+
+JsonWriter JsonWriter::continuation(bool hasMembers) const
+{
+    JsonWriter part;
+    part.hasMembers_ = hasMembers_;
+    if (!part.hasMembers_.empty())
+        part.hasMembers_.back() = hasMembers;
+    return part;
+}

@@ -281,7 +281,7 @@ void AppendMargin(std::string& out, const FitMargins& margins, ReportTexts& text
     Fill(out, texts(margins.smallest < kTightMargin ? kTightMarginFormat : kMarginFormat), {share, texts(*side)});
 }
 
-void AppendRange(std::string& out, const LensMatch& match, ReportTexts& texts)
+void AppendRange(std::string& out, const LensMatchFigures& match, ReportTexts& texts)
 {
     if (match.closeUp())
         Fill(out, texts(kWorkingDistanceFormat), {WorkingDistance(match.nearestDistance, texts.units), texts.distance});
@@ -321,7 +321,7 @@ void AppendTask(std::string& out, const MeasuringTask& task, ReportTexts& texts)
     }
 }
 
-void AppendMatch(std::string& out, const LensMatch& match, int rank, std::string_view cameraText,
+void AppendMatch(std::string& out, const LensMatchFigures& match, int rank, std::string_view cameraText,
                  std::string_view lensText, ReportTexts& texts)
 {
     const bool closeUp = match.closeUp();
@@ -419,7 +419,7 @@ void FinderReport::appendTask(std::string& out, const MeasuringTask& task)
     AppendTask(out, task, *texts_);
 }
 
-void FinderReport::appendMatch(std::string& out, const LensMatch& match, int rank, std::string_view cameraText,
+void FinderReport::appendMatch(std::string& out, const LensMatchFigures& match, int rank, std::string_view cameraText,
                                std::string_view lensText)
 {
     AppendMatch(out, match, rank, cameraText, lensText, *texts_);
@@ -543,7 +543,7 @@ void WriteLensFinderReport(const FinderCatalogue& catalogue, const MeasuringTask
             const std::size_t end = std::min(lines, begin + kLinesPerBlock);
             for (std::size_t line = begin; line < end; ++line) {
                 if (line < answer.ranked.size()) {
-                    const LensMatch& match = *answer.ranked[line];
+                    const LensMatchFigures& match = *answer.ranked[line];
                     report.appendMatch(text, match, static_cast<int>(line + 1), catalogue.cameraText(match.camera),
                                        catalogue.lensText(match.lens, match.fit));
                 } else {

@@ -13,7 +13,7 @@
 class FinderReportTexts;
 struct CameraMiss;
 struct FitMargins;
-struct LensMatch;
+struct LensMatchFigures;
 struct MeasuringTask;
 
 // The lines of the finder's report in one language and unit system, each appended to a
@@ -30,7 +30,7 @@ public:
 
     void appendTask(std::string& out, const MeasuringTask& task);
     // The match's own cameraText and lensText are not read: the caller gives them.
-    void appendMatch(std::string& out, const LensMatch& match, int rank, std::string_view cameraText,
+    void appendMatch(std::string& out, const LensMatchFigures& match, int rank, std::string_view cameraText,
                      std::string_view lensText);
     void appendMiss(std::string& out, const CameraMiss& miss);
     // The miss without its camera: its reasons, then the nearest lens.

@@ -15,6 +15,7 @@
 #include <cmath>
 #include <iterator>
 #include <limits>
+#include <stdexcept>
 
 namespace {
 
@@ -37,7 +38,7 @@ double RankingCount(double count)
     return std::isnan(count) ? -kInfinity : count;
 }
 
-double LargerSmallestSide(const LensMatch& match)
+double LargerSmallestSide(const LensMatchFigures& match)
 {
     const double larger = std::max(match.smallestTargetWidth, match.smallestTargetHeight);
     return std::isnan(match.smallestTargetWidth) || std::isnan(match.smallestTargetHeight) ? kInfinity : larger;
@@ -327,22 +328,17 @@ PairFit FitOffered(const Catalogue& catalogue, int camera, const OfferedLens& en
 // The ranking of a match, with its place in catalogue order to keep equal pairs there.
 struct RankKey
 {
-    int cameras;
     double pixelsAcrossWidth;
     double largerSide;
     double pixelsAcrossHeight;
-    const LensMatch* match;
-    std::size_t order;
+    int cameras;
+    std::uint32_t order;
 };
 
-RankKey KeyOf(const LensMatch& match, std::size_t order)
+RankKey KeyOf(const LensMatchFigures& match, std::size_t order)
 {
-    return {match.cameras,
-            RankingCount(match.pixelsAcrossWidth),
-            LargerSmallestSide(match),
-            RankingCount(match.pixelsAcrossHeight),
-            &match,
-            order};
+    return {RankingCount(match.pixelsAcrossWidth), LargerSmallestSide(match), RankingCount(match.pixelsAcrossHeight),
+            match.cameras, static_cast<std::uint32_t>(order)};
 }
 
 // Fewest cameras across first (one each without a width across), then the most pixels
@@ -366,7 +362,7 @@ constexpr int kCamerasPerBlock = 128;
 
 struct CameraBlock
 {
-    std::vector<LensMatch> matches;
+    std::vector<LensMatchFigures> matches;
     std::vector<CameraMiss> misses;
 };
 
@@ -381,7 +377,7 @@ void FindInBlock(const FinderCatalogue& prepared, const MeasuringTask& task, int
         for (const OfferedLens& entry : entries) {
             PairFit fit = FitOffered(catalogue, camera, entry, task);
             if (fit.match) {
-                block.matches.push_back(std::move(*fit.match));
+                block.matches.push_back(*fit.match);
                 matched = true;
                 continue;
             }
@@ -445,21 +441,27 @@ LensFinderAnswer FindLenses(const FinderCatalogue& catalogue, const MeasuringTas
         matchCount += block.matches.size();
         missCount += block.misses.size();
     }
-    std::vector<RankKey> keys;
-    keys.reserve(matchCount);
+    // The matches in catalogue order; moving a block's vector keeps its elements in place.
+    std::vector<const LensMatchFigures*> inOrder;
+    inOrder.reserve(matchCount);
     answer.misses.reserve(missCount);
     answer.blocks.reserve(blockCount);
     for (CameraBlock& block : blocks) {
-        for (const LensMatch& match : block.matches)
-            keys.push_back(KeyOf(match, keys.size()));
+        for (const LensMatchFigures& match : block.matches)
+            inOrder.push_back(&match);
         std::move(block.misses.begin(), block.misses.end(), std::back_inserter(answer.misses));
-        // Moving the vector keeps its elements where they are, and the keys' pointers true.
         answer.blocks.push_back(std::move(block.matches));
     }
+    if (matchCount > std::numeric_limits<std::uint32_t>::max())
+        throw std::length_error("the lens finder's answer has too many matches");
+    std::vector<RankKey> keys;
+    keys.reserve(matchCount);
+    for (const LensMatchFigures* match : inOrder)
+        keys.push_back(KeyOf(*match, keys.size()));
     std::sort(keys.begin(), keys.end(), KeyBefore);
     answer.ranked.reserve(keys.size());
     for (const RankKey& key : keys)
-        answer.ranked.push_back(key.match);
+        answer.ranked.push_back(inOrder[key.order]);
     return answer;
 }
 
@@ -471,8 +473,9 @@ LensFinderResult FindLenses(const Catalogue& catalogue, const MeasuringTask& tas
     found.matches.reserve(answer.ranked.size());
     // The ranked pointers name the matches still held by the answer's blocks; copying them
     // keeps those pointers valid until the last is read.
-    for (const LensMatch* match : answer.ranked) {
-        LensMatch& copy = found.matches.emplace_back(*match);
+    for (const LensMatchFigures* match : answer.ranked) {
+        LensMatch& copy = found.matches.emplace_back();
+        static_cast<LensMatchFigures&>(copy) = *match;
         copy.cameraText = prepared.cameraText(match->camera);
         copy.lensText = prepared.lensText(match->lens, match->fit);
     }

@@ -43,14 +43,13 @@ inline constexpr double kTightMargin = 0.05;
 
 // A camera and lens that fit the task, with the numbers of the catalogue calculation at
 // the distance (a close-up lens: at its working distance). Sizes as the results window
-// gives them, B before H of the camera; the pixel counts lie along the target.
-struct LensMatch
+// gives them, B before H of the camera; the pixel counts lie along the target. The numbers
+// alone, as a large answer holds them (the texts are the catalogue's).
+struct LensMatchFigures
 {
     int camera = 0;
     int lens = 0; // catalogue lens number
     LensFit fit = LensFit::NotOffered;
-    std::string cameraText; // ANSI bytes, as the camera list shows it
-    std::string lensText;   // ANSI bytes, as the lens list shows it
     CameraOrientation orientation = CameraOrientation::Normal;
     bool moving = false;
     float distanceMm = 0;
@@ -88,6 +87,13 @@ struct LensMatch
     std::optional<double> cameraOverlap;
 
     bool closeUp() const { return fit == LensFit::CloseUp; }
+};
+
+// A match with its texts.
+struct LensMatch : LensMatchFigures
+{
+    std::string cameraText; // ANSI bytes, as the camera list shows it
+    std::string lensText;   // ANSI bytes, as the lens list shows it
 };
 
 // What keeps a lens from fitting, with its numbers: the value found and the limit it misses
@@ -192,10 +198,9 @@ inline constexpr double kWorkingDistanceTolerance = 0.01;
 // input is checked.
 LensFinderResult FindLenses(const Catalogue& catalogue, const MeasuringTask& task, int multibyteCodePage);
 
-// The finder's answer over a prepared catalogue, the texts of its matches left there (a
-// match's cameraText and lensText stay empty: FinderCatalogue has them): the matches kept
-// block by block in catalogue order and ranked through pointers to them, so that neither a
-// large answer is copied nor its pairs moved. Move it, never copy it.
+// The finder's answer over a prepared catalogue, the texts of its matches left there: the
+// matches' figures kept block by block in catalogue order and ranked through pointers to
+// them, so that neither a large answer is copied nor its pairs moved. Move it, never copy it.
 struct LensFinderAnswer
 {
     LensFinderAnswer() = default;
@@ -204,9 +209,9 @@ struct LensFinderAnswer
     LensFinderAnswer(const LensFinderAnswer&) = delete;
     LensFinderAnswer& operator=(const LensFinderAnswer&) = delete;
 
-    std::vector<std::vector<LensMatch>> blocks;
-    std::vector<const LensMatch*> ranked; // best first, as FindLenses ranks
-    std::vector<CameraMiss> misses;       // in catalogue order, with their texts
+    std::vector<std::vector<LensMatchFigures>> blocks;
+    std::vector<const LensMatchFigures*> ranked; // best first, as FindLenses ranks
+    std::vector<CameraMiss> misses;              // in catalogue order, with their texts
 };
 
 // FindLenses on a prepared catalogue, the cameras shared out among the processor's cores.
