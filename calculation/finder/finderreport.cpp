@@ -443,7 +443,7 @@ void FinderReport::appendMargin(std::string& out, const FitMargins& margins)
 namespace {
 
 // The report's lines go to the writer in blocks of this many.
-constexpr std::size_t kLinesPerBlock = 1024;
+constexpr std::size_t kLinesPerBlock = 256;
 
 } // namespace
 
@@ -537,7 +537,8 @@ void WriteLensFinderReport(const FinderCatalogue& catalogue, const MeasuringTask
         const std::size_t count = std::min(window, blockCount - start);
         RunBlocks(count, [&](std::size_t slot) {
             FinderReport report(units, language);
-            std::string& text = texts[slot];
+            // Built apart and moved in: neighbouring slots share a cache line.
+            std::string text = std::move(texts[slot]);
             text.clear();
             const std::size_t begin = (start + slot) * kLinesPerBlock;
             const std::size_t end = std::min(lines, begin + kLinesPerBlock);
@@ -553,6 +554,7 @@ void WriteLensFinderReport(const FinderCatalogue& catalogue, const MeasuringTask
             }
             if (blocks.finish)
                 blocks.finish(text);
+            texts[slot] = std::move(text);
         });
         for (std::size_t slot = 0; slot < count; ++slot)
             blocks.write(texts[slot]);

@@ -431,7 +431,11 @@ LensFinderAnswer FindLenses(const FinderCatalogue& catalogue, const MeasuringTas
     std::vector<CameraBlock> blocks(blockCount);
     RunBlocks(blockCount, [&](std::size_t block) {
         const int first = static_cast<int>(block) * kCamerasPerBlock;
-        FindInBlock(catalogue, task, first, std::min(cameras, first + kCamerasPerBlock), blocks[block]);
+        // Filled apart and moved in: neighbouring blocks share a cache line.
+        CameraBlock found;
+        FindInBlock(catalogue, task, first, std::min(cameras, first + kCamerasPerBlock), found);
+        found.matches.shrink_to_fit();
+        blocks[block] = std::move(found);
     });
 
     LensFinderAnswer answer;
