@@ -5,7 +5,7 @@
 // unless told otherwise, or a file the generator wrote) is loaded as lumaro-calc loads it and
 // prepared once; then each task is answered as `lumaro-calc find` answers it, every pair
 // tried, ranked, the lines formatted and converted to UTF-8 (the text answer), or the JSON
-// document written (--json), repeatedly. Reports the median and the worst run of each
+// document written (--json), repeatedly, each answer written to a sink that counts it. Reports the median and the worst run of each
 // against its goal: the text answer with a detail 10 ms and without one 15 ms on 5000
 // cameras, 100 ms on 50,000; the JSON document 1.5 times the text answer.
 //   lumaro-bench-find [--cameras N] [--lenses N] [--seconds S] [--catalogue FILE]
@@ -25,8 +25,10 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
-#include <sstream>
+#include <ostream>
+#include <streambuf>
 #include <string>
+#include <string_view>
 #include <unistd.h>
 #include <vector>
 
@@ -57,25 +59,53 @@ double Milliseconds(Clock::duration duration)
     return std::chrono::duration<double, std::milli>(duration).count();
 }
 
-// The text the command prints, block by block into one text.
-std::string TextAnswer(const FinderCatalogue& catalogue, const MeasuringTask& task, std::size_t& matches)
+// Where the answers go: counted and dropped, as standard output to /dev/null would take
+// them, so that neither answer pays for holding its whole text.
+class CountingOutput : public std::streambuf
+{
+public:
+    std::size_t bytes = 0;
+    std::size_t lines = 0;
+
+    void take(std::string_view text)
+    {
+        bytes += text.size();
+        lines += static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+    }
+
+protected:
+    int_type overflow(int_type c) override
+    {
+        if (!traits_type::eq_int_type(c, traits_type::eof())) {
+            const char byte = traits_type::to_char_type(c);
+            take(std::string_view(&byte, 1));
+        }
+        return traits_type::not_eof(c);
+    }
+    std::streamsize xsputn(const char* text, std::streamsize count) override
+    {
+        take(std::string_view(text, static_cast<std::size_t>(count)));
+        return count;
+    }
+};
+
+// The text the command prints, block by block.
+void TextAnswer(const FinderCatalogue& catalogue, const MeasuringTask& task, std::size_t& matches,
+                CountingOutput& output)
 {
     const LensFinderAnswer answer = FindLenses(catalogue, task);
     matches = answer.ranked.size();
     const int codePage = CodePage::ansi();
-    std::string text;
     WriteLensFinderReport(catalogue, task, answer, UnitSystem::Metric, Language::English,
                           {[codePage](std::string& block) { block = CodePage::toUtf8(block, codePage); },
-                           [&text](const std::string& block) { text += block; }});
-    return text;
+                           [&output](const std::string& block) { output.take(block); }});
 }
 
-std::string JsonAnswer(const FinderCatalogue& catalogue, const MeasuringTask& task)
+void JsonAnswer(const FinderCatalogue& catalogue, const MeasuringTask& task, CountingOutput& output)
 {
     const LensFinderAnswer answer = FindLenses(catalogue, task);
-    std::ostringstream out;
+    std::ostream out(&output);
     WriteFinderJson(out, "data.txt", task, catalogue, answer, UnitSystem::Metric, Language::English);
-    return out.str();
 }
 
 struct Runs
@@ -177,8 +207,9 @@ int main(int argc, char** argv)
         std::size_t matches = 0;
         std::size_t lines = 0;
         const Runs text = Repeat(seconds, [&] {
-            const std::string answer = TextAnswer(prepared, task.task, matches);
-            lines = static_cast<std::size_t>(std::count(answer.begin(), answer.end(), '\n'));
+            CountingOutput output;
+            TextAnswer(prepared, task.task, matches, output);
+            lines = output.lines;
         });
         std::printf("%-48s %8zu %8zu %6zu %9.2f %9.2f %8.0f %s\n", task.name, matches, lines, text.times.size(),
                     text.median(), text.worst(), goals[t], Verdict(text.median(), goals[t]));
@@ -186,7 +217,11 @@ int main(int argc, char** argv)
         std::printf("%-48s %8s %8s %6zu %9.2f %9.2f\n", "  of which the pairs tried and ranked", "", "",
                     finding.times.size(), finding.median(), finding.worst());
         std::size_t bytes = 0;
-        const Runs json = Repeat(seconds, [&] { bytes = JsonAnswer(prepared, task.task).size(); });
+        const Runs json = Repeat(seconds, [&] {
+            CountingOutput output;
+            JsonAnswer(prepared, task.task, output);
+            bytes = output.bytes;
+        });
         const double ratio = json.median() / text.median();
         std::printf("%-48s %8s %8s %6zu %9.2f %9.2f %8s %.2f x the text answer (goal 1.5 x), %s; %.1f MB\n",
                     "  the same, --json", "", "", json.times.size(), json.median(), json.worst(), "", ratio,

@@ -6,8 +6,8 @@
 #include "calculation/finder/finderreport.h"
 #include "calculation/finder/lensfinder.h"
 #include "calculation/finder/parallelblocks.h"
-#include "cli/jsonwriter.h"
 #include "calculation/planning/measuringtask.h"
+#include "cli/jsonwriter.h"
 #include "platform/runtime/codepage.h"
 
 #include <algorithm>
@@ -224,7 +224,7 @@ void WriteMiss(JsonWriter& json, const CameraMiss& miss, FinderReport& report, s
 }
 
 // The matches go out in blocks of this many, a few blocks for each thread made at once.
-constexpr std::size_t kMatchesPerBlock = 512;
+constexpr std::size_t kMatchesPerBlock = 128;
 // The misses are written on the calling thread and go out this many at a time.
 constexpr std::size_t kMissesPerPiece = 1024;
 
@@ -268,6 +268,7 @@ void WriteFinderJson(std::ostream& out, const std::string& cataloguePath, const 
             const std::size_t begin = (start + slot) * kMatchesPerBlock;
             const std::size_t end = std::min(matches, begin + kMatchesPerBlock);
             JsonWriter part = json.continuation(begin > 0);
+            part.reuse(std::move(parts[slot]));
             FinderReport report(units, language);
             std::string line;
             for (std::size_t i = begin; i < end; ++i)

@@ -3,16 +3,26 @@
 
 #include "cli/jsonwriter.h"
 
-#include "platform/runtime/textformat.h"
-
+#include <charconv>
 #include <cmath>
+#include <string_view>
 
 namespace {
 
-std::string quoted(const std::string& value)
+constexpr int kNumberDigits = 17;
+
+// Appended to the text: a document of thousands of values makes no text of each.
+void AppendQuoted(std::string& text, std::string_view value)
 {
-    std::string text = "\"";
-    for (unsigned char c : value) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    text += '"';
+    std::size_t plain = 0;
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(value[i]);
+        if (c >= 0x20 && c != '"' && c != '\\')
+            continue;
+        text.append(value, plain, i - plain);
+        plain = i + 1;
         switch (c) {
         case '"':
             text += "\\\"";
@@ -27,13 +37,13 @@ std::string quoted(const std::string& value)
             text += "\\t";
             break;
         default:
-            if (c < 0x20)
-                text += FormatText("\\u%04x", c);
-            else
-                text += static_cast<char>(c);
+            text += "\\u00";
+            text += kHex[c >> 4];
+            text += kHex[c & 0xF];
         }
     }
-    return text + "\"";
+    text.append(value, plain);
+    text += '"';
 }
 
 } // namespace
@@ -43,10 +53,12 @@ void JsonWriter::startValue(const char* key)
     if (!hasMembers_.empty()) {
         text_ += hasMembers_.back() ? ",\n" : "\n";
         hasMembers_.back() = true;
-        text_ += std::string(2 * hasMembers_.size(), ' ');
+        text_.append(2 * hasMembers_.size(), ' ');
     }
-    if (key)
-        text_ += quoted(key) + ": ";
+    if (key) {
+        AppendQuoted(text_, key);
+        text_ += ": ";
+    }
 }
 
 void JsonWriter::close(char bracket)
@@ -84,16 +96,26 @@ void JsonWriter::endArray()
     close(']');
 }
 
+// "%.17g" in the C locale, which std::to_chars writes alike without a locale to switch.
 void JsonWriter::number(const char* key, double value)
 {
     startValue(key);
-    text_ += std::isfinite(value) ? FormatText("%.17g", value) : std::string("null");
+    if (!std::isfinite(value)) {
+        text_ += "null";
+        return;
+    }
+    char digits[64];
+    const std::to_chars_result written =
+        std::to_chars(digits, digits + sizeof digits, value, std::chars_format::general, kNumberDigits);
+    text_.append(digits, written.ptr);
 }
 
 void JsonWriter::integer(const char* key, long long value)
 {
     startValue(key);
-    text_ += FormatText("%lld", value);
+    char digits[32];
+    const std::to_chars_result written = std::to_chars(digits, digits + sizeof digits, value);
+    text_.append(digits, written.ptr);
 }
 
 void JsonWriter::boolean(const char* key, bool value)
@@ -111,7 +133,7 @@ void JsonWriter::null(const char* key)
 void JsonWriter::string(const char* key, const std::string& value)
 {
     startValue(key);
-    text_ += quoted(value);
+    AppendQuoted(text_, value);
 }
 
 JsonWriter JsonWriter::continuation(bool hasMembers) const

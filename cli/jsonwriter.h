@@ -35,6 +35,12 @@ public:
     // text() then gives only what follows, and the last take's text ends without the line
     // feed.
     std::string take() { return std::exchange(text_, std::string()); }
+    // Writes on into this buffer's memory (emptied), as a take's text can be given back.
+    void reuse(std::string buffer)
+    {
+        buffer.clear();
+        text_ = std::move(buffer);
+    }
     // A writer that goes on from this one's place, for a part of a long array or object
     // written apart (on another thread): its text follows this one's, as if this one had
     // written it. hasMembers says whether the open array or object has members by then.
