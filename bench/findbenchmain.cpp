@@ -64,13 +64,15 @@ double Milliseconds(Clock::duration duration)
 class CountingOutput : public std::streambuf
 {
 public:
+    bool countLines = false;
     std::size_t bytes = 0;
     std::size_t lines = 0;
 
     void take(std::string_view text)
     {
         bytes += text.size();
-        lines += static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+        if (countLines)
+            lines += static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
     }
 
 protected:
@@ -205,11 +207,13 @@ int main(int argc, char** argv)
     for (std::size_t t = 0; t < std::size(tasks); ++t) {
         const Task& task = tasks[t];
         std::size_t matches = 0;
-        std::size_t lines = 0;
+        CountingOutput counted;
+        counted.countLines = true;
+        TextAnswer(prepared, task.task, matches, counted);
+        const std::size_t lines = counted.lines;
         const Runs text = Repeat(seconds, [&] {
             CountingOutput output;
             TextAnswer(prepared, task.task, matches, output);
-            lines = output.lines;
         });
         std::printf("%-48s %8zu %8zu %6zu %9.2f %9.2f %8.0f %s\n", task.name, matches, lines, text.times.size(),
                     text.median(), text.worst(), goals[t], Verdict(text.median(), goals[t]));

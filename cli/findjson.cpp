@@ -11,6 +11,7 @@
 #include "platform/runtime/codepage.h"
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 #include <ostream>
 #include <vector>
@@ -223,10 +224,40 @@ void WriteMiss(JsonWriter& json, const CameraMiss& miss, FinderReport& report, s
     json.endObject();
 }
 
-// The matches go out in blocks of this many, a few blocks for each thread made at once.
-constexpr std::size_t kMatchesPerBlock = 128;
-// The misses are written on the calling thread and go out this many at a time.
-constexpr std::size_t kMissesPerPiece = 1024;
+// The elements of a long array go out in blocks of this many, a few blocks for each thread
+// made at once.
+constexpr std::size_t kElementsPerBlock = 128;
+
+using ElementWriter =
+    std::function<void(JsonWriter& part, std::size_t element, FinderReport& report, std::string& line)>;
+
+// The elements of the array json has open, made block by block on the finder's threads and
+// written to out in order, json's text so far first; json then goes on after them.
+void WriteInBlocks(std::ostream& out, JsonWriter& json, std::size_t elements, const ElementWriter& write,
+                   UnitSystem units, Language language)
+{
+    out << json.take();
+    const std::size_t blockCount = (elements + kElementsPerBlock - 1) / kElementsPerBlock;
+    const std::size_t window = 2 * FinderThreads();
+    std::vector<std::string> parts(std::min(window, blockCount));
+    for (std::size_t start = 0; start < blockCount; start += window) {
+        const std::size_t count = std::min(window, blockCount - start);
+        RunBlocks(count, [&](std::size_t slot) {
+            const std::size_t begin = (start + slot) * kElementsPerBlock;
+            const std::size_t end = std::min(elements, begin + kElementsPerBlock);
+            JsonWriter part = json.continuation(begin > 0);
+            part.reuse(std::move(parts[slot]));
+            FinderReport report(units, language);
+            std::string line;
+            for (std::size_t i = begin; i < end; ++i)
+                write(part, i, report, line);
+            parts[slot] = part.take();
+        });
+        for (std::size_t slot = 0; slot < count; ++slot)
+            out << parts[slot];
+    }
+    json.follow(json.continuation(elements > 0));
+}
 
 } // namespace
 
@@ -257,39 +288,21 @@ void WriteFinderJson(std::ostream& out, const std::string& cataloguePath, const 
     json.endObject();
 
     json.beginArray("matches");
-    out << json.take();
-    const std::size_t matches = answer.ranked.size();
-    const std::size_t blockCount = (matches + kMatchesPerBlock - 1) / kMatchesPerBlock;
-    const std::size_t window = 2 * FinderThreads();
-    std::vector<std::string> parts(window);
-    for (std::size_t start = 0; start < blockCount; start += window) {
-        const std::size_t count = std::min(window, blockCount - start);
-        RunBlocks(count, [&](std::size_t slot) {
-            const std::size_t begin = (start + slot) * kMatchesPerBlock;
-            const std::size_t end = std::min(matches, begin + kMatchesPerBlock);
-            JsonWriter part = json.continuation(begin > 0);
-            part.reuse(std::move(parts[slot]));
-            FinderReport report(units, language);
-            std::string line;
-            for (std::size_t i = begin; i < end; ++i)
-                WriteMatch(part, *answer.ranked[i], static_cast<int>(i + 1), catalogue, report, line);
-            parts[slot] = part.take();
-        });
-        for (std::size_t slot = 0; slot < count; ++slot)
-            out << parts[slot];
-    }
-    json.follow(json.continuation(matches > 0));
+    WriteInBlocks(
+        out, json, answer.ranked.size(),
+        [&](JsonWriter& part, std::size_t i, FinderReport& report, std::string& line) {
+            WriteMatch(part, *answer.ranked[i], static_cast<int>(i + 1), catalogue, report, line);
+        },
+        units, language);
     json.endArray();
 
     json.beginArray("misses");
-    FinderReport report(units, language);
-    std::string line;
-    std::size_t written = 0;
-    for (const CameraMiss& miss : answer.misses) {
-        WriteMiss(json, miss, report, line);
-        if (++written % kMissesPerPiece == 0)
-            out << json.take();
-    }
+    WriteInBlocks(
+        out, json, answer.misses.size(),
+        [&](JsonWriter& part, std::size_t i, FinderReport& report, std::string& line) {
+            WriteMiss(part, answer.misses[i], report, line);
+        },
+        units, language);
     json.endArray();
 
     json.endObject();
