@@ -110,11 +110,13 @@ std::optional<double> FittingSpeed(const PairGeometry& geometry, const Mounting&
     const MeasuringTask& task = geometry.task;
     if (!geometry.moving || !task.detail || !(task.speed > 0))
         return std::nullopt;
+    // The view at the task's speed serves every other: only the motion's part changes.
+    const PairView view = ViewPair(geometry, mounting.orientation, distanceMm);
+    PairGeometry at = geometry;
     auto fitsAt = [&](double speed) {
-        PairGeometry at = geometry;
         at.task.speed = static_cast<float>(speed);
         at.motionBlur = geometry.motionBlur * speed / task.speed;
-        return ViewPair(at, mounting.orientation, distanceMm).spotFits;
+        return SpotFitsWithMotion(at, view);
     };
     double inner = task.speed * kSlowestFittingShare;
     double outer = task.speed;

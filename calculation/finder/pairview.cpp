@@ -194,6 +194,19 @@ PairView ViewPair(const PairGeometry& g, CameraOrientation orientation, double d
     return result;
 }
 
+bool SpotFitsWithMotion(const PairGeometry& g, const PairView& view)
+{
+    // The spot along the height as ViewPair() and CloseUpView() widen it.
+    double along = view.staticAlongHeight;
+    if (g.sweeps())
+        along = Smear(g, view.staticAlongHeight);
+    else if (g.moving)
+        along += g.motionBlur;
+    PairView judged = view;
+    JudgeSpot(g, along, view.spotAlongWidth, judged);
+    return judged.spotFits;
+}
+
 std::optional<DistanceRange> FittingRange(const PairGeometry& g, CameraOrientation orientation, double lensMinimumMm)
 {
     if (g.closeUp)
