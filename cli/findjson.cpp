@@ -238,7 +238,7 @@ void WriteInBlocks(std::ostream& out, JsonWriter& json, std::size_t elements, co
 {
     out << json.take();
     const std::size_t blockCount = (elements + kElementsPerBlock - 1) / kElementsPerBlock;
-    const std::size_t window = 2 * FinderThreads();
+    const std::size_t window = 4 * FinderThreads();
     std::vector<std::string> parts(std::min(window, blockCount));
     for (std::size_t start = 0; start < blockCount; start += window) {
         const std::size_t count = std::min(window, blockCount - start);

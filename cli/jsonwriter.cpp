@@ -3,6 +3,7 @@
 
 #include "cli/jsonwriter.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <string_view>
@@ -10,6 +11,18 @@
 namespace {
 
 constexpr int kNumberDigits = 17;
+
+// The bytes a JSON string cannot hold as they are.
+constexpr std::array<bool, 256> EscapedBytes()
+{
+    std::array<bool, 256> escaped{};
+    for (int c = 0; c < 0x20; ++c)
+        escaped[c] = true;
+    escaped['"'] = true;
+    escaped['\\'] = true;
+    return escaped;
+}
+constexpr std::array<bool, 256> kEscaped = EscapedBytes();
 
 // Appended to the text: a document of thousands of values makes no text of each.
 void AppendQuoted(std::string& text, std::string_view value)
@@ -19,7 +32,7 @@ void AppendQuoted(std::string& text, std::string_view value)
     std::size_t plain = 0;
     for (std::size_t i = 0; i < value.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(value[i]);
-        if (c >= 0x20 && c != '"' && c != '\\')
+        if (!kEscaped[c])
             continue;
         text.append(value, plain, i - plain);
         plain = i + 1;

@@ -525,7 +525,7 @@ void WriteLensFinderReport(const FinderCatalogue& catalogue, const MeasuringTask
     // thread are made at once, then written in order, so that only those are in memory.
     const std::size_t lines = answer.ranked.size() + answer.misses.size();
     const std::size_t blockCount = (lines + kLinesPerBlock - 1) / kLinesPerBlock;
-    const std::size_t window = std::max<std::size_t>(1, 2 * FinderThreads());
+    const std::size_t window = 4 * FinderThreads();
     std::string first;
     FinderReport(units, language).appendTask(first, task);
     first += '\n';
