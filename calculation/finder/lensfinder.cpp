@@ -359,6 +359,29 @@ bool KeyBefore(const RankKey& a, const RankKey& b)
     return a.order < b.order;
 }
 
+// Below this many matches one thread sorts them all.
+constexpr std::size_t kSortedApartFrom = 16384;
+
+// The keys sorted in parts on the threads, then the parts merged pairwise; KeyBefore is a
+// total order, so the result is the one sort's.
+void SortKeys(std::vector<RankKey>& keys)
+{
+    const std::size_t parts = keys.size() < kSortedApartFrom ? 1 : FinderThreads();
+    std::vector<std::size_t> bounds;
+    for (std::size_t part = 0; part <= parts; ++part)
+        bounds.push_back(keys.size() * part / parts);
+    const auto at = [&](std::size_t part) { return keys.begin() + static_cast<std::ptrdiff_t>(bounds[part]); };
+    RunBlocks(parts, [&](std::size_t part) { std::sort(at(part), at(part + 1), KeyBefore); });
+    for (std::size_t width = 1; width < parts; width *= 2)
+        RunBlocks((parts + 2 * width - 1) / (2 * width), [&](std::size_t merge) {
+            const std::size_t low = merge * 2 * width;
+            const std::size_t middle = std::min(low + width, parts);
+            const std::size_t high = std::min(low + 2 * width, parts);
+            if (middle < high)
+                std::inplace_merge(at(low), at(middle), at(high), KeyBefore);
+        });
+}
+
 // Cameras are shared out among the threads this many at a time.
 constexpr int kCamerasPerBlock = 128;
 
@@ -464,7 +487,7 @@ LensFinderAnswer FindLenses(const FinderCatalogue& catalogue, const MeasuringTas
     keys.reserve(matchCount);
     for (const LensMatchFigures* match : inOrder)
         keys.push_back(KeyOf(*match, keys.size()));
-    std::sort(keys.begin(), keys.end(), KeyBefore);
+    SortKeys(keys);
     answer.ranked.reserve(keys.size());
     for (const RankKey& key : keys)
         answer.ranked.push_back(inOrder[key.order]);

@@ -15,13 +15,14 @@
 
 namespace {
 
-// 700 cameras: several blocks of cameras and of report lines, so that the threads share
-// them; the generator repeats its cameras every 120, which gives many equal pairs whose
-// order only the catalogue decides.
-Catalogue Generated()
+// Several blocks of cameras and of report lines, so that the threads share them; the
+// generator repeats its cameras every 120, which gives many equal pairs whose order only the
+// catalogue decides.
+Catalogue Generated(int cameras)
 {
     const TemporaryFolder folder;
-    const CatalogueLoadResult loaded = LoadCatalogue(folder.write("data.txt", GeneratedCatalogue(700, 20)).string());
+    const CatalogueLoadResult loaded =
+        LoadCatalogue(folder.write("data.txt", GeneratedCatalogue(cameras, 20)).string());
     return *loaded.catalogue;
 }
 
@@ -70,10 +71,11 @@ std::vector<std::pair<int, int>> RankedOneByOne(const Catalogue& catalogue, cons
 
 // Shared among threads, the answer keeps the order of one camera after another: the ranking
 // with its ties in catalogue order, the misses in catalogue order, and the report written
-// in blocks is the report written whole.
+// in blocks is the report written whole. 7000 cameras without a detail give some 19,000
+// matches, which are sorted in parts and merged.
 TEST(FinderAnswer, ThreadsKeepTheOrderOfOneCameraAfterAnother)
 {
-    const Catalogue catalogue = Generated();
+    const Catalogue catalogue = Generated(7000);
     const FinderCatalogue prepared(catalogue, 0);
     for (const MeasuringTask& task : {Task(400, 300, 1, 5), Task(400, 300, 1, std::nullopt)}) {
         std::vector<int> expectedMisses;
@@ -88,6 +90,8 @@ TEST(FinderAnswer, ThreadsKeepTheOrderOfOneCameraAfterAnother)
             misses.push_back(miss.camera);
         EXPECT_EQ(misses, expectedMisses);
         ASSERT_GT(answer.ranked.size() + answer.misses.size(), 600u); // several blocks of lines
+        if (!task.detail)
+            EXPECT_GT(answer.ranked.size(), 16384u);
 
         std::string blocks;
         int written = 0;
@@ -105,7 +109,7 @@ TEST(FinderAnswer, ThreadsKeepTheOrderOfOneCameraAfterAnother)
 // The prepared catalogue offers what the lens list offers, with the list's own texts.
 TEST(FinderAnswer, PreparedCatalogueOffersWhatTheLensListOffers)
 {
-    const Catalogue catalogue = Generated();
+    const Catalogue catalogue = Generated(700);
     const FinderCatalogue prepared(catalogue, 0);
     ASSERT_EQ(prepared.cameraCount(), catalogue.cameraCount());
     for (int camera = 0; camera < catalogue.cameraCount(); camera += 37) {
