@@ -125,7 +125,10 @@ std::string Excess(double value, double limit)
 {
     const double share = value / limit - 1;
     const double percent = std::fabs(share) * 100;
-    return (share < 0 ? "-" : "+") + FixedText(percent, percent < 10 ? 1 : 0) + " %";
+    std::string text(share < 0 ? "-" : "+");
+    text += FixedText(percent, percent < 10 ? 1 : 0);
+    text += " %";
+    return text;
 }
 
 // A factor in three significant figures: "1.50", "15000", not "15000.00".

@@ -90,15 +90,16 @@ TEST(FinderAnswer, ThreadsKeepTheOrderOfOneCameraAfterAnother)
             misses.push_back(miss.camera);
         EXPECT_EQ(misses, expectedMisses);
         ASSERT_GT(answer.ranked.size() + answer.misses.size(), 600u); // several blocks of lines
-        if (!task.detail)
+        if (!task.detail) {
             EXPECT_GT(answer.ranked.size(), 16384u);
+        }
 
         std::string blocks;
         int written = 0;
         WriteLensFinderReport(prepared, task, answer, UnitSystem::Metric, Language::English,
-                              {[](std::string& block) { block.insert(0, "<"); },
+                              {[](std::string& block) { block += '<'; },
                                [&](const std::string& block) {
-                                   blocks += block.substr(1);
+                                   blocks.append(block, 0, block.size() - 1);
                                    ++written;
                                }});
         EXPECT_GT(written, 2);
