@@ -6,6 +6,8 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <string_view>
 
 namespace {
@@ -25,13 +27,34 @@ constexpr std::array<bool, 256> EscapedBytes()
 }
 constexpr std::array<bool, 256> kEscaped = EscapedBytes();
 
+// Whether any of eight bytes must be escaped: one below 0x20, a quote or a backslash (the
+// exact tests for a byte below n and a zero byte, one word at a time).
+bool AnyEscaped(std::uint64_t bytes)
+{
+    constexpr std::uint64_t kOnes = 0x0101010101010101;
+    constexpr std::uint64_t kHighs = 0x8080808080808080;
+    auto anyZero = [](std::uint64_t v) { return ((v - kOnes) & ~v & kHighs) != 0; };
+    return ((bytes - kOnes * 0x20) & ~bytes & kHighs) != 0 || anyZero(bytes ^ (kOnes * '"'))
+           || anyZero(bytes ^ (kOnes * '\\'));
+}
+
 // Appended to the text: a document of thousands of values makes no text of each.
 void AppendQuoted(std::string& text, std::string_view value)
 {
     static constexpr char kHex[] = "0123456789abcdef";
     text += '"';
     std::size_t plain = 0;
-    for (std::size_t i = 0; i < value.size(); ++i) {
+    // Long runs of plain bytes are passed over eight at a time.
+    std::size_t i = 0;
+    for (;; i += sizeof(std::uint64_t)) {
+        std::uint64_t bytes = 0;
+        if (i + sizeof bytes > value.size())
+            break;
+        std::memcpy(&bytes, value.data() + i, sizeof bytes);
+        if (AnyEscaped(bytes))
+            break;
+    }
+    for (; i < value.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(value[i]);
         if (!kEscaped[c])
             continue;
@@ -69,9 +92,11 @@ void JsonWriter::startValue(const char* key)
         hasMembers_.back() = true;
         text_.append(2 * hasMembers_.size(), ' ');
     }
+    // Keys are this program's own names, which need no escaping.
     if (key) {
-        AppendQuoted(text_, key);
-        text_ += ": ";
+        text_ += '"';
+        text_ += key;
+        text_ += "\": ";
     }
 }
 

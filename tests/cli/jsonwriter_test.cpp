@@ -86,3 +86,26 @@ TEST(JsonWriter, NumbersWithSeventeenDigits)
         EXPECT_EQ(json.text(), std::string(c.text) + "\n") << c.text;
     }
 }
+
+// Plain bytes are passed over eight at a time: a byte to escape is found wherever it stands
+// in a long string, and the bytes that need none (DEL, UTF-8, a space) are kept.
+TEST(JsonWriter, EscapesWhereverTheByteStands)
+{
+    const struct
+    {
+        char byte;
+        const char* escaped;
+    } bytes[] = {
+        {'"', "\\\""},       {'\\', "\\\\"},   {'\n', "\\n"},    {'\t', "\\t"}, {'\x01', "\\u0001"},
+        {'\x1f', "\\u001f"}, {'\x7f', "\x7f"}, {'\xc3', "\xc3"}, {' ', " "},
+    };
+    for (const auto& b : bytes)
+        for (std::size_t at = 0; at < 20; ++at) {
+            std::string value(19, 'a');
+            value.insert(at, 1, b.byte);
+            JsonWriter json;
+            json.string(nullptr, value);
+            const std::string expected = "\"" + std::string(at, 'a') + b.escaped + std::string(19 - at, 'a') + "\"\n";
+            EXPECT_EQ(json.text(), expected) << int(static_cast<unsigned char>(b.byte)) << " at " << at;
+        }
+}
