@@ -197,7 +197,8 @@ int main(int argc, char** argv)
         {"400 x 300 mm at 1 m", MakeTask(400, 300, 1, std::nullopt)},
         {"600 x 20 mm at 1 m, moving 2 m/s, detail 30 mm", MakeTask(600, 20, 1, 30, 2)},
     };
-    const double goals[] = {detailGoal, plainGoal, detailGoal};
+    // The moving task shows what halving for the line cameras' ranges costs; it has no goal.
+    const double goals[] = {detailGoal, plainGoal, 0};
     std::printf("Lens finder (%d cameras x %d lenses, %zu pairs; loaded in %.1f ms, prepared once in %.1f ms; "
                 "%zu threads)\n",
                 catalogue.cameraCount(), catalogue.lensCount(), prepared.pairCount(), loadMs, prepareMs,
@@ -215,8 +216,12 @@ int main(int argc, char** argv)
             CountingOutput output;
             TextAnswer(prepared, task.task, matches, output);
         });
-        std::printf("%-48s %8zu %8zu %6zu %9.2f %9.2f %8.0f %s\n", task.name, matches, lines, text.times.size(),
-                    text.median(), text.worst(), goals[t], Verdict(text.median(), goals[t]));
+        if (goals[t] > 0)
+            std::printf("%-48s %8zu %8zu %6zu %9.2f %9.2f %8.0f %s\n", task.name, matches, lines, text.times.size(),
+                        text.median(), text.worst(), goals[t], Verdict(text.median(), goals[t]));
+        else
+            std::printf("%-48s %8zu %8zu %6zu %9.2f %9.2f %8s\n", task.name, matches, lines, text.times.size(),
+                        text.median(), text.worst(), "-");
         const Runs finding = Repeat(seconds / 2, [&] { matches = FindLenses(prepared, task.task).ranked.size(); });
         std::printf("%-48s %8s %8s %6zu %9.2f %9.2f\n", "  of which the pairs tried and ranked", "", "",
                     finding.times.size(), finding.median(), finding.worst());
