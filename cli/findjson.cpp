@@ -231,32 +231,51 @@ constexpr std::size_t kElementsPerBlock = 128;
 using ElementWriter =
     std::function<void(JsonWriter& part, std::size_t element, FinderReport& report, std::string& line)>;
 
-// The elements of the array json has open, made block by block on the finder's threads and
-// written to out in order, json's text so far first; json then goes on after them.
-void WriteInBlocks(std::ostream& out, JsonWriter& json, std::size_t elements, const ElementWriter& write,
+// One array of the document: where its elements begin, how many and how each is written.
+struct ArrayPart
+{
+    JsonWriter at; // open at the array, before its first element
+    std::size_t elements = 0;
+    ElementWriter write;
+    std::size_t blocks() const { return (elements + kElementsPerBlock - 1) / kElementsPerBlock; }
+};
+
+// The elements of two arrays, one after the other with the text between them, made block by
+// block on the finder's threads and written to out in order; the second array's blocks can
+// share a round with the first's.
+void WriteInBlocks(std::ostream& out, const ArrayPart& first, const std::string& between, const ArrayPart& second,
                    UnitSystem units, Language language)
 {
-    out << json.take();
-    const std::size_t blockCount = (elements + kElementsPerBlock - 1) / kElementsPerBlock;
+    const std::size_t firstBlocks = first.blocks();
+    const std::size_t blockCount = firstBlocks + second.blocks();
     const std::size_t window = 4 * FinderThreads();
     std::vector<std::string> parts(std::min(window, blockCount));
+    bool betweenWritten = false;
     for (std::size_t start = 0; start < blockCount; start += window) {
         const std::size_t count = std::min(window, blockCount - start);
         RunBlocks(count, [&](std::size_t slot) {
-            const std::size_t begin = (start + slot) * kElementsPerBlock;
-            const std::size_t end = std::min(elements, begin + kElementsPerBlock);
-            JsonWriter part = json.continuation(begin > 0);
+            const std::size_t block = start + slot;
+            const ArrayPart& array = block < firstBlocks ? first : second;
+            const std::size_t begin = (block < firstBlocks ? block : block - firstBlocks) * kElementsPerBlock;
+            const std::size_t end = std::min(array.elements, begin + kElementsPerBlock);
+            JsonWriter part = array.at.continuation(begin > 0);
             part.reuse(std::move(parts[slot]));
             FinderReport report(units, language);
             std::string line;
             for (std::size_t i = begin; i < end; ++i)
-                write(part, i, report, line);
+                array.write(part, i, report, line);
             parts[slot] = part.take();
         });
-        for (std::size_t slot = 0; slot < count; ++slot)
+        for (std::size_t slot = 0; slot < count; ++slot) {
+            if (start + slot == firstBlocks) {
+                out << between;
+                betweenWritten = true;
+            }
             out << parts[slot];
+        }
     }
-    json.follow(json.continuation(elements > 0));
+    if (!betweenWritten)
+        out << between;
 }
 
 } // namespace
@@ -288,21 +307,21 @@ void WriteFinderJson(std::ostream& out, const std::string& cataloguePath, const 
     json.endObject();
 
     json.beginArray("matches");
-    WriteInBlocks(
-        out, json, answer.ranked.size(),
-        [&](JsonWriter& part, std::size_t i, FinderReport& report, std::string& line) {
-            WriteMatch(part, *answer.ranked[i], static_cast<int>(i + 1), catalogue, report, line);
-        },
-        units, language);
+    out << json.take();
+    const ArrayPart matches{json, answer.ranked.size(),
+                            [&](JsonWriter& part, std::size_t i, FinderReport& report, std::string& line) {
+                                WriteMatch(part, *answer.ranked[i], static_cast<int>(i + 1), catalogue, report, line);
+                            }};
+    json.follow(json.continuation(matches.elements > 0));
     json.endArray();
-
     json.beginArray("misses");
-    WriteInBlocks(
-        out, json, answer.misses.size(),
-        [&](JsonWriter& part, std::size_t i, FinderReport& report, std::string& line) {
-            WriteMiss(part, answer.misses[i], report, line);
-        },
-        units, language);
+    const std::string between = json.take();
+    const ArrayPart misses{json, answer.misses.size(),
+                           [&](JsonWriter& part, std::size_t i, FinderReport& report, std::string& line) {
+                               WriteMiss(part, answer.misses[i], report, line);
+                           }};
+    WriteInBlocks(out, matches, between, misses, units, language);
+    json.follow(json.continuation(misses.elements > 0));
     json.endArray();
 
     json.endObject();
