@@ -470,27 +470,33 @@ LensFinderAnswer FindLenses(const FinderCatalogue& catalogue, const MeasuringTas
         matchCount += block.matches.size();
         missCount += block.misses.size();
     }
-    // The matches in catalogue order; moving a block's vector keeps its elements in place.
-    std::vector<const LensMatchFigures*> inOrder;
-    inOrder.reserve(matchCount);
     answer.misses.reserve(missCount);
     answer.blocks.reserve(blockCount);
     for (CameraBlock& block : blocks) {
-        for (const LensMatchFigures& match : block.matches)
-            inOrder.push_back(&match);
         std::move(block.misses.begin(), block.misses.end(), std::back_inserter(answer.misses));
+        // Moving the vector keeps its elements in place, where the ranking points.
         answer.blocks.push_back(std::move(block.matches));
     }
     if (matchCount > std::numeric_limits<std::uint32_t>::max())
         throw std::length_error("the lens finder's answer has too many matches");
+    // The keys name the matches by their place in catalogue order; firsts[b] is the place of
+    // block b's first match.
+    std::vector<std::size_t> firsts;
+    firsts.reserve(answer.blocks.size());
     std::vector<RankKey> keys;
     keys.reserve(matchCount);
-    for (const LensMatchFigures* match : inOrder)
-        keys.push_back(KeyOf(*match, keys.size()));
+    for (const std::vector<LensMatchFigures>& block : answer.blocks) {
+        firsts.push_back(keys.size());
+        for (const LensMatchFigures& match : block)
+            keys.push_back(KeyOf(match, keys.size()));
+    }
     SortKeys(keys);
     answer.ranked.reserve(keys.size());
-    for (const RankKey& key : keys)
-        answer.ranked.push_back(inOrder[key.order]);
+    for (const RankKey& key : keys) {
+        const std::size_t block =
+            static_cast<std::size_t>(std::upper_bound(firsts.begin(), firsts.end(), key.order) - firsts.begin()) - 1;
+        answer.ranked.push_back(&answer.blocks[block][key.order - firsts[block]]);
+    }
     return answer;
 }
 
