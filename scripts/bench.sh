@@ -7,8 +7,9 @@
 # Start-up and peak memory against a bare Qt dialog, Calculate to results painted,
 # catalogue loading at 50, 500 and 5000 cameras, the lens finder's text and JSON answers on
 # 5000 and 50,000 cameras with 20 lenses and its peak memory on 500,000, and the planner's
-# answer to a change of the task on the sample and on the catalogue of 5000. The window benchmarks run on an Xvfb of their own. Benchmarks are
-# never part of the tests.
+# answer to a change of the task on the sample, on the catalogue of 5000 and on one of 50,000
+# cameras (medians, worst runs and the GUI thread's longest step, against the goals). The
+# window benchmarks run on an Xvfb of their own. Benchmarks are never part of the tests.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-30}

@@ -47,6 +47,10 @@ PlannerText HeaderOf(PlannerColumn column)
         return PlannerText::DistanceToSpotPixelHeader;
     case PlannerColumn::Range:
         return PlannerText::RangeHeader;
+    case PlannerColumn::Margin:
+        return PlannerText::MarginHeader;
+    case PlannerColumn::Cameras:
+        return PlannerText::CamerasHeader;
     }
     return PlannerText::CameraHeader;
 }
@@ -68,9 +72,32 @@ std::string HeaderUnit(PlannerColumn column, UnitSystem units)
     case PlannerColumn::PixelsOnTarget:
     case PlannerColumn::DistanceToSpot:
     case PlannerColumn::DistanceToSpotPixel:
+    case PlannerColumn::Margin:
+    case PlannerColumn::Cameras:
         return std::string();
     }
     return std::string();
+}
+
+// A reserve is never overstated: whole percent rounded down, as the finder writes it.
+double WholeMarginPercent(const FitMargins& margins)
+{
+    return std::floor(margins.smallest * 100 * (1 + kFitTolerance));
+}
+
+bool IsTight(const FitMargins& margins)
+{
+    return margins.smallest < kTightMargin;
+}
+
+// "21 %", "tight: 0 %"; the tool tip names the side that sets it.
+std::string MarginText(const FitMargins& margins, Language language)
+{
+    const std::string share = std::isfinite(margins.smallest) ? FixedText(WholeMarginPercent(margins), 0) + " %"
+                                                              : std::string(kNoValueMarker);
+    return FillTemplate(
+        PlannerTextOf(IsTight(margins) ? PlannerText::TightMarginFormat : PlannerText::MarginFormat, language),
+        {share});
 }
 
 std::string RangeText(const LensMatch& match, UnitSystem units, Language language)
@@ -141,6 +168,9 @@ enum class ExportColumn {
     DistanceToSpotPixel,
     FitsFrom,
     FitsTo,
+    Margin,
+    Tight,
+    Cameras,
 };
 
 constexpr ExportColumn kExportColumns[] = {
@@ -162,11 +192,20 @@ constexpr ExportColumn kExportColumns[] = {
     ExportColumn::DistanceToSpotPixel,
     ExportColumn::FitsFrom,
     ExportColumn::FitsTo,
+    ExportColumn::Margin,
+    ExportColumn::Tight,
+    ExportColumn::Cameras,
 };
 
-bool IsMovingColumn(ExportColumn column)
+// Whether the task's table has the column: the moving sizes for a moving target, the count
+// of cameras where several may share the target.
+bool HasColumn(ExportColumn column, bool moving, bool camerasCounted)
 {
-    return column == ExportColumn::MovingWidth || column == ExportColumn::MovingHeight;
+    if (column == ExportColumn::MovingWidth || column == ExportColumn::MovingHeight)
+        return moving;
+    if (column == ExportColumn::Cameras)
+        return camerasCounted;
+    return true;
 }
 
 std::string ExportHeader(ExportColumn column, int mfov, UnitSystem units, Language language)
@@ -212,6 +251,12 @@ std::string ExportHeader(ExportColumn column, int mfov, UnitSystem units, Langua
         return FillTemplate(text(PlannerText::ExportFitsFromHeader), {distance});
     case ExportColumn::FitsTo:
         return FillTemplate(text(PlannerText::ExportFitsToHeader), {distance});
+    case ExportColumn::Margin:
+        return text(PlannerText::ExportMarginHeader);
+    case ExportColumn::Tight:
+        return text(PlannerText::ExportTightHeader);
+    case ExportColumn::Cameras:
+        return text(PlannerText::CamerasHeader);
     }
     return std::string();
 }
@@ -275,6 +320,13 @@ std::string ExportCell(const PlannerRow& row, int rank, ExportColumn column, Uni
         if (match.closeUp())
             return WorkingDistance(match.farthestDistance, units);
         return std::isfinite(match.farthestDistance) ? RangeBound(match.farthestDistance, true, units) : std::string();
+    case ExportColumn::Margin:
+        return std::isfinite(match.margins.smallest) ? FixedText(WholeMarginPercent(match.margins), 0) : std::string();
+    case ExportColumn::Tight:
+        // 1 or 0, so that a spreadsheet can filter and count the tight fits.
+        return IsTight(match.margins) ? "1" : "0";
+    case ExportColumn::Cameras:
+        return std::to_string(match.cameras);
     }
     return std::string();
 }
@@ -313,15 +365,22 @@ void AppendLine(std::string& text, const std::vector<std::string>& cells, Planne
 
 } // namespace
 
-std::vector<PlannerColumn> PlannerColumnsFor(bool moving)
+std::vector<PlannerColumn> PlannerColumnsFor(bool moving, bool camerasCounted)
 {
     std::vector<PlannerColumn> columns{PlannerColumn::Camera, PlannerColumn::Lens,  PlannerColumn::Orientation,
                                        PlannerColumn::Area,   PlannerColumn::Pixel, PlannerColumn::Spot};
     if (moving)
         columns.push_back(PlannerColumn::MovingTarget);
     columns.insert(columns.end(), {PlannerColumn::PixelsOnTarget, PlannerColumn::DistanceToSpot,
-                                   PlannerColumn::DistanceToSpotPixel, PlannerColumn::Range});
+                                   PlannerColumn::DistanceToSpotPixel, PlannerColumn::Range, PlannerColumn::Margin});
+    if (camerasCounted)
+        columns.push_back(PlannerColumn::Cameras);
     return columns;
+}
+
+bool CamerasAcrossCounted(const MeasuringTask& task)
+{
+    return task.site.across.has_value();
 }
 
 std::vector<PlannerRow> PlannerRows(const Catalogue& catalogue, const LensFinderResult& result,
@@ -371,8 +430,25 @@ std::string PlannerCellText(const PlannerRow& row, PlannerColumn column, UnitSys
         return FixedText(match.distanceToSpotPixel, 0) + ":1";
     case PlannerColumn::Range:
         return RangeText(match, units, language);
+    case PlannerColumn::Margin:
+        return MarginText(match.margins, language);
+    case PlannerColumn::Cameras:
+        return std::to_string(match.cameras);
     }
     return std::string();
+}
+
+std::string PlannerCellToolTip(const PlannerRow& row, PlannerColumn column, Language language)
+{
+    switch (column) {
+    case PlannerColumn::Camera:
+    case PlannerColumn::Lens:
+        return PlannerCellText(row, column, UnitSystem::Metric, language);
+    case PlannerColumn::Margin:
+        return FitMarginText(row.match->margins, language);
+    default:
+        return std::string();
+    }
 }
 
 std::string PlannerRankText(int rank)
@@ -415,6 +491,12 @@ PlannerSortValue PlannerSortValueOf(const PlannerRow& row, PlannerColumn column)
     case PlannerColumn::Range:
         value.number = Sortable(match.farthestDistance);
         return value;
+    case PlannerColumn::Margin:
+        value.number = match.margins.smallest;
+        return value;
+    case PlannerColumn::Cameras:
+        value.number = match.cameras;
+        return value;
     }
     return value;
 }
@@ -424,6 +506,7 @@ std::string PlannerTableText(const std::vector<PlannerRow>& rows, const std::vec
                              UnitSystem units, Language language)
 {
     const bool moving = MovingResultApplies(task.moving, task.speed);
+    const bool camerasCounted = CamerasAcrossCounted(task);
     std::string text =
         FillTemplate(PlannerTextOf(PlannerText::ExportTaskLine, language), {MeasuringTaskText(task, units, language)})
         + '\n';
@@ -431,7 +514,7 @@ std::string PlannerTableText(const std::vector<PlannerRow>& rows, const std::vec
         text += FillTemplate(PlannerTextOf(PlannerText::ExportCatalogueLine, language), {catalogueName}) + '\n';
     std::vector<std::string> cells;
     for (ExportColumn column : kExportColumns)
-        if (moving || !IsMovingColumn(column))
+        if (HasColumn(column, moving, camerasCounted))
             cells.push_back(ExportHeader(column, task.mfov, units, language));
     AppendLine(text, cells, format);
     for (int index : order) {
@@ -439,7 +522,7 @@ std::string PlannerTableText(const std::vector<PlannerRow>& rows, const std::vec
             continue;
         cells.clear();
         for (ExportColumn column : kExportColumns)
-            if (moving || !IsMovingColumn(column))
+            if (HasColumn(column, moving, camerasCounted))
                 cells.push_back(ExportCell(rows[static_cast<std::size_t>(index)], index + 1, column, units, language));
         AppendLine(text, cells, format);
     }

@@ -30,12 +30,17 @@ enum class PlannerColumn {
     DistanceToSpot,
     DistanceToSpotPixel,
     Range,
+    Margin,  // the smallest headroom of the fit, flagged where it is tight
+    Cameras, // side by side across a wide target
 };
 
 // The columns in the order the table shows them for a task: the spot of n x n pixels, and
-// for a moving target beside it the smallest target the motion widens. A view's column
-// index names its column through this list.
-std::vector<PlannerColumn> PlannerColumnsFor(bool moving);
+// for a moving target beside it the smallest target the motion widens; the cameras' count
+// where the task lets several cameras share a wide target. A view's column index names its
+// column through this list.
+std::vector<PlannerColumn> PlannerColumnsFor(bool moving, bool camerasCounted = false);
+// Whether the task gives a width across, so that its table counts each pair's cameras.
+bool CamerasAcrossCounted(const MeasuringTask& task);
 
 // One row of the table: the finder's match and the n x n spot of the pair standing still,
 // which the finder's smallest target widens by the motion for a moving target.
@@ -53,6 +58,9 @@ std::vector<PlannerRow> PlannerRows(const Catalogue& catalogue, const LensFinder
 // The headers name the spot of n x n pixels and the unit of the system.
 std::string PlannerHeaderText(PlannerColumn column, int mfov, UnitSystem units, Language language);
 std::string PlannerCellText(const PlannerRow& row, PlannerColumn column, UnitSystem units, Language language);
+// What a cell says beyond its text: a name whole where its column shortens it, the side a
+// margin is measured on ("margin 21 % (near end)"); empty for the others.
+std::string PlannerCellToolTip(const PlannerRow& row, PlannerColumn column, Language language);
 // The rank a row shows, 1 for the best pair.
 std::string PlannerRankText(int rank);
 

@@ -37,6 +37,7 @@ struct RecognitionCriteria
 
     static RecognitionCriteria DataSheet() { return {}; }
     static RecognitionCriteria Johnson() { return {Set::Johnson, 2, 8, 12.8}; }
+    bool operator==(const RecognitionCriteria&) const = default;
 };
 
 // "datasheet", "johnson" or three pixel counts "D,R,I" (each above 0, rising), as the command

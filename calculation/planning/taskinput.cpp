@@ -463,6 +463,8 @@ TaskReading ReadTaskFields(const TaskFieldTexts& texts, UnitSystem units)
         averaging = read(TaskField::Averaging);
     }
     task.targetSizeM = readGiven(TaskField::TargetSize);
+    task.sampling = texts.sampling;
+    task.criteria = texts.criteria;
 
     if (!reading.problems.empty())
         return reading;

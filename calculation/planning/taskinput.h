@@ -127,9 +127,14 @@ struct TaskFieldTexts
     std::string across;
     std::string overlap;
     std::string maxCameras;
+    // Choices rather than typed numbers: how a moving line camera samples, and the pixel
+    // counts of the recognition ranges.
+    SamplingModel sampling = SamplingModel::AveragedScans;
+    RecognitionCriteria criteria;
 
     std::string& text(TaskField field);
     const std::string& text(TaskField field) const;
+    bool operator==(const TaskFieldTexts&) const = default;
 };
 
 // The task, or every field that stops it in the order of the fields.

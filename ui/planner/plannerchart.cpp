@@ -120,8 +120,8 @@ QColor PlannerChart::pairColour(int slot) const
 
 void PlannerChart::resetChart()
 {
-    // A new chart for every answer: series and axes removed from a chart leave items behind
-    // in its scene, and every answer would slow the next paint.
+    // A new chart for curves of another shape: series and axes removed from a chart leave
+    // items behind in its scene, and every answer would slow the next paint.
     auto* fresh = new QChart;
     fresh->legend()->setAlignment(Qt::AlignRight);
     fresh->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
@@ -161,6 +161,12 @@ void PlannerChart::resetChart()
     sizeAxis_->setVisible(false);
     hoverLine_ = nullptr;
     hasCurves_ = false;
+    built_ = false;
+    sizeSeries_.clear();
+    keySeries_.clear();
+    bandSeries_.clear();
+    unlisted_.clear();
+    bandUpper_ = bandLower_ = nullptr;
     connect(fresh, &QChart::plotAreaChanged, this, [this] { placeMarkLabels(); });
 }
 
@@ -184,16 +190,25 @@ void PlannerChart::showCurves(const std::vector<ChartCurve>& curves, const Chart
 
 void PlannerChart::draw()
 {
-    resetChart();
-    QChart* chart = this->chart();
-    if (curves_.empty()) {
-        chart->setTitle(emptyText_);
-        return;
-    }
-    chart->setTitle(QString());
     const bool dark = darkPalette();
     const QColor base = palette().color(QPalette::Base);
     const QColor text = palette().color(QPalette::Text);
+    if (curves_.empty()) {
+        // The series built stay, hidden, for the next curves of the same shape, while the
+        // palette is the one they were drawn in.
+        if (built_ && shape_.base == base.rgba() && shape_.text == text.rgba()) {
+            for (QAbstractSeries* series : chart()->series())
+                series->setVisible(false);
+            distanceAxis_->setVisible(false);
+            sizeAxis_->setVisible(false);
+            hasCurves_ = false;
+            placeMarkLabels();
+        } else {
+            resetChart();
+        }
+        chart()->setTitle(emptyText_);
+        return;
+    }
 
     // The axes span every curve and the marks.
     double from = std::numeric_limits<double>::infinity();
@@ -236,6 +251,65 @@ void PlannerChart::draw()
     from_ = from;
     to_ = to;
 
+    const bool compare = std::any_of(curves_.begin(), curves_.end(),
+                                     [](const ChartCurve& curve) { return curve.colourSlot.has_value(); });
+    // The shading lies beneath the curves, in the colour of the pair whose range it is.
+    const auto shaded = std::find_if(curves_.begin(), curves_.end(),
+                                     [](const ChartCurve& curve) { return curve.fitRange.has_value(); });
+    std::optional<std::pair<double, double>> band;
+    if (shaded != curves_.end()) {
+        const double nearM = std::max(shaded->fitRange->first, from);
+        const double farM = std::min(shaded->fitRange->second, to);
+        if (farM >= nearM)
+            band = std::make_pair(nearM, farM);
+    }
+    const auto edge = [](double x0, double x1, double y) { return QList<QPointF>{QPointF(x0, y), QPointF(x1, y)}; };
+    const auto sizePoints = [](const ChartCurve& curve, int size) {
+        QList<QPointF> points;
+        for (const PlanCurvePoint& point : curve.points) {
+            const double value = SizeOf(point, size);
+            if (value > 0 && std::isfinite(value))
+                points.append(QPointF(point.distanceM, value));
+        }
+        return points;
+    };
+    // The marks' lines in the order of their labels: the task distance, the target's width
+    // and height, the detail, each where it exists.
+    const QList<QPointF> taskPoints{QPointF(marks_.taskDistance, lowest_), QPointF(marks_.taskDistance, highest_)};
+    const double levels[] = {marks_.targetWidth, marks_.targetHeight, marks_.detail.value_or(0)};
+    const auto levelShown = [&](int level) {
+        return level == 2 ? marks_.detail && *marks_.detail > 0 : levels[level] > 0 && std::isfinite(levels[level]);
+    };
+
+    Shape shape;
+    for (const ChartCurve& curve : curves_)
+        shape.curves.emplace_back(curve.name, curve.colourSlot, curve.points.size() == 1);
+    shape.band = band.has_value();
+    shape.bandSlot = shaded != curves_.end() ? shaded->colourSlot : std::nullopt;
+    for (int level = 0; level < 3; ++level)
+        shape.levels[static_cast<std::size_t>(level)] = levelShown(level);
+    shape.base = base.rgba();
+    shape.text = text.rgba();
+    // The same chart with other numbers: its series take the new points, which costs a
+    // fraction of building the chart anew.
+    const bool rebuild = !built_ || !(shape == shape_);
+    if (rebuild)
+        resetChart();
+    QChart* chart = this->chart();
+    // An axis shown again measures its labels anew, as the axis of a chart built anew does;
+    // one that stays shown keeps the width of its old labels.
+    distanceAxis_->setVisible(false);
+    sizeAxis_->setVisible(false);
+    if (!rebuild && !hasCurves_) {
+        // Shown again after an empty chart: a series shown brings back its legend entry.
+        for (QAbstractSeries* series : chart->series())
+            series->setVisible(series != hoverLine_);
+        for (QAbstractSeries* series : unlisted_)
+            HideFromLegend(chart, series);
+        hasCurves_ = true;
+    }
+    chart->setTitle(QString());
+
     distanceAxis_->setTickCount(7);
     distanceAxis_->setRange(from, to);
     distanceAxis_->applyNiceNumbers();
@@ -247,63 +321,85 @@ void PlannerChart::draw()
     distanceAxis_->setVisible(true);
     sizeAxis_->setVisible(true);
 
+    const QString sizeNames[] = {labels_.areaWidth, labels_.areaHeight, labels_.pixel, labels_.spot};
+    const QString levelNames[] = {labels_.targetWidth, labels_.targetHeight, labels_.detail};
+    if (!rebuild) {
+        std::size_t at = 0;
+        for (const ChartCurve& curve : curves_)
+            for (int size = 0; size < 4; ++size) {
+                sizeSeries_[at]->replace(sizePoints(curve, size));
+                sizeSeries_[at++]->setName(compare ? curve.name : sizeNames[size]);
+            }
+        for (std::size_t size = 0; size < keySeries_.size(); ++size)
+            keySeries_[size]->setName(sizeNames[size]);
+        for (QAbstractSeries* series : bandSeries_)
+            series->setName(labels_.fitRange);
+        if (band) {
+            bandUpper_->replace(edge(band->first, band->second, highest_));
+            bandLower_->replace(edge(band->first, band->second, lowest_));
+        }
+        std::size_t mark = 0;
+        markLabels_[mark].line->replace(taskPoints);
+        setMarkText(markLabels_[mark++], labels_.taskDistance);
+        for (int level = 0; level < 3; ++level)
+            if (levelShown(level)) {
+                markLabels_[mark].line->replace(edge(from, to, levels[level]));
+                setMarkText(markLabels_[mark++], levelNames[level]);
+            }
+        hoverLine_->setVisible(false);
+        placeMarkLabels();
+        return;
+    }
+    shape_ = shape;
+    built_ = true;
+
     auto attach = [&](QAbstractSeries* series) {
         chart->addSeries(series);
         series->attachAxis(distanceAxis_);
         series->attachAxis(sizeAxis_);
     };
-    auto line = [](double x0, double y0, double x1, double y1) {
+    auto unlist = [&](QAbstractSeries* series) {
+        HideFromLegend(chart, series);
+        unlisted_.push_back(series);
+    };
+    auto line = [](const QList<QPointF>& points) {
         auto* series = new QLineSeries;
-        series->append(x0, y0);
-        series->append(x1, y1);
+        series->append(points);
         return series;
     };
 
-    const bool compare = std::any_of(curves_.begin(), curves_.end(),
-                                     [](const ChartCurve& curve) { return curve.colourSlot.has_value(); });
-    // The shading lies beneath the curves, in the colour of the pair whose range it is.
-    const auto shaded = std::find_if(curves_.begin(), curves_.end(),
-                                     [](const ChartCurve& curve) { return curve.fitRange.has_value(); });
-    if (shaded != curves_.end()) {
-        const double nearM = std::max(shaded->fitRange->first, from);
-        const double farM = std::min(shaded->fitRange->second, to);
-        if (farM >= nearM) {
-            auto* upper = line(nearM, highest_, farM, highest_);
-            auto* lower = line(nearM, lowest_, farM, lowest_);
-            auto* area = new QAreaSeries(upper, lower);
-            const QColor colour =
-                shaded->colourSlot ? pairColour(*shaded->colourSlot) : ForBackground(kSizeColours[0], dark);
-            QColor fill = colour;
-            fill.setAlpha(dark ? 56 : 36);
-            area->setBrush(fill);
-            area->setPen(Qt::NoPen);
-            area->setName(labels_.fitRange);
-            attach(area);
-            // The area series leaves its two edges to whoever made them: it takes them along.
-            upper->setParent(area);
-            lower->setParent(area);
-            // The legend names the band by a broad stroke of its colour: the band's own box
-            // would be as faint as the band.
-            HideFromLegend(chart, area);
-            auto* key = new QLineSeries;
-            QColor stroke = colour;
-            stroke.setAlpha(dark ? 140 : 110);
-            key->setPen(QPen(stroke, 8));
-            key->setName(labels_.fitRange);
-            attach(key);
-        }
+    if (band) {
+        bandUpper_ = line(edge(band->first, band->second, highest_));
+        bandLower_ = line(edge(band->first, band->second, lowest_));
+        auto* area = new QAreaSeries(bandUpper_, bandLower_);
+        const QColor colour =
+            shaded->colourSlot ? pairColour(*shaded->colourSlot) : ForBackground(kSizeColours[0], dark);
+        QColor fill = colour;
+        fill.setAlpha(dark ? 56 : 36);
+        area->setBrush(fill);
+        area->setPen(Qt::NoPen);
+        area->setName(labels_.fitRange);
+        attach(area);
+        bandSeries_.push_back(area);
+        // The area series leaves its two edges to whoever made them: it takes them along.
+        bandUpper_->setParent(area);
+        bandLower_->setParent(area);
+        // The legend names the band by a broad stroke of its colour: the band's own box
+        // would be as faint as the band.
+        unlist(area);
+        auto* key = new QLineSeries;
+        QColor stroke = colour;
+        stroke.setAlpha(dark ? 140 : 110);
+        key->setPen(QPen(stroke, 8));
+        key->setName(labels_.fitRange);
+        attach(key);
+        bandSeries_.push_back(key);
     }
 
-    const QString sizeNames[] = {labels_.areaWidth, labels_.areaHeight, labels_.pixel, labels_.spot};
     for (const ChartCurve& curve : curves_) {
         const bool single = curve.points.size() == 1;
         for (int size = 0; size < 4; ++size) {
-            auto* series = new QLineSeries;
-            for (const PlanCurvePoint& point : curve.points) {
-                const double value = SizeOf(point, size);
-                if (value > 0 && std::isfinite(value))
-                    series->append(point.distanceM, value);
-            }
+            auto* series = line(sizePoints(curve, size));
             const QColor colour =
                 compare ? pairColour(curve.colourSlot.value_or(0)) : ForBackground(kSizeColours[size], dark);
             series->setPen(LinePen(colour, compare ? kSizeStyles[size] : Qt::SolidLine, size == 3 ? 2.5 : kLineWidth));
@@ -313,7 +409,8 @@ void PlannerChart::draw()
             series->setName(compare ? curve.name : sizeNames[size]);
             attach(series);
             if (compare && size > 0)
-                HideFromLegend(chart, series);
+                unlist(series);
+            sizeSeries_.push_back(series);
         }
     }
     // With compared pairs the legend names the pairs by colour and the sizes by line style.
@@ -323,44 +420,35 @@ void PlannerChart::draw()
             key->setPen(LinePen(Mixed(text, base, 0.25), kSizeStyles[size]));
             key->setName(sizeNames[size]);
             attach(key);
+            keySeries_.push_back(key);
         }
 
     // The marks, labelled in the plot rather than in the legend.
     const QColor markColour = Mixed(text, base, 0.3);
-    auto* task = line(marks_.taskDistance, lowest_, marks_.taskDistance, highest_);
+    auto* task = line(taskPoints);
     task->setPen(LinePen(Mixed(text, base, 0.15), Qt::DashDotDotLine, 1.5));
     task->setName(labels_.taskDistance);
     attach(task);
-    HideFromLegend(chart, task);
+    unlist(task);
     addMarkLabel(task, labels_.taskDistance, Mixed(text, base, 0.15), true);
-    const std::pair<double, const QList<qreal>*> targetLines[] = {{marks_.targetWidth, &kTargetWidthDashes},
-                                                                  {marks_.targetHeight, &kTargetHeightDashes}};
-    const QString targetNames[] = {labels_.targetWidth, labels_.targetHeight};
-    for (int i = 0; i < 2; ++i) {
-        const double size = targetLines[i].first;
-        if (!(size > 0) || !std::isfinite(size))
+    const QList<qreal>* levelDashes[] = {&kTargetWidthDashes, &kTargetHeightDashes, &kDetailDashes};
+    for (int level = 0; level < 3; ++level) {
+        if (!levelShown(level))
             continue;
-        auto* mark = line(from, size, to, size);
-        mark->setPen(DashedPen(markColour, *targetLines[i].second, 1.5));
-        mark->setName(targetNames[i]);
+        const bool detail = level == 2;
+        const QColor colour = detail ? ForBackground(kDetailColour, dark) : markColour;
+        auto* mark = line(edge(from, to, levels[level]));
+        mark->setPen(DashedPen(colour, *levelDashes[level], detail ? 2 : 1.5));
+        mark->setName(levelNames[level]);
         attach(mark);
-        HideFromLegend(chart, mark);
-        addMarkLabel(mark, targetNames[i], markColour, false);
-    }
-    if (marks_.detail && *marks_.detail > 0) {
-        const QColor colour = ForBackground(kDetailColour, dark);
-        auto* detail = line(from, *marks_.detail, to, *marks_.detail);
-        detail->setPen(DashedPen(colour, kDetailDashes, 2));
-        detail->setName(labels_.detail);
-        attach(detail);
-        HideFromLegend(chart, detail);
-        addMarkLabel(detail, labels_.detail, colour, false);
+        unlist(mark);
+        addMarkLabel(mark, levelNames[level], colour, false);
     }
 
     hoverLine_ = new QLineSeries;
     hoverLine_->setPen(LinePen(Mixed(text, base, 0.5), Qt::SolidLine, 1));
     attach(hoverLine_);
-    HideFromLegend(chart, hoverLine_);
+    unlist(hoverLine_);
     hoverLine_->setVisible(false);
     hasCurves_ = true;
     placeMarkLabels();
@@ -375,19 +463,33 @@ void PlannerChart::addMarkLabel(QLineSeries* line, const QString& text, const QC
     box->setBrush(ground);
     box->setPen(Qt::NoPen);
     box->setZValue(20);
-    auto* item = new QGraphicsSimpleTextItem(text, box);
+    auto* item = new QGraphicsSimpleTextItem(box);
     item->setBrush(colour);
     QFont font = this->font();
     font.setPointSizeF(font.pointSizeF() * 0.9);
     item->setFont(font);
-    const QRectF bounds = item->boundingRect();
     item->setPos(2, 0);
-    box->setRect(QRectF(0, 0, bounds.width() + 4, bounds.height()));
     markLabels_.push_back(MarkLabel{box, item, line, vertical});
+    setMarkText(markLabels_.back(), text);
+}
+
+void PlannerChart::setMarkText(const MarkLabel& label, const QString& text)
+{
+    label.line->setName(text);
+    if (label.item->text() == text && !label.box->rect().isEmpty())
+        return;
+    label.item->setText(text);
+    const QRectF bounds = label.item->boundingRect();
+    label.box->setRect(QRectF(0, 0, bounds.width() + 4, bounds.height()));
 }
 
 void PlannerChart::placeMarkLabels()
 {
+    if (!hasCurves_) {
+        for (const MarkLabel& label : markLabels_)
+            label.box->setVisible(false);
+        return;
+    }
     const QRectF plot = chart()->plotArea();
     // Above its line at the plot's left edge; a label that would cover another already placed
     // moves to its right.
@@ -424,6 +526,8 @@ void PlannerChart::placeMarkLabels()
 QStringList PlannerChart::markLabels() const
 {
     QStringList texts;
+    if (!hasCurves_)
+        return texts;
     for (const MarkLabel& label : markLabels_)
         texts << label.item->text();
     return texts;
@@ -432,7 +536,7 @@ QStringList PlannerChart::markLabels() const
 void PlannerChart::markDistance(std::optional<double> distance)
 {
     marked_ = distance;
-    if (!hoverLine_)
+    if (!hoverLine_ || !hasCurves_)
         return;
     if (!distance) {
         hoverLine_->setVisible(false);

@@ -9,9 +9,12 @@
 #include <QColor>
 #include <QString>
 
+#include <array>
 #include <optional>
+#include <tuple>
 #include <vector>
 
+class QAbstractSeries;
 class QGraphicsRectItem;
 class QGraphicsSimpleTextItem;
 class QLineSeries;
@@ -112,10 +115,26 @@ private:
         bool vertical = false;
     };
 
+    // What a chart is built of besides its numbers: a chart of the same shape takes new
+    // numbers into the series it has.
+    struct Shape
+    {
+        std::vector<std::tuple<QString, std::optional<int>, bool>> curves; // name, colour slot, one point
+        bool band = false;
+        std::optional<int> bandSlot;
+        std::array<bool, 3> levels{}; // the target's width and height and the detail drawn
+        QRgb base = 0;
+        QRgb text = 0;
+
+        bool operator==(const Shape&) const = default;
+    };
+
     void resetChart();
     void draw();
     void placeMarkLabels();
     void addMarkLabel(QLineSeries* line, const QString& text, const QColor& colour, bool vertical);
+    // The label's text and the mark's name.
+    void setMarkText(const MarkLabel& label, const QString& text);
     void moveReadout(double to);
     bool darkPalette() const;
 
@@ -129,6 +148,19 @@ private:
     QLogValueAxis* sizeAxis_ = nullptr;
     QLineSeries* hoverLine_ = nullptr;
     std::vector<MarkLabel> markLabels_;
+    Shape shape_;
+    // The series of shape_ are in the chart, shown or (without curves) hidden.
+    bool built_ = false;
+    // The series kept out of the legend.
+    std::vector<QAbstractSeries*> unlisted_;
+    // Four a curve, in the curves' order; the legend's keys to the sizes of compared pairs;
+    // the shaded band and its key.
+    std::vector<QLineSeries*> sizeSeries_;
+    std::vector<QLineSeries*> keySeries_;
+    std::vector<QAbstractSeries*> bandSeries_;
+    // The shaded band's edges, where there is one.
+    QLineSeries* bandUpper_ = nullptr;
+    QLineSeries* bandLower_ = nullptr;
     std::optional<double> marked_;
     bool hasCurves_ = false;
     double from_ = 0;

@@ -3,6 +3,8 @@
 
 #include "ui/planner/plannerreport.h"
 
+#include "ui/planner/installationview.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QGraphicsView>
@@ -29,12 +31,31 @@ QFont ReportFont(double points, bool bold = false)
     return font;
 }
 
+// Where the next block goes: one that does not fit below what is drawn starts a new page, so
+// that a long table of figures or notes is never cut off at the page's foot.
+struct PageFlow
+{
+    QPdfWriter& writer;
+    int pageHeight = 0;
+    int y = 0;
+
+    // The top for a block of this height: here, or at the top of a new page.
+    int place(int height)
+    {
+        if (y > 0 && y + height > pageHeight) {
+            writer.newPage();
+            y = 0;
+        }
+        return y;
+    }
+};
+
 // A table with a shaded header row. A column is as wide as its widest text; when the table
 // does not fit the page, long headers wrap onto a second line first, so that the names and
-// numbers below stay whole, and only then are all columns shrunk together. Returns the
-// height used.
-int DrawTable(QPainter& painter, int top, int width, const QStringList& headers, const std::vector<QStringList>& rows,
-              double points, int firstColumnAlignment = Qt::AlignLeft)
+// numbers below stay whole, and only then are all columns shrunk together. A table longer
+// than the page goes on over the next, its header repeated.
+void DrawTable(QPainter& painter, PageFlow& flow, int width, const QStringList& headers,
+               const std::vector<QStringList>& rows, double points, int firstColumnAlignment = Qt::AlignLeft)
 {
     const QFont body = ReportFont(points);
     const QFont head = ReportFont(points, true);
@@ -104,11 +125,21 @@ int DrawTable(QPainter& painter, int top, int width, const QStringList& headers,
         }
     };
 
-    painter.fillRect(QRect(0, top, std::min(width, total), headerHeight), kHeaderFill);
-    drawRow(top, headerHeight, headers, head, headMetrics, headerWraps);
-    int y = top + headerHeight;
-    painter.setPen(QPen(kRuleColour, 1));
+    const auto drawHeader = [&](int y) {
+        painter.fillRect(QRect(0, y, std::min(width, total), headerHeight), kHeaderFill);
+        drawRow(y, headerHeight, headers, head, headMetrics, headerWraps);
+    };
+    // The header never stands alone at a page's foot.
+    int y = flow.place(headerHeight + rowHeight);
+    drawHeader(y);
+    y += headerHeight;
     for (const QStringList& row : rows) {
+        flow.y = y;
+        if (flow.place(rowHeight) != y) {
+            y = flow.y;
+            drawHeader(y);
+            y += headerHeight;
+        }
         painter.setPen(Qt::black);
         drawRow(y, rowHeight, row, body, bodyMetrics, false);
         painter.setPen(QPen(kRuleColour, 1));
@@ -116,20 +147,45 @@ int DrawTable(QPainter& painter, int top, int width, const QStringList& headers,
         y += rowHeight;
     }
     painter.setPen(Qt::black);
-    return y - top;
+    flow.y = y;
 }
 
-int DrawParagraph(QPainter& painter, int top, int width, const QString& text, const QFont& font)
+void DrawParagraph(QPainter& painter, PageFlow& flow, int width, const QString& text, const QFont& font)
 {
     painter.setFont(font);
-    const QRect bounds = painter.boundingRect(QRect(0, top, width, 100000), Qt::TextWordWrap, text);
+    const QRect bounds = painter.boundingRect(QRect(0, 0, width, 100000), Qt::TextWordWrap, text);
+    const int top = flow.place(bounds.height());
     painter.drawText(QRect(0, top, width, bounds.height()), Qt::TextWordWrap, text);
-    return bounds.height();
+    flow.y = top + bounds.height();
+}
+
+// The chart, and beside it the installation drawing on paper's colours: the band keeps the
+// page to one.
+void DrawChartBand(QPainter& painter, PageFlow& flow, double width, double height, QGraphicsView* chart,
+                   const InstallationView* installation)
+{
+    const QRectF band(0, flow.place(static_cast<int>(height)), width, height);
+    const bool drawing = installation && installation->hasScene();
+    const double chartWidth = drawing && chart ? band.width() * 0.56 : band.width();
+    if (chart)
+        chart->render(&painter, QRectF(band.left(), band.top(), chartWidth, band.height()), chart->viewport()->rect(),
+                      Qt::KeepAspectRatio);
+    if (drawing) {
+        QPalette paper;
+        paper.setColor(QPalette::Base, Qt::white);
+        paper.setColor(QPalette::Text, Qt::black);
+        paper.setColor(QPalette::PlaceholderText, Qt::gray);
+        const double left = chart ? chartWidth + band.width() * 0.02 : 0;
+        installation->paint(painter, QRectF(band.left() + left, band.top(), band.width() - left, band.height()), paper,
+                            ReportFont(6.5));
+    }
+    flow.y = static_cast<int>(band.bottom());
 }
 
 } // namespace
 
-FileWriteResult WritePlannerReport(const QString& path, const PlannerReportContent& content, QGraphicsView* chart)
+FileWriteResult WritePlannerReport(const QString& path, const PlannerReportContent& content, QGraphicsView* chart,
+                                   const InstallationView* installation)
 {
     // QPdfWriter says nothing when a write fails, so it writes into memory, where none fails.
     QBuffer pdf;
@@ -145,36 +201,42 @@ FileWriteResult WritePlannerReport(const QString& path, const PlannerReportConte
         return FileWriteResult{EIO, false};
     const int width = writer.width();
     const int gap = kResolution / 12;
-    int y = 0;
-    y += DrawParagraph(painter, y, width, content.title, ReportFont(16, true)) + gap / 2;
+    PageFlow flow{writer, writer.height()};
+    const auto paragraph = [&](const QString& text, const QFont& font, int after) {
+        DrawParagraph(painter, flow, width, text, font);
+        flow.y += after;
+    };
+    paragraph(content.title, ReportFont(16, true), gap / 2);
     for (const QString& line : {content.date, content.catalogue})
         if (!line.isEmpty())
-            y += DrawParagraph(painter, y, width, line, ReportFont(9)) + gap / 6;
-    y += DrawParagraph(painter, y, width, content.task, ReportFont(10)) + gap;
+            paragraph(line, ReportFont(9), gap / 6);
+    paragraph(content.task, ReportFont(10), gap);
 
-    y += DrawTable(painter, y, width, content.tableHeaders, content.tableRows, 6.5, Qt::AlignLeft);
-    if (!content.moreRows.isEmpty())
-        y += DrawParagraph(painter, y + gap / 4, width, content.moreRows, ReportFont(7.5)) + gap / 4;
-    y += gap;
+    DrawTable(painter, flow, width, content.tableHeaders, content.tableRows, 6.5, Qt::AlignLeft);
+    if (!content.moreRows.isEmpty()) {
+        flow.y += gap / 4;
+        paragraph(content.moreRows, ReportFont(7.5), gap / 4);
+    }
+    flow.y += gap;
 
-    if (chart) {
-        const int chartHeight = width * 9 / 20;
-        chart->render(&painter, QRectF(0, y, width, chartHeight), chart->viewport()->rect(), Qt::KeepAspectRatio);
-        y += chartHeight + gap;
+    if (chart || (installation && installation->hasScene())) {
+        DrawChartBand(painter, flow, width, width * 9 / 20, chart, installation);
+        flow.y += gap;
     }
 
     if (!content.selected.isEmpty())
-        y += DrawParagraph(painter, y, width, content.selected, ReportFont(10, true)) + gap / 3;
+        paragraph(content.selected, ReportFont(10, true), gap / 3);
     for (const QString& line : content.noLongerFits)
-        y += DrawParagraph(painter, y, width, line, ReportFont(9, true)) + gap / 3;
+        paragraph(line, ReportFont(9, true), gap / 3);
     if (!content.figureRows.empty()) {
-        y += DrawParagraph(painter, y, width, content.figuresHeading, ReportFont(9, true)) + gap / 4;
-        y += DrawTable(painter, y, width, content.figureHeaders, content.figureRows, 7.5) + gap;
+        paragraph(content.figuresHeading, ReportFont(9, true), gap / 4);
+        DrawTable(painter, flow, width, content.figureHeaders, content.figureRows, 7.5);
+        flow.y += gap;
     }
     if (!content.notes.isEmpty()) {
-        y += DrawParagraph(painter, y, width, content.notesHeading, ReportFont(9, true)) + gap / 4;
+        paragraph(content.notesHeading, ReportFont(9, true), gap / 4);
         for (const QString& note : content.notes)
-            y += DrawParagraph(painter, y, width, QStringLiteral("\u2022 ") + note, ReportFont(7.5)) + gap / 6;
+            paragraph(QStringLiteral("\u2022 ") + note, ReportFont(7.5), gap / 6);
     }
     painter.end();
     const QByteArray& bytes = pdf.buffer();

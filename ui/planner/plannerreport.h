@@ -10,6 +10,7 @@
 
 #include <vector>
 
+class InstallationView;
 class QGraphicsView;
 
 // The texts of the one-page planning report, each from the core, in the window's language.
@@ -34,9 +35,11 @@ struct PlannerReportContent
 // The ranked pairs the report lists at most.
 inline constexpr int kReportTableRows = 12;
 
-// Writes the report as a one-page A4 PDF: its title, the date, the catalogue and the task,
-// the ranked table, the chart as the view draws it (vector graphics) and the shown pairs'
-// figures and notes, led by what no longer fits. The PDF is made in
-// memory and written whole or not at all, through the atomic writer: on a failure the old
-// file stays as it was.
-FileWriteResult WritePlannerReport(const QString& path, const PlannerReportContent& content, QGraphicsView* chart);
+// Writes the report as an A4 PDF, one page for a usual task and more where the figures and
+// notes need them: its title, the date, the catalogue and the task,
+// the ranked table, the chart as the view draws it (vector graphics) with the installation
+// drawing beside it, and the shown pairs' figures and notes, led by what no longer fits.
+// The PDF is made in memory and written whole or not at all, through the atomic writer: on
+// a failure the old file stays as it was.
+FileWriteResult WritePlannerReport(const QString& path, const PlannerReportContent& content, QGraphicsView* chart,
+                                   const InstallationView* installation = nullptr);

@@ -41,7 +41,67 @@ const TextKey kTextKeys[] = {
     {"speed", &TaskFieldTexts::speed},
     {"averaging", &TaskFieldTexts::averaging},
     {"targetSize", &TaskFieldTexts::targetSize},
+    {"mountingHeight", &TaskFieldTexts::mountingHeight},
+    {"horizontal", &TaskFieldTexts::horizontal},
+    {"depression", &TaskFieldTexts::depression},
+    {"windowDiameter", &TaskFieldTexts::windowDiameter},
+    {"windowWidth", &TaskFieldTexts::windowWidth},
+    {"windowHeight", &TaskFieldTexts::windowHeight},
+    {"windowDistance", &TaskFieldTexts::windowDistance},
+    {"windowTransmission", &TaskFieldTexts::windowTransmission},
+    {"airTemperature", &TaskFieldTexts::airTemperature},
+    {"humidity", &TaskFieldTexts::humidity},
+    {"across", &TaskFieldTexts::across},
+    {"overlap", &TaskFieldTexts::overlap},
+    {"maxCameras", &TaskFieldTexts::maxCameras},
 };
+
+// The task's choices by the words the file gives them; a file without one has the first.
+template <typename Value>
+struct ChoiceName
+{
+    const char* name;
+    Value value;
+};
+
+constexpr ChoiceName<MountingForm> kMountingNames[] = {
+    {"distance-tilt", MountingForm::DistanceAndTilt},
+    {"height-horizontal", MountingForm::HeightAndHorizontal},
+    {"height-depression", MountingForm::HeightAndDepression},
+};
+constexpr ChoiceName<WindowShape> kWindowNames[] = {
+    {"none", WindowShape::None},
+    {"round", WindowShape::Round},
+    {"rectangular", WindowShape::Rectangular},
+};
+constexpr ChoiceName<SamplingModel> kSamplingNames[] = {
+    {"averaged", SamplingModel::AveragedScans},
+    {"snapshot", SamplingModel::Snapshot},
+};
+
+template <typename Value, std::size_t N>
+const char* NameOf(const ChoiceName<Value> (&names)[N], Value value)
+{
+    for (const auto& entry : names)
+        if (entry.value == value)
+            return entry.name;
+    return names[0].name;
+}
+
+// False for a value that is not one of the names.
+template <typename Value, std::size_t N>
+bool ReadChoice(const QJsonObject& fields, const char* key, const ChoiceName<Value> (&names)[N], Value& value)
+{
+    const QJsonValue given = fields.value(QLatin1String(key));
+    if (given.isUndefined())
+        return true;
+    for (const auto& entry : names)
+        if (given.isString() && given.toString() == QLatin1String(entry.name)) {
+            value = entry.value;
+            return true;
+        }
+    return false;
+}
 
 PlannerTaskFileReading Problem(std::string problem)
 {
@@ -152,6 +212,18 @@ PlannerTaskFileReading ReadPlannerTaskFile(const QString& path, Language languag
     if (!moving.isUndefined() && !moving.isBool())
         return Problem(PlannerTextOf(PlannerText::FileNotATask, language));
     file.texts.moving = moving.toBool(false);
+    if (!ReadChoice(fields, "mounting", kMountingNames, file.texts.mounting)
+        || !ReadChoice(fields, "window", kWindowNames, file.texts.window)
+        || !ReadChoice(fields, "sampling", kSamplingNames, file.texts.sampling))
+        return Problem(PlannerTextOf(PlannerText::FileNotATask, language));
+    // Custom counts are kept as typed; the window says when they do not read.
+    const QJsonValue criteria = fields.value(QStringLiteral("criteria"));
+    if (!criteria.isUndefined()) {
+        if (!criteria.isString())
+            return Problem(NotAText("criteria", language));
+        file.criteria = Encoded(criteria.toString());
+        file.texts.criteria = RecognitionCriteriaNamed(file.criteria).value_or(RecognitionCriteria::DataSheet());
+    }
     // A task saved before the unit systems came is typed in millimetres and metres.
     const QJsonValue units = fields.value(QStringLiteral("units"));
     if (!units.isUndefined()) {
@@ -190,6 +262,10 @@ FileWriteResult WritePlannerTaskFile(const QString& path, const PlannerTaskFile&
     for (const TextKey& entry : kTextKeys)
         fields.insert(QLatin1String(entry.key), Decoded(file.texts.*entry.text));
     fields.insert(QStringLiteral("moving"), file.texts.moving);
+    fields.insert(QStringLiteral("sampling"), QLatin1String(NameOf(kSamplingNames, file.texts.sampling)));
+    fields.insert(QStringLiteral("criteria"), Decoded(file.criteria));
+    fields.insert(QStringLiteral("mounting"), QLatin1String(NameOf(kMountingNames, file.texts.mounting)));
+    fields.insert(QStringLiteral("window"), QLatin1String(NameOf(kWindowNames, file.texts.window)));
     fields.insert(QStringLiteral("units"), QLatin1String(UnitSystemName(file.units).data(),
                                                          static_cast<qsizetype>(UnitSystemName(file.units).size())));
     QJsonArray pairs;

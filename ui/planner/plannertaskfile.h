@@ -23,8 +23,13 @@
 struct PlannerTaskFile
 {
     TaskFieldTexts texts;
+    // The recognition criteria as the file words them: "datasheet", "johnson" or the custom
+    // pixel counts as typed, which may not read yet.
+    std::string criteria = "datasheet";
     UnitSystem units = UnitSystem::Metric;                     // the system the texts are typed in
     std::vector<std::pair<std::string, std::string>> compared; // ANSI bytes
+
+    bool operator==(const PlannerTaskFile&) const = default;
 };
 
 // The file's task, or what is wrong with it (ANSI bytes): unreadable, no regular file (a FIFO

@@ -5,6 +5,8 @@
 
 #include "calculation/fov/lenslist.h"
 #include "calculation/fov/resultlabels.h"
+#include "calculation/plannerview/installationscene.h"
+#include "calculation/plannerview/installationtexts.h"
 #include "calculation/plannerview/mainwindowhandover.h"
 #include "calculation/plannerview/plannercurve.h"
 #include "calculation/plannerview/plannerfigures.h"
@@ -20,7 +22,9 @@
 #include "platform/runtime/codepage.h"
 #include "ui/planner/figuretablemodel.h"
 #include "ui/planner/flowlayout.h"
+#include "ui/planner/installationview.h"
 #include "ui/planner/missesmodel.h"
+#include "ui/planner/planneranswerworker.h"
 #include "ui/planner/plannerchart.h"
 #include "ui/planner/plannerdecoding.h"
 #include "ui/planner/plannerdesktop.h"
@@ -29,8 +33,10 @@
 #include "ui/planner/rankedpairsmodel.h"
 #include "ui/planner/tablecolumnfitter.h"
 
+#include <QAbstractItemView>
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDate>
 #include <QDir>
 #include <QEvent>
@@ -54,6 +60,7 @@
 #include <QSortFilterProxyModel>
 #include <QSplitter>
 #include <QStyle>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
 #include <QToolButton>
@@ -66,8 +73,9 @@
 
 namespace {
 
-// Typing pauses this long before the finder runs; Enter runs it at once.
-constexpr int kDebounceMs = 120;
+// Typing pauses this long before the finder runs, about a key repeat's interval, so that a
+// held key does not start a task per character; Enter runs it at once.
+constexpr int kDebounceMs = 40;
 // The sizes grow linearly with the distance: a few dozen points draw them smoothly.
 constexpr int kCurvePoints = 41;
 // Column widths follow the first rows only: a catalogue of thousands must not be measured whole.
@@ -75,9 +83,9 @@ constexpr int kMeasuredRows = 40;
 // The task's column takes this share of the window's width, within these many characters; a
 // smaller share on a narrow window, where the table needs every pixel.
 constexpr double kTaskShare = 0.31;
-constexpr double kNarrowTaskShare = 0.27;
+constexpr double kNarrowTaskShare = 0.23;
 constexpr int kNarrowWindow = 1200;
-constexpr int kTaskLeastCharacters = 34;
+constexpr int kTaskLeastCharacters = 30;
 constexpr int kTaskMostCharacters = 80;
 // A pair's figures column shows its camera and lens whole up to this many characters.
 constexpr int kFigureHeadingCharacters = 28;
@@ -93,7 +101,7 @@ bool IsBlank(const std::string& text)
 bool IsPristine(const TaskFieldTexts& texts)
 {
     return IsBlank(texts.width) && IsBlank(texts.height) && IsBlank(texts.distance) && IsBlank(texts.detail)
-           && IsBlank(texts.targetSize);
+           && IsBlank(texts.targetSize) && IsBlank(texts.across) && IsBlank(texts.mountingHeight);
 }
 
 std::string Formatted(PlannerText text, Language language, std::initializer_list<std::string_view> values)
@@ -104,11 +112,7 @@ std::string Formatted(PlannerText text, Language language, std::initializer_list
 // Two tasks are the same when a save of either would write the same file.
 bool SameTask(const PlannerTaskFile& a, const PlannerTaskFile& b)
 {
-    const auto fields = [](const TaskFieldTexts& t) {
-        return std::tie(t.width, t.height, t.distance, t.detail, t.mfov, t.tilt, t.moving, t.speed, t.averaging,
-                        t.targetSize);
-    };
-    return fields(a.texts) == fields(b.texts) && a.units == b.units && a.compared == b.compared;
+    return a == b;
 }
 
 QTableView* MakeTable(QWidget* parent)
@@ -248,6 +252,47 @@ void PlannerWindow::buildWidgets()
     debounce_ = new QTimer(this);
     debounce_->setSingleShot(true);
     debounce_->setInterval(kDebounceMs);
+    answers_ = new PlannerAnswerWorker(catalogue_, this);
+}
+
+int PlannerWindow::Choice::chosen() const
+{
+    if (box)
+        return std::max(0, box->currentIndex());
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+        if (buttons[i]->isChecked())
+            return static_cast<int>(i);
+    return 0;
+}
+
+void PlannerWindow::Choice::choose(int index)
+{
+    if (index < 0 || index >= static_cast<int>(options.size()))
+        index = 0;
+    if (box) {
+        const QSignalBlocker blocker(box);
+        box->setCurrentIndex(index);
+        return;
+    }
+    for (QRadioButton* button : buttons)
+        button->blockSignals(true);
+    buttons[static_cast<std::size_t>(index)]->setChecked(true);
+    for (QRadioButton* button : buttons)
+        button->blockSignals(false);
+}
+
+std::vector<QWidget*> PlannerWindow::Choice::widgets() const
+{
+    if (box)
+        return {box};
+    return {buttons.begin(), buttons.end()};
+}
+
+void PlannerWindow::Choice::setEnabled(bool enabled)
+{
+    labelWidget->setEnabled(enabled);
+    for (QWidget* widget : widgets())
+        widget->setEnabled(enabled);
 }
 
 QWidget* PlannerWindow::buildTaskPanel(QWidget* parent)
@@ -257,9 +302,12 @@ QWidget* PlannerWindow::buildTaskPanel(QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     taskGroup_ = new QGroupBox(panel);
     auto* form = new QFormLayout(taskGroup_);
-    form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
-    // A narrow column puts a field beneath its long label.
-    form->setRowWrapPolicy(QFormLayout::WrapLongRows);
+    auto formStyle = [](QFormLayout* f) {
+        f->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+        // A narrow column puts a field beneath its long label.
+        f->setRowWrapPolicy(QFormLayout::WrapLongRows);
+    };
+    formStyle(form);
     auto choiceRow = [this, form](QLabel*& label, QRadioButton*& first, QRadioButton*& second) {
         label = new QLabel(taskGroup_);
         auto* row = new QWidget(taskGroup_);
@@ -276,28 +324,100 @@ QWidget* PlannerWindow::buildTaskPanel(QWidget* parent)
         rowLayout->addStretch(1);
         form->addRow(label, row);
     };
-    auto addField = [this, form](TaskField id, const QString& text) {
-        Field field{id, new QLabel(taskGroup_), new QLineEdit(text, taskGroup_)};
+    // Two short options as radio buttons, the others as a list box.
+    auto addChoice = [this](Choice& choice, QFormLayout* into, QWidget* owner) {
+        choice.labelWidget = new QLabel(owner);
+        if (choice.options.size() > 2) {
+            choice.box = new QComboBox(owner);
+            // A long option must not widen the task's column: the list shows it whole.
+            choice.box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+            choice.box->setMinimumContentsLength(14);
+            for (std::size_t i = 0; i < choice.options.size(); ++i)
+                choice.box->addItem(QString());
+            choice.labelWidget->setBuddy(choice.box);
+            into->addRow(choice.labelWidget, choice.box);
+            return;
+        }
+        auto* row = new QWidget(owner);
+        auto* rowLayout = new QHBoxLayout(row);
+        rowLayout->setContentsMargins(0, 0, 0, 0);
+        auto* group = new QButtonGroup(this);
+        for (std::size_t i = 0; i < choice.options.size(); ++i) {
+            auto* button = new QRadioButton(row);
+            group->addButton(button);
+            rowLayout->addWidget(button);
+            choice.buttons.push_back(button);
+        }
+        rowLayout->addStretch(1);
+        choice.buttons.front()->setChecked(true);
+        into->addRow(choice.labelWidget, row);
+    };
+    auto addField = [this](TaskField id, const QString& text, QFormLayout* into, QWidget* owner) {
+        Field field{id, new QLabel(owner), new QLineEdit(text, owner)};
         field.edit->setObjectName(QStringLiteral("field%1").arg(static_cast<int>(id)));
         field.label->setBuddy(field.edit);
         field.edit->setMaximumWidth(field.edit->fontMetrics().averageCharWidth() * 11);
         field.edit->setMinimumWidth(field.edit->fontMetrics().averageCharWidth() * 8);
-        form->addRow(field.label, field.edit);
+        into->addRow(field.label, field.edit);
         fields_.push_back(field);
     };
     // The unit system first: the fields' labels name its units.
     choiceRow(unitsLabel_, metricChoice_, imperialChoice_);
     const TaskFieldTexts defaults;
-    addField(TaskField::Width, QString());
-    addField(TaskField::Height, QString());
-    addField(TaskField::Distance, QString());
-    addField(TaskField::Detail, QString());
-    addField(TaskField::Mfov, Decoded(defaults.mfov));
-    addField(TaskField::Tilt, Decoded(defaults.tilt));
+    const auto taskField = [&](TaskField id, const std::string& text = std::string()) {
+        addField(id, Decoded(text), form, taskGroup_);
+    };
+    taskField(TaskField::Width);
+    taskField(TaskField::Height);
+    taskField(TaskField::Distance);
+    taskField(TaskField::Detail);
+    taskField(TaskField::Mfov, defaults.mfov);
+    taskField(TaskField::Tilt, defaults.tilt);
     choiceRow(motionLabel_, stationaryChoice_, movingChoice_);
-    addField(TaskField::Speed, QString());
-    addField(TaskField::Averaging, Decoded(defaults.averaging));
-    addField(TaskField::TargetSize, QString());
+    taskField(TaskField::Speed);
+    taskField(TaskField::Averaging, defaults.averaging);
+    addChoice(samplingChoice_, form, taskGroup_);
+    taskField(TaskField::TargetSize);
+    addChoice(criteriaChoice_, form, taskGroup_);
+    customCriteriaLabel_ = new QLabel(taskGroup_);
+    customCriteriaEdit_ = new QLineEdit(taskGroup_);
+    customCriteriaEdit_->setObjectName(QStringLiteral("customCriteria"));
+    customCriteriaEdit_->setMaximumWidth(customCriteriaEdit_->fontMetrics().averageCharWidth() * 14);
+    customCriteriaLabel_->setBuddy(customCriteriaEdit_);
+    form->addRow(customCriteriaLabel_, customCriteriaEdit_);
+
+    // The site folds away: most tasks look along the view through clear air.
+    siteToggle_ = new QToolButton(taskGroup_);
+    siteToggle_->setObjectName(QStringLiteral("siteToggle"));
+    siteToggle_->setCheckable(true);
+    siteToggle_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    siteToggle_->setArrowType(Qt::RightArrow);
+    siteToggle_->setAutoRaise(true);
+    form->addRow(siteToggle_);
+    sitePanel_ = new QWidget(taskGroup_);
+    auto* siteForm = new QFormLayout(sitePanel_);
+    siteForm->setContentsMargins(0, 0, 0, 0);
+    formStyle(siteForm);
+    const auto siteField = [&](TaskField id, const std::string& text = std::string()) {
+        addField(id, Decoded(text), siteForm, sitePanel_);
+    };
+    addChoice(mountingChoice_, siteForm, sitePanel_);
+    siteField(TaskField::MountingHeight);
+    siteField(TaskField::Horizontal);
+    siteField(TaskField::Depression);
+    addChoice(windowChoice_, siteForm, sitePanel_);
+    siteField(TaskField::WindowDiameter);
+    siteField(TaskField::WindowWidth);
+    siteField(TaskField::WindowHeight);
+    siteField(TaskField::WindowDistance, defaults.windowDistance);
+    siteField(TaskField::WindowTransmission, defaults.windowTransmission);
+    siteField(TaskField::AirTemperature, defaults.airTemperature);
+    siteField(TaskField::Humidity, defaults.humidity);
+    siteField(TaskField::Across);
+    siteField(TaskField::Overlap);
+    siteField(TaskField::MaxCameras);
+    sitePanel_->setVisible(false);
+    form->addRow(sitePanel_);
     layout->addWidget(taskGroup_);
     layout->addStretch(1);
     return panel;
@@ -371,6 +491,10 @@ QWidget* PlannerWindow::buildPairsPanel(QWidget* parent)
     pairsView_ = MakeTable(panel);
     pairsView_->setObjectName(QStringLiteral("pairs"));
     pairsView_->setModel(sortedPairs_);
+    computingNotice_ = new QLabel(pairsView_->viewport());
+    computingNotice_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    computingNotice_->hide();
+    (new QVBoxLayout(pairsView_->viewport()))->addWidget(computingNotice_, 0, Qt::AlignCenter);
     pairsView_->setSortingEnabled(true);
     // The finder's order until a header is clicked; a third click brings it back.
     pairsView_->horizontalHeader()->setSortIndicatorClearable(true);
@@ -420,8 +544,12 @@ QWidget* PlannerWindow::buildPairsPanel(QWidget* parent)
 
 QWidget* PlannerWindow::buildChartPanel(QWidget* parent)
 {
-    // The chart of the selected or compared pairs, the readout beneath it.
-    auto* panel = new QWidget(parent);
+    // The chart of the selected or compared pairs, the readout beneath it; beside it on a
+    // tab of its own, the installation drawing, which needs the panel's whole width.
+    chartTabs_ = new QTabWidget(parent);
+    chartTabs_->setObjectName(QStringLiteral("chartTabs"));
+    chartTabs_->setDocumentMode(true);
+    auto* panel = new QWidget(chartTabs_);
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);
     chart_ = new PlannerChart(panel);
@@ -432,7 +560,10 @@ QWidget* PlannerWindow::buildChartPanel(QWidget* parent)
     hoverLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     hoverLabel_->setWordWrap(true);
     layout->addWidget(hoverLabel_);
-    return panel;
+    chartTabs_->addTab(panel, QString());
+    installation_ = new InstallationView(chartTabs_);
+    chartTabs_->addTab(installation_, QString());
+    return chartTabs_;
 }
 
 void PlannerWindow::setTabChain()
@@ -440,16 +571,29 @@ void PlannerWindow::setTabChain()
     // The task in the order of its form, then the files, the table and its actions, the
     // misses, the chart and the figures.
     std::vector<QWidget*> chain{metricChoice_, imperialChoice_};
+    const auto addChoice = [&chain](const Choice& choice) {
+        for (QWidget* widget : choice.widgets())
+            chain.push_back(widget);
+    };
     for (const Field& field : fields_) {
         if (field.id == TaskField::Speed) {
             chain.push_back(stationaryChoice_);
             chain.push_back(movingChoice_);
+        } else if (field.id == TaskField::TargetSize) {
+            addChoice(samplingChoice_);
+        } else if (field.id == TaskField::MountingHeight) {
+            addChoice(criteriaChoice_);
+            chain.push_back(customCriteriaEdit_);
+            chain.push_back(siteToggle_);
+            addChoice(mountingChoice_);
+        } else if (field.id == TaskField::WindowDiameter) {
+            addChoice(windowChoice_);
         }
         chain.push_back(field.edit);
     }
     for (QWidget* widget : std::initializer_list<QWidget*>{
              openButton_, saveButton_, pairsView_, compareButton_, removeButton_, clearButton_, useButton_, copyButton_,
-             exportButton_, missesToggle_, missesView_, chart_, figuresView_})
+             exportButton_, missesToggle_, missesView_, chartTabs_, chart_, installation_, figuresView_})
         chain.push_back(widget);
     for (std::size_t i = 1; i < chain.size(); ++i)
         setTabOrder(chain[i - 1], chain[i]);
@@ -462,9 +606,29 @@ void PlannerWindow::connectWidgets()
         connect(field.edit, &QLineEdit::returnPressed, this, [this] { runTask(); });
     }
     connect(movingChoice_, &QRadioButton::toggled, this, [this] { taskEdited(); });
+    for (const Choice* choice : {&samplingChoice_, &criteriaChoice_, &mountingChoice_, &windowChoice_}) {
+        for (QRadioButton* button : choice->buttons)
+            connect(button, &QRadioButton::toggled, this, [this](bool on) {
+                if (on)
+                    taskEdited();
+            });
+        if (choice->box)
+            connect(choice->box, &QComboBox::currentIndexChanged, this, [this] { taskEdited(); });
+    }
+    connect(customCriteriaEdit_, &QLineEdit::textEdited, this, [this] { taskEdited(); });
+    connect(customCriteriaEdit_, &QLineEdit::returnPressed, this, [this] { runTask(); });
+    connect(siteToggle_, &QToolButton::toggled, this, [this](bool open) {
+        sitePanel_->setVisible(open);
+        siteToggle_->setArrowType(open ? Qt::DownArrow : Qt::RightArrow);
+    });
     connect(imperialChoice_, &QRadioButton::toggled, this,
             [this](bool imperial) { setUnits(imperial ? UnitSystem::Imperial : UnitSystem::Metric); });
     connect(debounce_, &QTimer::timeout, this, [this] { runTask(); });
+    connect(answers_, &PlannerAnswerWorker::answered, this, &PlannerWindow::showAnswer);
+    connect(answers_, &PlannerAnswerWorker::stillComputing, this, [this] {
+        computingNotice_->show();
+        setStatus([](Language l) { return PlannerTextOf(PlannerText::PairsComputing, l); }, false);
+    });
     connect(pairsView_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this] { selectionChanged(); });
     connect(pairsView_->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this, [this] {
@@ -548,6 +712,20 @@ void PlannerWindow::retitle()
     motionLabel_->setText(PlannerString(PlannerText::MotionLabel, language_));
     stationaryChoice_->setText(PlannerString(PlannerText::StationaryChoice, language_));
     movingChoice_->setText(PlannerString(PlannerText::MovingChoice, language_));
+    for (Choice* choice : {&samplingChoice_, &criteriaChoice_, &mountingChoice_, &windowChoice_}) {
+        choice->labelWidget->setText(PlannerString(choice->label, language_));
+        for (std::size_t i = 0; i < choice->buttons.size(); ++i)
+            choice->buttons[i]->setText(PlannerString(choice->options[i], language_));
+        if (choice->box) {
+            for (std::size_t i = 0; i < choice->options.size(); ++i)
+                choice->box->setItemText(static_cast<int>(i), PlannerString(choice->options[i], language_));
+            // A screen reader names the box and its list by the label, not by the option shown.
+            choice->box->setAccessibleName(choice->labelWidget->text());
+            choice->box->view()->setAccessibleName(choice->labelWidget->text());
+        }
+    }
+    customCriteriaLabel_->setText(PlannerString(PlannerText::CustomCriteriaLabel, language_));
+    siteToggle_->setText(PlannerString(PlannerText::SiteToggle, language_));
     const std::pair<QAbstractButton*, PlannerText> buttons[] = {
         {openButton_, PlannerText::OpenButton},          {saveButton_, PlannerText::SaveButton},
         {compareButton_, PlannerText::CompareButton},    {removeButton_, PlannerText::RemoveCompareButton},
@@ -566,8 +744,10 @@ void PlannerWindow::retitle()
     for (const auto& [button, key] : keys)
         button->setToolTip(ShortcutText(key));
     chart_->setToolTip(PlannerString(PlannerText::ChartKeys, language_));
+    retitleInstallation();
     noLongerFitsLabel_->setAccessibleName(PlannerString(PlannerText::NoLongerFitsName, language_));
     pairsHeading_->setText(PlannerString(PlannerText::PairsHeading, language_));
+    computingNotice_->setText(PlannerString(PlannerText::PairsComputing, language_));
     const int misses = result_ ? static_cast<int>(result_->misses.size()) : 0;
     missesToggle_->setText(Decoded(Formatted(PlannerText::MissesHeading, language_, {std::to_string(misses)})));
     statusLabel_->setText(status_ ? Decoded(status_(language_)) : QString());
@@ -723,16 +903,16 @@ TaskReading PlannerWindow::readTask() const
 TaskFieldTexts PlannerWindow::fieldTexts() const
 {
     TaskFieldTexts texts;
-    texts.width = Encoded(field(TaskField::Width)->text());
-    texts.height = Encoded(field(TaskField::Height)->text());
-    texts.distance = Encoded(field(TaskField::Distance)->text());
-    texts.detail = Encoded(field(TaskField::Detail)->text());
-    texts.mfov = Encoded(field(TaskField::Mfov)->text());
-    texts.tilt = Encoded(field(TaskField::Tilt)->text());
+    for (const Field& field : fields_)
+        texts.text(field.id) = Encoded(field.edit->text());
     texts.moving = movingChoice_->isChecked();
-    texts.speed = Encoded(field(TaskField::Speed)->text());
-    texts.averaging = Encoded(field(TaskField::Averaging)->text());
-    texts.targetSize = Encoded(field(TaskField::TargetSize)->text());
+    texts.sampling = samplingChoice_.chosen() == 1 ? SamplingModel::Snapshot : SamplingModel::AveragedScans;
+    texts.criteria = chosenCriteria().value_or(RecognitionCriteria::DataSheet());
+    constexpr MountingForm kMountings[] = {MountingForm::DistanceAndTilt, MountingForm::HeightAndHorizontal,
+                                           MountingForm::HeightAndDepression};
+    texts.mounting = kMountings[mountingChoice_.chosen()];
+    constexpr WindowShape kShapes[] = {WindowShape::None, WindowShape::Round, WindowShape::Rectangular};
+    texts.window = kShapes[windowChoice_.chosen()];
     return texts;
 }
 
@@ -740,8 +920,101 @@ void PlannerWindow::setFieldTexts(const TaskFieldTexts& texts)
 {
     for (const Field& field : fields_)
         field.edit->setText(Decoded(texts.text(field.id)));
-    const QSignalBlocker blocker(movingChoice_);
-    (texts.moving ? movingChoice_ : stationaryChoice_)->setChecked(true);
+    {
+        const QSignalBlocker blocker(movingChoice_);
+        (texts.moving ? movingChoice_ : stationaryChoice_)->setChecked(true);
+    }
+    samplingChoice_.choose(texts.sampling == SamplingModel::Snapshot ? 1 : 0);
+    mountingChoice_.choose(static_cast<int>(texts.mounting));
+    windowChoice_.choose(static_cast<int>(texts.window));
+    // A task that uses the site shows it.
+    const TaskFieldTexts defaults;
+    bool siteUsed = texts.mounting != defaults.mounting || texts.window != defaults.window;
+    for (const Field& field : fields_)
+        if (field.edit->parentWidget() == sitePanel_ && texts.text(field.id) != defaults.text(field.id))
+            siteUsed = true;
+    if (siteUsed)
+        siteToggle_->setChecked(true);
+    enableFields(texts);
+}
+
+std::optional<RecognitionCriteria> PlannerWindow::chosenCriteria() const
+{
+    switch (criteriaChoice_.chosen()) {
+    case 1:
+        return RecognitionCriteria::Johnson();
+    case 2:
+        return RecognitionCriteriaNamed(Encoded(customCriteriaEdit_->text()));
+    default:
+        return RecognitionCriteria::DataSheet();
+    }
+}
+
+// The task file's words: "datasheet", "johnson", or the custom counts as typed.
+std::string PlannerWindow::criteriaText() const
+{
+    switch (criteriaChoice_.chosen()) {
+    case 1:
+        return RecognitionCriteriaName(RecognitionCriteria::Johnson());
+    case 2:
+        return Encoded(customCriteriaEdit_->text());
+    default:
+        return RecognitionCriteriaName(RecognitionCriteria::DataSheet());
+    }
+}
+
+void PlannerWindow::setCriteriaText(const std::string& text)
+{
+    const std::optional<RecognitionCriteria> named = RecognitionCriteriaNamed(text);
+    const bool custom = !named || named->set == RecognitionCriteria::Set::Custom;
+    criteriaChoice_.choose(custom ? 2 : named->set == RecognitionCriteria::Set::Johnson ? 1 : 0);
+    customCriteriaEdit_->setText(custom ? Decoded(text) : QString());
+}
+
+void PlannerWindow::enableFields(const TaskFieldTexts& texts)
+{
+    const bool alongView = texts.mounting == MountingForm::DistanceAndTilt;
+    const bool across = !IsBlank(texts.across);
+    const auto enabled = [&](TaskField id) {
+        switch (id) {
+        case TaskField::Width:
+            return !across;
+        case TaskField::Distance:
+        case TaskField::Tilt:
+            return alongView;
+        case TaskField::Speed:
+        case TaskField::Averaging:
+            return texts.moving;
+        case TaskField::MountingHeight:
+            return !alongView;
+        case TaskField::Horizontal:
+            return texts.mounting == MountingForm::HeightAndHorizontal;
+        case TaskField::Depression:
+            return texts.mounting == MountingForm::HeightAndDepression;
+        case TaskField::WindowDiameter:
+            return texts.window == WindowShape::Round;
+        case TaskField::WindowWidth:
+        case TaskField::WindowHeight:
+            return texts.window == WindowShape::Rectangular;
+        case TaskField::WindowDistance:
+        case TaskField::WindowTransmission:
+            return texts.window != WindowShape::None;
+        case TaskField::Overlap:
+        case TaskField::MaxCameras:
+            return across;
+        default:
+            return true;
+        }
+    };
+    for (const Field& field : fields_) {
+        field.edit->setEnabled(enabled(field.id));
+        field.label->setEnabled(field.edit->isEnabled());
+    }
+    samplingChoice_.setEnabled(texts.moving);
+    const bool ranges = !IsBlank(texts.targetSize);
+    criteriaChoice_.setEnabled(ranges);
+    customCriteriaEdit_->setEnabled(ranges && criteriaChoice_.chosen() == 2);
+    customCriteriaLabel_->setEnabled(customCriteriaEdit_->isEnabled());
 }
 
 void PlannerWindow::taskEdited()
@@ -755,11 +1028,11 @@ void PlannerWindow::taskEdited()
     }
     // What is shown must never stand beside input it was not computed from: the old answer
     // goes now, the new one comes when typing pauses.
-    field(TaskField::Speed)->setEnabled(texts.moving);
-    field(TaskField::Averaging)->setEnabled(texts.moving);
+    enableFields(texts);
     markFields({});
     if (result_)
         clearResults();
+    dropAwaitedAnswer();
     setStatus(nullptr, false);
     debounce_->start();
 }
@@ -796,12 +1069,18 @@ void PlannerWindow::clearResults()
     updateActions();
 }
 
+void PlannerWindow::dropAwaitedAnswer()
+{
+    answers_->cancel();
+    computingNotice_->hide();
+}
+
 void PlannerWindow::runTask()
 {
     debounce_->stop();
+    dropAwaitedAnswer();
     const TaskFieldTexts texts = fieldTexts();
-    field(TaskField::Speed)->setEnabled(texts.moving);
-    field(TaskField::Averaging)->setEnabled(texts.moving);
+    enableFields(texts);
     const TaskReading reading = readTask();
     if (IsPristine(texts)) {
         markFields({});
@@ -818,10 +1097,35 @@ void PlannerWindow::runTask()
         return;
     }
 
-    task_ = reading.task;
-    result_ = std::make_shared<const LensFinderResult>(FindLenses(catalogue_, *task_, CodePage::multibyte()));
-    pairsModel_->setResult(result_, PlannerRows(catalogue_, *result_, *task_), task_->mfov,
-                           MovingResultApplies(task_->moving, task_->speed));
+    if (!IsBlank(texts.targetSize) && !chosenCriteria()) {
+        clearResults();
+        const std::string typed = Encoded(customCriteriaEdit_->text());
+        setStatus(
+            [typed](Language l) {
+                return PlannerTextOf(PlannerText::CustomCriteriaLabel, l) + ": "
+                       + Formatted(PlannerText::CustomCriteriaProblem, l, {typed});
+            },
+            true);
+        return;
+    }
+
+    if (answers_->inBackground()) {
+        // Nothing old stands beside the new task while it is computed.
+        clearResults();
+        setStatus(nullptr, false);
+        answers_->start(*reading.task);
+        return;
+    }
+    showAnswer(answers_->answerNow(*reading.task));
+}
+
+void PlannerWindow::showAnswer(const PlannerAnswer& answer)
+{
+    computingNotice_->hide();
+    task_ = answer.task;
+    result_ = answer.result;
+    pairsModel_->setResult(result_, answer.rows, task_->mfov, MovingResultApplies(task_->moving, task_->speed),
+                           CamerasAcrossCounted(*task_));
     missesModel_->setResult(result_);
     const int matches = static_cast<int>(result_->matches.size());
     const int misses = static_cast<int>(result_->misses.size());
@@ -1034,6 +1338,7 @@ void PlannerWindow::refreshShownPairs()
 
 void PlannerWindow::showFigures(const std::vector<PlannerPairPlan>& plans)
 {
+    showInstallation(plans);
     std::vector<std::optional<QColor>> colours;
     if (!compared_.empty())
         for (const PlannerPair& pair : shown_)
@@ -1057,6 +1362,30 @@ void PlannerWindow::showFigures(const std::vector<PlannerPairPlan>& plans)
     for (const std::string& note : notes)
         notesText += QStringLiteral("\u2022 ") + Decoded(note) + QLatin1Char('\n');
     notesLabel_->setText(plans.empty() ? QString() : notesText.trimmed());
+}
+
+void PlannerWindow::showInstallation(const std::vector<PlannerPairPlan>& plans)
+{
+    const QString name = Decoded(InstallationTextOf(InstallationText::DrawingName, language_));
+    if (plans.empty() || !task_) {
+        installation_->clearScene(Decoded(InstallationTextOf(InstallationText::NoPair, language_)), name);
+        return;
+    }
+    // The selected pair where it is shown, else the first shown.
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < shown_.size() && i < plans.size(); ++i)
+        if (selected_ && shown_[i] == *selected_)
+            at = i;
+    const PlannerPairPlan& pair = plans[at];
+    installation_->showScene(BuildInstallationScene(pair.plan, *task_, units_, language_),
+                             name + QStringLiteral(": ") + Decoded(PlannerPairName(pair.cameraText, pair.lensText)));
+}
+
+void PlannerWindow::retitleInstallation()
+{
+    chartTabs_->setAccessibleName(Decoded(InstallationTextOf(InstallationText::ChartTabs, language_)));
+    chartTabs_->setTabText(0, Decoded(InstallationTextOf(InstallationText::ChartTab, language_)));
+    chartTabs_->setTabText(1, Decoded(InstallationTextOf(InstallationText::InstallationTab, language_)));
 }
 
 void PlannerWindow::showHover(double shownDistance)
@@ -1297,7 +1626,8 @@ bool PlannerWindow::exportPdf(const QString& path)
         return false;
     const PlannerReportContent content = reportContent();
     const std::string shownPath = Encoded(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
-    const FileWriteResult written = WritePlannerReport(path, content, chart_->hasCurves() ? chart_ : nullptr);
+    const FileWriteResult written =
+        WritePlannerReport(path, content, chart_->hasCurves() ? chart_ : nullptr, installation_);
     if (!written) {
         Desktop::services().messageBox(
             this, Formatted(PlannerText::FileSaveMessage, language_, {shownPath, FileWriteReason(written, language_)}));
@@ -1311,6 +1641,7 @@ PlannerTaskFile PlannerWindow::currentTaskFile() const
 {
     PlannerTaskFile file;
     file.texts = fieldTexts();
+    file.criteria = criteriaText();
     file.units = units_;
     for (const PlannerPair& pair : compared_)
         file.compared.emplace_back(catalogue_.camera(pair.camera).name, lensTextOf(pair));
@@ -1395,6 +1726,7 @@ void PlannerWindow::applyTaskFile(const PlannerTaskFile& file, std::string* miss
     missesModel_->setUnits(units_);
     retitle();
     exactValues_.clear();
+    setCriteriaText(file.criteria);
     setFieldTexts(file.texts);
     compared_ = compared;
     comparedSlots_.clear();

@@ -8,6 +8,7 @@
 #include "calculation/plannerview/plannerfigures.h"
 #include "calculation/plannerview/plannertable.h"
 #include "calculation/plannerview/plannertask.h"
+#include "calculation/plannerview/plannertexts.h"
 #include "calculation/planning/measuringtask.h"
 #include "calculation/quantity/unitsystem.h"
 #include "ui/planner/planner.h"
@@ -27,11 +28,14 @@
 
 class Catalogue;
 class FigureTableModel;
+class InstallationView;
 class MissesModel;
+class PlannerAnswerWorker;
 class PlannerChart;
 class PlannerHelpWindow;
 class PlannerDesktop;
 class QGroupBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -39,10 +43,12 @@ class QRadioButton;
 class QScrollArea;
 class QSortFilterProxyModel;
 class QSplitter;
+class QTabWidget;
 class QTableView;
 class QTimer;
 class QToolButton;
 class RankedPairsModel;
+struct PlannerAnswer;
 
 // A camera and a lens-list entry of the catalogue.
 struct PlannerPair
@@ -86,7 +92,8 @@ public:
     void restoreSettings();
     PlannerDesktop* desktop() const { return desktop_; }
 
-    // The task as the fields hold it, answered at once.
+    // The task as the fields hold it, answered now; a large catalogue's answer comes from
+    // another thread, and until it does the table is empty.
     void runTask();
     // Adds the selected pair to the comparison; false when there is none or four are compared.
     bool compareSelected();
@@ -121,10 +128,23 @@ public:
     void setUnits(UnitSystem units);
     UnitSystem units() const { return units_; }
     QRadioButton* imperialChoice() const { return imperialChoice_; }
+    QRadioButton* snapshotChoice() const { return samplingChoice_.buttons.back(); }
+    QComboBox* criteriaBox() const { return criteriaChoice_.box; }
+    QLineEdit* customCriteriaField() const { return customCriteriaEdit_; }
+    QComboBox* mountingBox() const { return mountingChoice_.box; }
+    QComboBox* windowBox() const { return windowChoice_.box; }
+    QToolButton* siteToggle() const { return siteToggle_; }
+    // The task the table answers, if any.
+    const std::optional<MeasuringTask>& task() const { return task_; }
     QTableView* pairsView() const { return pairsView_; }
     QTableView* missesView() const { return missesView_; }
     QTableView* figuresView() const { return figuresView_; }
     PlannerChart* chart() const { return chart_; }
+    InstallationView* installationView() const { return installation_; }
+    QTabWidget* chartTabs() const { return chartTabs_; }
+    PlannerAnswerWorker* answerWorker() const { return answers_; }
+    // "Computing…" over the empty table, while a large catalogue's answer is awaited.
+    QLabel* computingNotice() const { return computingNotice_; }
     PlannerHelpWindow* helpWindow() const { return help_; }
     QString statusText() const;
     QString readoutText() const;
@@ -155,6 +175,28 @@ private:
         QLabel* label = nullptr;
         QLineEdit* edit = nullptr;
     };
+    // A choice of the task, its options in their order: radio buttons, or a list box where
+    // the options are long or many.
+    struct Choice
+    {
+        Choice(PlannerText label, std::vector<PlannerText> options)
+            : label(label)
+            , options(std::move(options))
+        {
+        }
+
+        PlannerText label;
+        std::vector<PlannerText> options;
+        QLabel* labelWidget = nullptr;
+        std::vector<QRadioButton*> buttons;
+        QComboBox* box = nullptr;
+
+        std::vector<QWidget*> widgets() const;
+        void setEnabled(bool enabled);
+
+        int chosen() const;
+        void choose(int index);
+    };
 
     void buildWidgets();
     QWidget* buildTaskPanel(QWidget* parent);
@@ -175,14 +217,25 @@ private:
     // Discard: the task as last saved or opened, or empty.
     void revertToSavedTask();
     void setFieldTexts(const TaskFieldTexts& texts);
+    // Fields and choices a task's other choices leave unread are greyed.
+    void enableFields(const TaskFieldTexts& texts);
+    // The criteria chosen, or none while custom counts do not read.
+    std::optional<RecognitionCriteria> chosenCriteria() const;
+    std::string criteriaText() const;
+    void setCriteriaText(const std::string& text);
     void taskEdited();
     void markFields(const std::vector<TaskFieldProblem>& problems);
     void clearResults();
+    void showAnswer(const PlannerAnswer& answer);
+    // What is awaited is stale: the task changed.
+    void dropAwaitedAnswer();
     void selectPair(std::optional<PlannerPair> pair);
     void scrollToSelected();
     void selectionChanged();
     void refreshShownPairs();
     void showFigures(const std::vector<PlannerPairPlan>& plans);
+    void showInstallation(const std::vector<PlannerPairPlan>& plans);
+    void retitleInstallation();
     void fitFigureColumns();
     void fitPairColumns();
     void followWidth();
@@ -234,6 +287,19 @@ private:
     QLabel* unitsLabel_ = nullptr;
     QRadioButton* metricChoice_ = nullptr;
     QRadioButton* imperialChoice_ = nullptr;
+    Choice samplingChoice_{PlannerText::SamplingLabel, {PlannerText::AveragedChoice, PlannerText::SnapshotChoice}};
+    Choice criteriaChoice_{PlannerText::CriteriaLabel,
+                           {PlannerText::DataSheetCriteria, PlannerText::JohnsonCriteria, PlannerText::CustomCriteria}};
+    QLabel* customCriteriaLabel_ = nullptr;
+    QLineEdit* customCriteriaEdit_ = nullptr;
+    QToolButton* siteToggle_ = nullptr;
+    QWidget* sitePanel_ = nullptr;
+    Choice mountingChoice_{
+        PlannerText::MountingLabel,
+        {PlannerText::AlongViewChoice, PlannerText::HeightHorizontalChoice, PlannerText::HeightDepressionChoice}};
+    Choice windowChoice_{
+        PlannerText::WindowLabel,
+        {PlannerText::NoWindowChoice, PlannerText::RoundWindowChoice, PlannerText::RectangularWindowChoice}};
     QPushButton* openButton_ = nullptr;
     QPushButton* saveButton_ = nullptr;
     QLabel* pairsHeading_ = nullptr;
@@ -250,6 +316,8 @@ private:
     QTableView* missesView_ = nullptr;
     MissesModel* missesModel_ = nullptr;
     PlannerChart* chart_ = nullptr;
+    QTabWidget* chartTabs_ = nullptr;
+    InstallationView* installation_ = nullptr;
     QLabel* hoverLabel_ = nullptr;
     QLabel* figuresHeading_ = nullptr;
     QLabel* noLongerFitsLabel_ = nullptr;
@@ -258,6 +326,8 @@ private:
     QLabel* notesLabel_ = nullptr;
     QLabel* statusLabel_ = nullptr;
     QTimer* debounce_ = nullptr;
+    PlannerAnswerWorker* answers_ = nullptr;
+    QLabel* computingNotice_ = nullptr;
     PlannerHelpWindow* help_ = nullptr;
     PlannerDesktop* desktop_ = nullptr;
 };

@@ -13,13 +13,13 @@ RankedPairsModel::RankedPairsModel(QObject* parent)
 }
 
 void RankedPairsModel::setResult(std::shared_ptr<const LensFinderResult> result, std::vector<PlannerRow> rows, int mfov,
-                                 bool moving)
+                                 bool moving, bool camerasCounted)
 {
     beginResetModel();
     result_ = std::move(result);
     rows_ = result_ ? std::move(rows) : std::vector<PlannerRow>{};
     mfov_ = mfov;
-    columns_ = PlannerColumnsFor(moving);
+    columns_ = PlannerColumnsFor(moving, camerasCounted);
     rowColours_.clear();
     shownHeaders_.clear();
     endResetModel();
@@ -98,8 +98,9 @@ QVariant RankedPairsModel::data(const QModelIndex& index, int role) const
     case Qt::DisplayRole:
         return Decoded(PlannerCellText(row, column, units_, language_));
     case Qt::ToolTipRole:
-        // A name the column has to shorten is there whole.
-        return name ? QVariant(Decoded(PlannerCellText(row, column, units_, language_))) : QVariant();
+        if (const std::string tip = PlannerCellToolTip(row, column, language_); !tip.empty())
+            return Decoded(tip);
+        return QVariant();
     case SortRole: {
         const PlannerSortValue value = PlannerSortValueOf(row, column);
         return value.isText ? QVariant(Decoded(value.text)) : QVariant(value.number);

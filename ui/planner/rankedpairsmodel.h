@@ -30,7 +30,8 @@ public:
     explicit RankedPairsModel(QObject* parent = nullptr);
 
     // Nullptr shows no rows.
-    void setResult(std::shared_ptr<const LensFinderResult> result, std::vector<PlannerRow> rows, int mfov, bool moving);
+    void setResult(std::shared_ptr<const LensFinderResult> result, std::vector<PlannerRow> rows, int mfov, bool moving,
+                   bool camerasCounted = false);
     void setLanguage(Language language);
     void setUnits(UnitSystem units);
     // The colour of each compared pair, by its row; the others have none.

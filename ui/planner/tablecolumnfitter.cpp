@@ -3,8 +3,12 @@
 
 #include "ui/planner/tablecolumnfitter.h"
 
+#include <QHash>
+
 #include <algorithm>
+#include <deque>
 #include <numeric>
+#include <utility>
 
 namespace {
 
@@ -23,6 +27,48 @@ int WidestWord(const QString& text, const QFontMetrics& metrics)
         widest = std::max(widest, metrics.horizontalAdvance(word));
     return widest;
 }
+
+// Measuring a text shapes it anew every time, and a table is fitted again after every answer
+// and every resize, mostly with the texts it had: the widths of a cell on one and on two lines
+// are remembered for the fonts last measured in.
+class CellWidths
+{
+public:
+    static std::pair<int, int> of(const QString& text, const QFontMetrics& metrics)
+    {
+        QHash<QString, std::pair<int, int>>& known = forFont(metrics);
+        if (const auto found = known.constFind(text); found != known.constEnd())
+            return found.value();
+        if (known.size() >= kTexts)
+            known.clear();
+        const std::pair<int, int> widths{metrics.horizontalAdvance(text),
+                                         TableColumnFitter::twoLineWidth(text, metrics)};
+        known.insert(text, widths);
+        return widths;
+    }
+
+private:
+    static constexpr qsizetype kTexts = 20000;
+    static constexpr std::size_t kFonts = 4;
+
+    struct Font
+    {
+        QFontMetrics metrics;
+        QHash<QString, std::pair<int, int>> widths;
+    };
+
+    static QHash<QString, std::pair<int, int>>& forFont(const QFontMetrics& metrics)
+    {
+        static std::deque<Font> fonts;
+        for (Font& font : fonts)
+            if (font.metrics == metrics)
+                return font.widths;
+        if (fonts.size() >= kFonts)
+            fonts.pop_front();
+        fonts.push_back(Font{metrics, {}});
+        return fonts.back().widths;
+    }
+};
 
 } // namespace
 
@@ -65,8 +111,9 @@ TableColumnFitter::Fit TableColumnFitter::fit(const std::vector<Column>& columns
     for (std::size_t c = 0; c < count; ++c) {
         const Column& column = columns[c];
         for (const QString& cell : column.cells) {
-            oneLine[c] = std::max(oneLine[c], cellMetrics.horizontalAdvance(cell) + cellPadding);
-            twoLines[c] = std::max(twoLines[c], twoLineWidth(cell, cellMetrics) + cellPadding);
+            const auto [one, two] = CellWidths::of(cell, cellMetrics);
+            oneLine[c] = std::max(oneLine[c], one + cellPadding);
+            twoLines[c] = std::max(twoLines[c], two + cellPadding);
         }
         headerWord[c] = WidestWord(column.header, headerMetrics) + column.headerPadding;
         headerLine[c] = headerMetrics.horizontalAdvance(column.header) + column.headerPadding;

@@ -100,10 +100,10 @@ TEST(PlannerTable, CellsFollowTheFindersNumbersInEitherUnitSystem)
     };
     EXPECT_EQ(cells(rows[0], UnitSystem::Metric, Language::English),
               "Lumaro TA-640|* LW 24°|normal|512.0 x 384.0|0.800 x 0.800|2.40 x 2.40|500 x 375|417:1|1250:1|"
-              "0.782 to 2.08");
+              "0.782 to 2.08|21 %");
     EXPECT_EQ(cells(rows[0], UnitSystem::Imperial, Language::English),
               "Lumaro TA-640|* LW 24°|normal|20.16 x 15.12|0.0315 x 0.0315|0.0945 x 0.0945|500 x 375|417:1|"
-              "1250:1|2.57 to 6.83");
+              "1250:1|2.57 to 6.83|21 %");
     EXPECT_EQ(CodePage::toUtf8(PlannerCellText(rows[2], PlannerColumn::Range, UnitSystem::Metric, Language::German)),
               "0.407 bis 1.08");
     // Every header that has a unit names it.
@@ -111,7 +111,7 @@ TEST(PlannerTable, CellsFollowTheFindersNumbersInEitherUnitSystem)
     for (PlannerColumn column : PlannerColumnsFor(true))
         headers += (headers.empty() ? "" : "|") + PlannerHeaderText(column, 3, UnitSystem::Imperial, Language::English);
     EXPECT_EQ(headers, "Camera|Lens|Orientation|Area (in)|Pixel (in)|Spot 3 x 3 (in)|Smallest target, moving (in)|"
-                       "Pixels on target|D:S 3 x 3|D:S 1 pixel|Fits at (ft)");
+                       "Pixels on target|D:S 3 x 3|D:S 1 pixel|Fits at (ft)|Margin");
     EXPECT_EQ(CodePage::toUtf8(PlannerHeaderText(PlannerColumn::Spot, 5, UnitSystem::Metric, Language::German)),
               "Messfleck 5 x 5 (mm)");
 
@@ -121,6 +121,61 @@ TEST(PlannerTable, CellsFollowTheFindersNumbersInEitherUnitSystem)
     EXPECT_EQ(PlannerCellText(PlannerRows(Sample(), open, task).front(), PlannerColumn::Range, UnitSystem::Metric,
                               Language::English),
               "0.782 to 125.00");
+}
+
+// The margin column: the smallest headroom in whole percent, rounded down, flagged under 5 %,
+// its side in the tool tip, sorted by the share itself. TA-640 behind LW 24° fits 400 x 300 mm
+// at 1 m from 0.782 m: (1 - 0.782) / 1 = 21.8 %, 21 %. TS-256 behind LW 24° meets the 5 mm
+// detail with its 5.00 mm spot exactly: 0 %, tight.
+TEST(PlannerTable, MarginColumnFlagsATightFit)
+{
+    const MeasuringTask task = SampleTask();
+    const LensFinderResult result = FindLenses(Sample(), task, 0);
+    const std::vector<PlannerRow> rows = PlannerRows(Sample(), result, task);
+    ASSERT_EQ(rows.size(), 5u);
+    ASSERT_EQ(CodePage::toUtf8(rows[3].match->cameraText), "Lumaro TS-256");
+    const auto cell = [](const PlannerRow& row, Language language) {
+        return CodePage::toUtf8(PlannerCellText(row, PlannerColumn::Margin, UnitSystem::Metric, language));
+    };
+    EXPECT_EQ(cell(rows[0], Language::English), "21 %");
+    EXPECT_EQ(cell(rows[3], Language::English), "tight: 0 %");
+    EXPECT_EQ(cell(rows[3], Language::German), "knapp: 0 %");
+    EXPECT_EQ(PlannerCellToolTip(rows[0], PlannerColumn::Margin, Language::English), "margin 21 % (near end)");
+    EXPECT_EQ(PlannerCellToolTip(rows[3], PlannerColumn::Margin, Language::English), "tight: margin 0 % (spot)");
+    EXPECT_LT(PlannerSortValueOf(rows[3], PlannerColumn::Margin).number,
+              PlannerSortValueOf(rows[0], PlannerColumn::Margin).number);
+    const std::vector<std::string> lines = Lines(CodePage::toUtf8(PlannerTableText(
+        rows, {3}, task, "", PlannerTableFormat::CommaSeparated, UnitSystem::Metric, Language::English)));
+    EXPECT_EQ(lines.back().substr(lines.back().size() - 4), ",0,1") << lines.back();
+}
+
+// With a width across, each pair counts its cameras side by side and the table shows them;
+// without one there is no such column. TA-640 behind LW 24° at 1 m sees 512 mm across: over
+// 1200 mm with one 2.40 mm spot of overlap, ceil((1200 - 2.4) / (512 - 2.4)) = 3 cameras.
+TEST(PlannerTable, ATaskAcrossAWideTargetCountsTheCameras)
+{
+    MeasuringTask task = SampleTask();
+    EXPECT_FALSE(CamerasAcrossCounted(task));
+    const std::vector<PlannerColumn> one = PlannerColumnsFor(false, CamerasAcrossCounted(task));
+    EXPECT_EQ(std::count(one.begin(), one.end(), PlannerColumn::Cameras), 0);
+    task.targetWidth = 1200;
+    task.site.across = CamerasAcross{1200, std::nullopt, std::nullopt};
+    ASSERT_TRUE(CamerasAcrossCounted(task));
+    EXPECT_EQ(PlannerColumnsFor(false, true).back(), PlannerColumn::Cameras);
+    const LensFinderResult result = FindLenses(Sample(), task, 0);
+    const std::vector<PlannerRow> rows = PlannerRows(Sample(), result, task);
+    const auto ta640 = std::find_if(rows.begin(), rows.end(), [](const PlannerRow& row) {
+        return CodePage::toUtf8(row.match->cameraText + ", " + row.match->lensText) == "Lumaro TA-640, * LW 24°"
+               && row.match->orientation == CameraOrientation::Normal;
+    });
+    ASSERT_NE(ta640, rows.end());
+    EXPECT_EQ(PlannerCellText(*ta640, PlannerColumn::Cameras, UnitSystem::Metric, Language::English), "3");
+    EXPECT_EQ(PlannerHeaderText(PlannerColumn::Cameras, 3, UnitSystem::Metric, Language::German), "Kameras");
+    const std::string table =
+        PlannerTableText(rows, {static_cast<int>(ta640 - rows.begin())}, task, "", PlannerTableFormat::CommaSeparated,
+                         UnitSystem::Metric, Language::English);
+    EXPECT_NE(table.find(",Cameras\n"), std::string::npos) << table;
+    EXPECT_EQ(table.substr(table.size() - 3), ",3\n") << table;
 }
 
 // A moving target: the spot column keeps the spot standing still, the finder's smallest
@@ -164,9 +219,9 @@ TEST(PlannerTable, AMovingTargetKeepsTheSpotBesideTheWidenedSmallestTarget)
     EXPECT_EQ(lines[1], "Rank\tCamera\tLens\tOrientation\tArea B (mm)\tArea H (mm)\tPixel b (mm)\tPixel h (mm)\t"
                         "Spot 3 x 3 width (mm)\tSpot 3 x 3 height (mm)\tSmallest target moving, width (mm)\t"
                         "Smallest target moving, height (mm)\tPixels across the width\tPixels across the height\t"
-                        "D:S 3 x 3\tD:S 1 pixel\tFits from (m)\tFits to (m)");
+                        "D:S 3 x 3\tD:S 1 pixel\tFits from (m)\tFits to (m)\tMargin (%)\tTight (1 = under 5 %)");
     EXPECT_EQ(lines[2], "1\tLumaro TL-512V\tLW line 45°\trotated\t2.42\t1238.7\t2.42\t2.42\t2.42\t7.26\t2.42\t"
-                        "7.26\t496\t41\t207\t620\t1.46\t62.00");
+                        "7.26\t496\t41\t207\t620\t1.46\t62.00\t3\t1");
 }
 
 // For a spreadsheet: the task first, then one number per cell with a point, the unit in the
@@ -185,10 +240,11 @@ TEST(PlannerTable, ExportedTableHasTheTaskAndOneNumberPerCell)
     EXPECT_EQ(lines[1], "# Catalogue: /home/a/data.txt");
     EXPECT_EQ(lines[2], "Rank\tCamera\tLens\tOrientation\tArea B (mm)\tArea H (mm)\tPixel b (mm)\tPixel h (mm)\t"
                         "Spot 3 x 3 width (mm)\tSpot 3 x 3 height (mm)\tPixels across the width\t"
-                        "Pixels across the height\tD:S 3 x 3\tD:S 1 pixel\tFits from (m)\tFits to (m)");
+                        "Pixels across the height\tD:S 3 x 3\tD:S 1 pixel\tFits from (m)\tFits to (m)\tMargin (%)\t"
+                        "Tight (1 = under 5 %)");
     EXPECT_EQ(lines[3].substr(0, 2), "3\t");
     EXPECT_EQ(lines[4], "1\tLumaro TA-640\t* LW 24°\tnormal\t512.0\t384.0\t0.800\t0.800\t2.40\t2.40\t500\t375\t"
-                        "417\t1250\t0.782\t2.08");
+                        "417\t1250\t0.782\t2.08\t21\t0");
 
     // In German and in inches and feet the headers follow, the numbers keep their point.
     const std::vector<std::string> german = Lines(CodePage::toUtf8(PlannerTableText(
@@ -198,7 +254,7 @@ TEST(PlannerTable, ExportedTableHasTheTaskAndOneNumberPerCell)
     EXPECT_EQ(german[1].substr(0, german[1].find("\tPixel b")),
               "Rang\tKamera\tObjektiv\tLage\tMessfeld B (in)\tMessfeld H (in)");
     EXPECT_NE(german[2].find("\t20.16\t15.12\t"), std::string::npos) << german[2];
-    EXPECT_EQ(german[2].substr(german[2].size() - 10), "\t2.57\t6.83");
+    EXPECT_EQ(german[2].substr(german[2].size() - 15), "\t2.57\t6.83\t21\t0");
 
     // A close-up lens fits at its working distance, from and to.
     MeasuringTask near = task;
@@ -214,7 +270,7 @@ TEST(PlannerTable, ExportedTableHasTheTaskAndOneNumberPerCell)
     const std::vector<std::string> working = Lines(
         CodePage::toUtf8(PlannerTableText(closeRows, {static_cast<int>(closeUpRow - closeRows.begin())}, near, "",
                                           PlannerTableFormat::CommaSeparated, UnitSystem::Metric, Language::English)));
-    EXPECT_EQ(working.back().substr(working.back().size() - 12), ",0.200,0.200") << working.back();
+    EXPECT_NE(working.back().find(",0.200,0.200,"), std::string::npos) << working.back();
 }
 
 // A CSV cell that holds a comma or a quote is quoted, its quotes doubled; a tab in a name

@@ -16,6 +16,7 @@
 #include "support/temporaryfolder.h"
 #include "ui/main/mainwindow.h"
 #include "ui/main/uilanguage.h"
+#include "ui/planner/planneranswerworker.h"
 #include "ui/planner/plannerchart.h"
 #include "ui/planner/plannerdecoding.h"
 #include "ui/planner/plannerhelpwindow.h"
@@ -24,6 +25,7 @@
 #include <QAbstractItemModel>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QAreaSeries>
 #include <QChart>
 #include <QComboBox>
 #include <QDate>
@@ -31,6 +33,8 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QLogValueAxis>
@@ -38,9 +42,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTableView>
 #include <QTest>
 #include <QTextBrowser>
+#include <QToolButton>
+#include <QValueAxis>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -224,6 +231,116 @@ TEST_F(PlannerTest, ATaskGivesTheFindersPairsInItsOrder)
     EXPECT_EQ(Shown(window->pairsView()), expected);
 }
 
+// A large catalogue's answer comes from another thread. One computed for a task that has
+// since changed never shows, though it comes after the newer task's answer or beside input
+// that no longer reads; while an answer is awaited the table is empty and, after a moment,
+// says it is computing. Here the sample is answered that way, and the task at 1 m (then the
+// one at 2 m) is held on its thread until the newer task has been answered.
+TEST_F(PlannerTest, AStaleAnswerFromTheWorkerNeverReplacesANewerOne)
+{
+    PlannerAnswerWorker* answers = window->answerWorker();
+    answers->setInBackground(true);
+    std::promise<void> releaseNear;
+    std::promise<void> releaseMiddle;
+    const std::shared_future<void> near = releaseNear.get_future().share();
+    const std::shared_future<void> middle = releaseMiddle.get_future().share();
+    answers->setBeforeAnswer([near, middle](const MeasuringTask& task) {
+        if (task.distance == 1)
+            near.wait();
+        else if (task.distance == 2)
+            middle.wait();
+    });
+    MeasuringTask task;
+    task.targetWidth = 400;
+    task.targetHeight = 300;
+    task.detail = 5;
+
+    enter("400", "300", "1", "5");
+    EXPECT_TRUE(answers->busy());
+    EXPECT_EQ(window->pairsView()->model()->rowCount(), 0);
+    EXPECT_FALSE(window->computingNotice()->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->computingNotice()->isVisible(); }));
+    EXPECT_EQ(Utf8(window->computingNotice()->text()), "Computing\u2026");
+    EXPECT_EQ(Utf8(window->statusText()), "Computing\u2026");
+
+    type(TaskField::Distance, "3");
+    QTest::keyClick(window->field(TaskField::Distance), Qt::Key_Return);
+    task.distance = 3;
+    const std::vector<std::string> far = FinderPairs(task);
+    ASSERT_FALSE(far.empty());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !answers->busy(); }));
+    EXPECT_EQ(Shown(window->pairsView()), far);
+    EXPECT_FALSE(window->computingNotice()->isVisible());
+    EXPECT_TRUE(window->chart()->hasCurves());
+    const std::string found = Utf8(window->statusText());
+
+    releaseNear.set_value();
+    answers->waitForThreads();
+    QTest::qWait(20);
+    EXPECT_EQ(Shown(window->pairsView()), far);
+    EXPECT_EQ(Utf8(window->statusText()), found);
+
+    // Superseded by input that does not read: the error stays, with no rows.
+    type(TaskField::Distance, "2");
+    QTest::keyClick(window->field(TaskField::Distance), Qt::Key_Return);
+    EXPECT_TRUE(answers->busy());
+    type(TaskField::Distance, "x");
+    ASSERT_TRUE(window->statusIsError());
+    const std::string error = Utf8(window->statusText());
+    releaseMiddle.set_value();
+    answers->waitForThreads();
+    QTest::qWait(20);
+    EXPECT_EQ(window->pairsView()->model()->rowCount(), 0);
+    EXPECT_EQ(Utf8(window->statusText()), error);
+    EXPECT_FALSE(answers->busy());
+}
+
+// Answered on the worker's thread, a window shows what one answered at once shows: the same
+// rows, the same pair selected at its new rank, the compared pairs in their colours.
+TEST_F(PlannerTest, AnAnswerFromTheWorkerKeepsTheSelectionAndTheComparison)
+{
+    PlannerWindow atOnce(Sample(), Language::English, nullptr);
+    atOnce.present();
+    window->answerWorker()->setInBackground(true);
+    const auto state = [](PlannerWindow& planner) {
+        std::ostringstream text;
+        text << Utf8(planner.statusText()) << "\n";
+        for (const std::string& row : Shown(planner.pairsView()))
+            text << row << "\n";
+        if (const std::optional<PlannerPair> selected = planner.selectedPair())
+            text << "selected " << selected->camera << "/" << selected->lens << " at row "
+                 << planner.pairsView()->currentIndex().row() << "\n";
+        for (const PlannerPair& pair : planner.comparedPairs())
+            text << "compared " << pair.camera << "/" << pair.lens << " slot " << planner.colourSlotOf(pair) << "\n";
+        text << Utf8(planner.noLongerFitsText()) << " curves " << planner.chart()->hasCurves();
+        return text.str();
+    };
+    const auto answer = [&](PlannerWindow& planner, const char* distance) {
+        planner.field(TaskField::Width)->setText(QStringLiteral("400"));
+        planner.field(TaskField::Height)->setText(QStringLiteral("300"));
+        planner.field(TaskField::Detail)->setText(QStringLiteral("5"));
+        planner.field(TaskField::Distance)->setText(QString::fromLatin1(distance));
+        planner.runTask();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !planner.answerWorker()->busy(); }));
+    };
+    for (PlannerWindow* planner : {window.get(), &atOnce}) {
+        answer(*planner, "1");
+        for (int row : {0, 2}) {
+            planner->pairsView()->setCurrentIndex(planner->pairsView()->model()->index(row, 0));
+            ASSERT_TRUE(planner->compareSelected());
+        }
+        planner->pairsView()->setCurrentIndex(planner->pairsView()->model()->index(1, 0));
+    }
+    EXPECT_EQ(state(*window), state(atOnce));
+    // Farther off, where the selected pair still fits, and where it no longer does.
+    for (const char* distance : {"1.3", "3"}) {
+        answer(*window, distance);
+        answer(atOnce, distance);
+        EXPECT_EQ(state(*window), state(atOnce)) << distance;
+    }
+    EXPECT_EQ(window->comparedPairs().size(), 2u);
+}
+
 TEST_F(PlannerTest, BadInputShowsNoRowsAndSaysWhy)
 {
     enter("400", "300", "1", "5");
@@ -382,6 +499,116 @@ TEST_F(PlannerTest, SavedTaskOpensAgainAndABadFileLeavesTheTask)
     EXPECT_FALSE(other.openTask(QString::fromStdString(folder.filePath("missing.json").string())));
     ASSERT_EQ(desktop.messages.size(), 1u);
     EXPECT_NE(desktop.messagesUtf8().front().find("The file cannot be read"), std::string::npos);
+}
+
+// The choices beside the typed fields reach the finder's task, and a saved task keeps them:
+// averaged scans or snapshots, the criteria (custom counts refused while they do not read), a
+// camera above a floor. 1.73 m above it, looking 30° below the horizontal: 1.73 / sin 30° =
+// 3.46 m along the view, 60° from the floor's normal.
+TEST_F(PlannerTest, ChoicesAndTheSiteReachTheTaskAndItsFile)
+{
+    enter("400", "300", "1", "5");
+    window->movingChoice()->click();
+    type(TaskField::Speed, QStringLiteral("0.1"));
+    window->snapshotChoice()->click();
+    type(TaskField::TargetSize, QStringLiteral("0.1"));
+    window->criteriaBox()->setCurrentIndex(1);
+    window->runTask();
+    ASSERT_TRUE(window->task());
+    EXPECT_EQ(window->task()->sampling, SamplingModel::Snapshot);
+    EXPECT_EQ(window->task()->criteria, RecognitionCriteria::Johnson());
+
+    window->criteriaBox()->setCurrentIndex(2);
+    EXPECT_TRUE(window->customCriteriaField()->isEnabled());
+    window->customCriteriaField()->setText(QStringLiteral("7,4"));
+    window->runTask();
+    EXPECT_FALSE(window->task());
+    EXPECT_TRUE(window->statusIsError());
+    EXPECT_EQ(Utf8(window->statusText()), "Custom criteria (pixels: D,R,I): \"7,4\" is not three rising pixel "
+                                          "counts above 0, such as 2,8,13.");
+    window->customCriteriaField()->setText(QStringLiteral("1,4,7"));
+    window->runTask();
+    ASSERT_TRUE(window->task());
+    EXPECT_EQ(window->task()->criteria.set, RecognitionCriteria::Set::Custom);
+    EXPECT_EQ(window->task()->criteria.identification, 7);
+
+    window->siteToggle()->click();
+    window->mountingBox()->setCurrentIndex(2);
+    EXPECT_FALSE(window->field(TaskField::Distance)->isEnabled());
+    EXPECT_FALSE(window->field(TaskField::Horizontal)->isEnabled());
+    type(TaskField::MountingHeight, QStringLiteral("1.73"));
+    type(TaskField::Depression, QStringLiteral("30"));
+    window->runTask();
+    ASSERT_TRUE(window->task());
+    EXPECT_NEAR(window->task()->distance, 3.46, 0.001);
+    EXPECT_NEAR(window->task()->tiltDeg, 60, 1e-9);
+
+    const QString path = QString::fromStdString(folder.filePath("site.lumaro-task").string());
+    ASSERT_TRUE(window->saveTask(path));
+    QFile saved(path);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QByteArray content = saved.readAll();
+    for (const char* entry : {"\"mounting\": \"height-depression\"", "\"sampling\": \"snapshot\"",
+                              "\"criteria\": \"1,4,7\"", "\"depression\": \"30\""})
+        EXPECT_TRUE(content.contains(entry)) << entry << "\n" << content.toStdString();
+    PlannerWindow other(Sample(), Language::English, nullptr);
+    other.show();
+    ASSERT_TRUE(other.openTask(path));
+    EXPECT_EQ(other.mountingBox()->currentIndex(), 2);
+    EXPECT_EQ(other.criteriaBox()->currentIndex(), 2);
+    EXPECT_EQ(other.customCriteriaField()->text(), QStringLiteral("1,4,7"));
+    EXPECT_TRUE(other.snapshotChoice()->isChecked());
+    EXPECT_TRUE(other.siteToggle()->isChecked()) << "a task that uses the site shows it";
+    EXPECT_EQ(Shown(other.pairsView()), Shown(window->pairsView()));
+    EXPECT_FALSE(other.hasUnsavedTask());
+
+    // A task saved before the site came opens as it did: along the view, data-sheet criteria.
+    const std::filesystem::path older = folder.write(
+        "older.json", "{\"format\": \"lumaro-planner-task\", \"version\": 1, \"task\": {\"width\": \"400\", "
+                      "\"height\": \"300\", \"distance\": \"1\", \"detail\": \"5\", \"mfov\": \"3\", \"tilt\": \"0\", "
+                      "\"moving\": false, \"units\": \"metric\"}, \"compared\": []}");
+    ASSERT_TRUE(other.openTask(QString::fromStdString(older.string())));
+    EXPECT_EQ(other.mountingBox()->currentIndex(), 0);
+    EXPECT_EQ(other.criteriaBox()->currentIndex(), 0);
+    EXPECT_FALSE(other.snapshotChoice()->isChecked());
+    ASSERT_TRUE(other.task());
+    EXPECT_EQ(other.task()->distance, 1.0f);
+    EXPECT_FALSE(other.hasUnsavedTask());
+}
+
+// A report longer than a page goes on over the next instead of losing its foot: every
+// figure and note is there, the figures' header repeated on the new page.
+TEST_F(PlannerTest, ALongReportFlowsOntoMorePages)
+{
+    PlannerReportContent content;
+    content.title = QStringLiteral("Lumaro planning report");
+    content.task = QStringLiteral("Task: a long one");
+    content.tableHeaders = {QStringLiteral("Camera"), QStringLiteral("Lens")};
+    content.tableRows = {{QStringLiteral("Lumaro TA-640"), QStringLiteral("LW 24")}};
+    content.figuresHeading = QStringLiteral("Figures at 1.00 m");
+    content.figureHeaders = {QStringLiteral("Figure"), QStringLiteral("Value")};
+    for (int row = 1; row <= 150; ++row)
+        content.figureRows.push_back({QStringLiteral("Figure %1").arg(row), QStringLiteral("%1 mm").arg(row)});
+    content.notesHeading = QStringLiteral("Notes");
+    for (int note = 1; note <= 20; ++note)
+        content.notes << QStringLiteral("Note %1 of the long report.").arg(note);
+    const QString path = QString::fromStdString(folder.filePath("long.pdf").string());
+    ASSERT_TRUE(WritePlannerReport(path, content, nullptr));
+    QFile pdf(path);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    const QByteArray bytes = pdf.readAll();
+    EXPECT_GE(bytes.count("/Type /Page\n") + bytes.count("/Type /Page "), 3);
+
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    QProcess text;
+    text.start(pdftotext, {path, QStringLiteral("-")});
+    ASSERT_TRUE(text.waitForFinished(10000));
+    const QString read = QString::fromUtf8(text.readAllStandardOutput());
+    for (const char* expected : {"Figure 1\n", "Figure 150", "150 mm", "Note 20 of the long report."})
+        EXPECT_TRUE(read.contains(QLatin1String(expected))) << expected;
+    EXPECT_GE(read.count(QStringLiteral("Value")), 2) << "the header again on the next page";
 }
 
 TEST_F(PlannerTest, ExportsAOnePagePdf)
@@ -1128,6 +1355,107 @@ TEST_F(PlannerTest, ChartFollowsThePalette)
     EXPECT_TRUE(window->chart()->hasCurves());
 }
 
+// A chart of the same shape as the one before takes the new numbers into the series it has,
+// also after an empty chart between them; whatever it shows then is what a chart drawn
+// afresh shows: the series, their points, names and legend entries, the axes, the marks.
+TEST(PlannerChartRedraw, ShowsWhatAFreshChartShows)
+{
+    const auto curve = [](const QString& name, double scale, std::optional<int> slot,
+                          std::optional<std::pair<double, double>> fits) {
+        ChartCurve made;
+        made.name = name;
+        for (double distance : {0.5, 1.0, 2.0})
+            made.points.push_back({distance, 500 * scale * distance, 380 * scale * distance, scale * distance,
+                                   3 * scale * distance, false});
+        made.colourSlot = slot;
+        made.fitRange = fits;
+        return made;
+    };
+    const auto labels = [](const QString& distance) {
+        ChartLabels made{"Distance (m)", "Size (mm)", "Area B",   "Area H",   "Pixel",  "Spot",
+                         distance,       "Detail",    "Target B", "Target H", "Fits: A"};
+        return made;
+    };
+    const auto snapshot = [](PlannerChart& chart) {
+        // The legend lays out its entries when events are handled.
+        QApplication::processEvents();
+        QStringList lines;
+        lines << chart.chart()->title() << chart.markLabels().join(u'|');
+        for (QAbstractAxis* axis : chart.chart()->axes())
+            if (auto* value = qobject_cast<QValueAxis*>(axis))
+                lines << QStringLiteral("axis %1 %2 %3").arg(value->min()).arg(value->max()).arg(value->isVisible());
+            else if (auto* log = qobject_cast<QLogValueAxis*>(axis))
+                lines << QStringLiteral("log %1 %2 %3").arg(log->min()).arg(log->max()).arg(log->isVisible());
+        for (QAbstractSeries* series : chart.chart()->series()) {
+            QString line = QStringLiteral("%1 %2 %3").arg(series->name()).arg(series->type()).arg(series->isVisible());
+            for (QLegendMarker* marker : chart.chart()->legend()->markers(series))
+                line += marker->isVisible() ? QStringLiteral(" listed") : QStringLiteral(" unlisted");
+            if (auto* xy = qobject_cast<QXYSeries*>(series))
+                for (const QPointF& point : xy->points())
+                    line += QStringLiteral(" (%1, %2)").arg(point.x()).arg(point.y());
+            if (auto* area = qobject_cast<QAreaSeries*>(series))
+                for (const QPointF& point : area->upperSeries()->points() + area->lowerSeries()->points())
+                    line += QStringLiteral(" [%1, %2]").arg(point.x()).arg(point.y());
+            lines << line;
+        }
+        return lines.join(u'\n').toStdString();
+    };
+    const ChartMarks marks{1.0, 400, 300, std::nullopt};
+    ChartMarks withDetail = marks;
+    withDetail.detail = 5;
+    const std::vector<ChartCurve> one{curve("A", 1, std::nullopt, std::make_pair(0.6, 1.8))};
+    const std::vector<ChartCurve> oneFurther{curve("A", 1.5, std::nullopt, std::make_pair(0.9, 2.5))};
+    const std::vector<ChartCurve> two{curve("A", 1, 0, std::nullopt), curve("B", 2, 1, std::make_pair(0.5, 1.0))};
+    const std::vector<ChartCurve> twoFurther{curve("A", 1.2, 0, std::nullopt),
+                                             curve("B", 2.2, 1, std::make_pair(0.7, 1.5))};
+    const struct
+    {
+        const char* what;
+        std::vector<ChartCurve> before;
+        ChartMarks beforeMarks;
+        std::vector<ChartCurve> after;
+        ChartMarks afterMarks;
+        bool emptyBetween;
+    } cases[] = {
+        {"one pair, other numbers", one, marks, oneFurther, marks, false},
+        {"one pair, other numbers, an empty chart between", one, marks, oneFurther, marks, true},
+        {"compared pairs, other numbers, an empty chart between", two, marks, twoFurther, marks, true},
+        {"a detail comes", one, marks, oneFurther, withDetail, true},
+        {"pairs compared", one, marks, two, marks, false},
+    };
+    for (const auto& c : cases) {
+        // Shown, so that the legend's entries are shown or hidden.
+        PlannerChart reused;
+        reused.show();
+        reused.showCurves(c.before, c.beforeMarks, labels(QStringLiteral("1.0 m")));
+        if (c.emptyBetween) {
+            reused.clearCurves(QStringLiteral("No pair"));
+            EXPECT_FALSE(reused.hasCurves());
+            PlannerChart empty;
+            empty.show();
+            empty.clearCurves(QStringLiteral("No pair"));
+            EXPECT_EQ(snapshot(reused).substr(0, snapshot(reused).find("\naxis")),
+                      snapshot(empty).substr(0, snapshot(empty).find("\naxis")))
+                << c.what;
+            // Nothing of the curves shows, not even in the legend.
+            for (QAbstractSeries* series : reused.chart()->series())
+                EXPECT_FALSE(series->isVisible()) << c.what;
+            for (QLegendMarker* marker : reused.chart()->legend()->markers())
+                EXPECT_FALSE(marker->isVisible()) << c.what;
+        }
+        reused.showCurves(c.after, c.afterMarks, labels(QStringLiteral("1.2 m")));
+        PlannerChart fresh;
+        fresh.show();
+        fresh.showCurves(c.after, c.afterMarks, labels(QStringLiteral("1.2 m")));
+        EXPECT_TRUE(reused.hasCurves()) << c.what;
+        EXPECT_EQ(snapshot(reused), snapshot(fresh)) << c.what;
+        // And it looks the same, to the pixel.
+        EXPECT_TRUE(reused.grab().toImage() == fresh.grab().toImage()) << c.what;
+        EXPECT_EQ(reused.sizeRange(), fresh.sizeRange()) << c.what;
+        EXPECT_EQ(reused.distanceRange(), fresh.distanceRange()) << c.what;
+    }
+}
+
 // For a moving target the smallest target the motion widens has its own column, beside the
 // spot standing still; every column with a unit names it.
 TEST_F(PlannerTest, AMovingTargetHasItsOwnColumnBesideTheSpot)
@@ -1140,7 +1468,7 @@ TEST_F(PlannerTest, AMovingTargetHasItsOwnColumnBesideTheSpot)
         headers << HeaderOf(window->pairsView(), column);
     EXPECT_EQ(Utf8(headers.join(u"|")), "Camera|Lens|Orientation|Area (mm)|Pixel (mm)|Spot 3 x 3 (mm)|"
                                         "Smallest target, moving (mm)|Pixels on target|D:S 3 x 3|D:S 1 pixel|"
-                                        "Fits at (m)");
+                                        "Fits at (m)|Margin");
     const QAbstractItemModel* pairs = window->pairsView()->model();
     // TA-640 behind LW 24° at 1 m: the 2.40 mm spot, widened along the motion by 66.7 mm.
     EXPECT_EQ(Utf8(pairs->index(0, 5).data().toString()), "2.40 x 2.40");
@@ -1165,7 +1493,7 @@ TEST_F(PlannerTest, CopyAndExportGiveATableToCalculateWith)
     EXPECT_EQ(copied[0], "# Task: Target 400 x 300 mm at 1 m, detail 5 mm, stationary");
     EXPECT_EQ(copied[1], "# Catalogue: /home/a/Kataloge/data.txt");
     EXPECT_EQ(copied[3], "1\tLumaro TA-640\t* LW 24°\tnormal\t512.0\t384.0\t0.800\t0.800\t2.40\t2.40\t500\t375\t"
-                         "417\t1250\t0.782\t2.08");
+                         "417\t1250\t0.782\t2.08\t21\t0");
     EXPECT_EQ(Utf8(window->statusText()), "5 pairs copied to the clipboard.");
 
     const QString csv = QString::fromStdString(folder.filePath("table.csv").string());
