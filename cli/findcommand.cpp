@@ -7,12 +7,10 @@
 #include "calculation/planning/taskinput.h"
 #include "cli/cataloguecommand.h"
 #include "cli/commandline.h"
-#include "cli/jsonwriter.h"
+#include "cli/findjson.h"
 #include "cli/planningoptions.h"
 #include "platform/runtime/codepage.h"
 
-#include <cmath>
-#include <limits>
 #include <ostream>
 
 namespace {
@@ -126,237 +124,6 @@ MeasuringTask ReadTask(const CommandLine& options, UnitSystem units)
     return task;
 }
 
-const char* MarginSideName(FitMargins::Side side)
-{
-    switch (side) {
-    case FitMargins::Side::NearEnd:
-        return "nearEnd";
-    case FitMargins::Side::FarEnd:
-        return "farEnd";
-    case FitMargins::Side::Spot:
-        return "spot";
-    case FitMargins::Side::Area:
-        return "area";
-    }
-    return "area";
-}
-
-const char* ShortfallName(Shortfall::Kind kind)
-{
-    switch (kind) {
-    case Shortfall::Kind::AreaWidth:
-        return "areaWidth";
-    case Shortfall::Kind::AreaHeight:
-        return "areaHeight";
-    case Shortfall::Kind::Detail:
-        return "detail";
-    case Shortfall::Kind::WidenedDetail:
-        return "widenedDetail";
-    case Shortfall::Kind::SpotOnTarget:
-        return "spotOnTarget";
-    case Shortfall::Kind::MinimumDistance:
-        return "minimumDistance";
-    case Shortfall::Kind::FocalLength:
-        return "focalLength";
-    case Shortfall::Kind::WorkingDistance:
-        return "workingDistance";
-    case Shortfall::Kind::SpotPixels:
-        return "spotPixels";
-    case Shortfall::Kind::Window:
-        return "window";
-    case Shortfall::Kind::CamerasAcross:
-        return "camerasAcross";
-    }
-    return "detail";
-}
-
-const char* ChangeName(TaskChange::Kind kind)
-{
-    switch (kind) {
-    case TaskChange::Kind::Detail:
-        return "detail";
-    case TaskChange::Kind::Speed:
-        return "speed";
-    case TaskChange::Kind::Distance:
-        return "distance";
-    }
-    return "detail";
-}
-
-// The margins as shares; an open range has no far margin (null).
-void WriteMargins(JsonWriter& json, const FitMargins& margins)
-{
-    json.beginObject("margins");
-    json.number("nearShare", margins.nearShare);
-    json.number("farShare", margins.farShare);
-    json.number("spotShare", margins.spotShare);
-    json.number("areaShare", margins.areaShare);
-    json.number("smallest", margins.smallest);
-    json.string("smallestSide", MarginSideName(margins.smallestSide));
-    json.boolean("tight", margins.smallest < kTightMargin);
-    json.endObject();
-}
-
-// Values in mm, m, m/s or pixels as the kind says, whatever the unit system of the texts.
-void WriteNearest(JsonWriter& json, const NearestLens& nearest)
-{
-    json.beginObject("nearest");
-    json.integer("lens", nearest.lens);
-    json.string("lensText", CodePage::toUtf8(nearest.lensText));
-    json.beginArray("shortfalls");
-    for (const Shortfall& shortfall : nearest.shortfalls) {
-        json.beginObject();
-        json.string("kind", ShortfallName(shortfall.kind));
-        json.number("value", shortfall.value);
-        json.number("limit", shortfall.limit);
-        json.endObject();
-    }
-    json.endArray();
-    json.beginArray("changes");
-    for (const TaskChange& change : nearest.changes) {
-        json.beginObject();
-        json.string("kind", ChangeName(change.kind));
-        json.number("value", change.value);
-        json.endObject();
-    }
-    json.endArray();
-    json.endObject();
-}
-
-const char* OrientationName(CameraOrientation orientation)
-{
-    return orientation == CameraOrientation::Normal ? "normal" : "rotated";
-}
-
-// The site the task asks about: null where it gives none.
-void WriteSite(JsonWriter& json, const InstallationSite& site)
-{
-    if (const std::optional<ProtectiveWindow>& window = site.window) {
-        json.beginObject("window");
-        json.number("diameter", window->diameter.value_or(std::numeric_limits<double>::quiet_NaN()));
-        json.number("width", window->round() ? std::numeric_limits<double>::quiet_NaN() : window->width);
-        json.number("height", window->round() ? std::numeric_limits<double>::quiet_NaN() : window->height);
-        json.number("distance", window->distance);
-        json.number("transmission", window->transmission);
-        json.endObject();
-    } else {
-        json.null("window");
-    }
-    if (const std::optional<CamerasAcross>& across = site.across) {
-        json.beginObject("across");
-        json.number("width", across->width);
-        json.number("overlap", across->overlap.value_or(std::numeric_limits<double>::quiet_NaN()));
-        if (across->maxCameras)
-            json.integer("maxCameras", *across->maxCameras);
-        else
-            json.null("maxCameras");
-        json.endObject();
-    } else {
-        json.null("across");
-    }
-}
-
-std::string JsonText(const std::string& cataloguePath, const MeasuringTask& task, const LensFinderResult& result,
-                     UnitSystem units, Language language)
-{
-    JsonWriter json;
-    json.beginObject();
-
-    json.beginObject("task");
-    json.string("catalogue", cataloguePath);
-    json.number("width", task.targetWidth);
-    json.number("height", task.targetHeight);
-    json.number("distance", task.distance);
-    json.number("detail", task.detail.value_or(std::numeric_limits<double>::quiet_NaN()));
-    json.boolean("moving", task.moving);
-    json.number("speed", task.speed);
-    json.integer("averaging", task.averaging);
-    json.string("sampling", std::string(SamplingModelName(task.sampling)));
-    json.integer("mfov", task.mfov);
-    json.number("tiltDeg", task.tiltDeg);
-    WriteSite(json, task.site);
-    json.string("language", language == Language::German ? "de" : "en");
-    // The system of the texts; the numbers keep their units whatever it is.
-    json.string("units", std::string(UnitSystemName(units)));
-    json.string("text", CodePage::toUtf8(MeasuringTaskText(task, units, language)));
-    json.endObject();
-
-    json.beginArray("matches");
-    int rank = 0;
-    for (const LensMatch& match : result.matches) {
-        json.beginObject();
-        json.integer("rank", ++rank);
-        json.integer("camera", match.camera);
-        json.string("cameraName", CodePage::toUtf8(match.cameraText));
-        json.integer("lens", match.lens);
-        json.string("lensText", CodePage::toUtf8(match.lensText));
-        json.integer("fit", static_cast<int>(match.fit));
-        json.string("orientation", OrientationName(match.orientation));
-        json.boolean("moving", match.moving);
-        json.number("distanceMm", match.distanceMm);
-        json.number("areaWidth", match.areaWidth);
-        json.number("areaHeight", match.areaHeight);
-        json.number("pixelWidth", match.pixelWidth);
-        json.number("pixelHeight", match.pixelHeight);
-        json.number("spotPixelsWidth", match.spotPixelsWidth);
-        json.number("spotPixelsHeight", match.spotPixelsHeight);
-        json.number("smallestTargetWidth", match.smallestTargetWidth);
-        json.number("smallestTargetHeight", match.smallestTargetHeight);
-        json.number("pixelsAcrossWidth", match.pixelsAcrossWidth);
-        json.number("pixelsAcrossHeight", match.pixelsAcrossHeight);
-        json.number("distanceToSpot", match.distanceToSpot);
-        json.number("distanceToSpotPixel", match.distanceToSpotPixel);
-        json.number("nearestDistance", match.nearestDistance);
-        // null: no detail bounds the distance.
-        json.number("farthestDistance", match.farthestDistance);
-        WriteMargins(json, match.margins);
-        // null without a width across; then the count of cameras, their spacing and overlap.
-        if (match.camerasCounted) {
-            json.integer("cameras", match.cameras);
-            json.number("cameraSpacing", match.cameraSpacing.value_or(std::numeric_limits<double>::quiet_NaN()));
-            json.number("cameraOverlap", match.cameraOverlap.value_or(std::numeric_limits<double>::quiet_NaN()));
-        } else {
-            json.null("cameras");
-            json.null("cameraSpacing");
-            json.null("cameraOverlap");
-        }
-        json.string("text", CodePage::toUtf8(LensMatchText(match, rank, units, language)));
-        json.endObject();
-    }
-    json.endArray();
-
-    json.beginArray("misses");
-    for (const CameraMiss& miss : result.misses) {
-        json.beginObject();
-        json.integer("camera", miss.camera);
-        json.string("cameraName", CodePage::toUtf8(miss.cameraText));
-        const std::pair<const char*, bool> reasons[] = {
-            {"noLensOffered", miss.noLensOffered},       {"areaTooSmall", miss.areaTooSmall},
-            {"detailTooCoarse", miss.detailTooCoarse},   {"spotTooLarge", miss.spotTooLarge},
-            {"tooClose", miss.tooCloseLenses > 0},       {"offWorkingDistance", miss.offWorkingDistance},
-            {"spotBeyondSensor", miss.spotBeyondSensor}, {"windowClips", miss.windowClips},
-            {"tooManyCameras", miss.tooManyCameras},
-        };
-        json.beginArray("reasons");
-        for (const auto& [name, given] : reasons)
-            if (given)
-                json.string(name);
-        json.endArray();
-        json.integer("offeredLenses", miss.offeredLenses);
-        json.integer("tooCloseLenses", miss.tooCloseLenses);
-        if (miss.nearest)
-            WriteNearest(json, *miss.nearest);
-        else
-            json.null("nearest");
-        json.string("text", CodePage::toUtf8(CameraMissText(miss, units, language)));
-        json.endObject();
-    }
-    json.endArray();
-
-    json.endObject();
-    return json.text();
-}
-
 } // namespace
 
 int RunFindCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err)
@@ -370,12 +137,17 @@ int RunFindCommand(const std::vector<std::string>& arguments, std::ostream& out,
     const std::optional<Catalogue> catalogue = LoadCommandCatalogue(cataloguePath, err);
     if (!catalogue)
         return 1;
-    const LensFinderResult result = FindLenses(*catalogue, task, CodePage::multibyte());
+    const FinderCatalogue prepared(*catalogue, CodePage::multibyte());
+    const LensFinderAnswer answer = FindLenses(prepared, task);
     if (options.has("json")) {
-        out << JsonText(cataloguePath, task, result, units, language);
+        WriteFinderJson(out, cataloguePath, task, prepared, answer, units, language);
         return 0;
     }
-    // Converted at once: a large catalogue gives thousands of lines.
-    out << CodePage::toUtf8(LensFinderText(task, result, units, language));
+    // Converted block by block on the finder's threads: a large catalogue gives millions of
+    // lines. A block holds whole lines, so it converts as the whole text would.
+    const int codePage = CodePage::ansi();
+    WriteLensFinderReport(prepared, task, answer, units, language,
+                          {[codePage](std::string& block) { block = CodePage::toUtf8(block, codePage); },
+                           [&out](const std::string& block) { out << block; }});
     return 0;
 }

@@ -3,16 +3,63 @@
 
 #include "cli/jsonwriter.h"
 
-#include "platform/runtime/textformat.h"
-
+#include <array>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <string_view>
 
 namespace {
 
-std::string quoted(const std::string& value)
+constexpr int kNumberDigits = 17;
+constexpr double kLargestExactWhole = 9007199254740992.0; // 2^53
+
+// The bytes a JSON string cannot hold as they are.
+constexpr std::array<bool, 256> EscapedBytes()
 {
-    std::string text = "\"";
-    for (unsigned char c : value) {
+    std::array<bool, 256> escaped{};
+    for (int c = 0; c < 0x20; ++c)
+        escaped[c] = true;
+    escaped['"'] = true;
+    escaped['\\'] = true;
+    return escaped;
+}
+constexpr std::array<bool, 256> kEscaped = EscapedBytes();
+
+// Whether any of eight bytes must be escaped: one below 0x20, a quote or a backslash (the
+// exact tests for a byte below n and a zero byte, one word at a time).
+bool AnyEscaped(std::uint64_t bytes)
+{
+    constexpr std::uint64_t kOnes = 0x0101010101010101;
+    constexpr std::uint64_t kHighs = 0x8080808080808080;
+    auto anyZero = [](std::uint64_t v) { return ((v - kOnes) & ~v & kHighs) != 0; };
+    return ((bytes - kOnes * 0x20) & ~bytes & kHighs) != 0 || anyZero(bytes ^ (kOnes * '"'))
+           || anyZero(bytes ^ (kOnes * '\\'));
+}
+
+// Appended to the text: a document of thousands of values makes no text of each.
+void AppendQuoted(std::string& text, std::string_view value)
+{
+    static constexpr char kHex[] = "0123456789abcdef";
+    text += '"';
+    std::size_t plain = 0;
+    // Long runs of plain bytes are passed over eight at a time.
+    std::size_t i = 0;
+    for (;; i += sizeof(std::uint64_t)) {
+        std::uint64_t bytes = 0;
+        if (i + sizeof bytes > value.size())
+            break;
+        std::memcpy(&bytes, value.data() + i, sizeof bytes);
+        if (AnyEscaped(bytes))
+            break;
+    }
+    for (; i < value.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(value[i]);
+        if (!kEscaped[c])
+            continue;
+        text.append(value, plain, i - plain);
+        plain = i + 1;
         switch (c) {
         case '"':
             text += "\\\"";
@@ -27,13 +74,13 @@ std::string quoted(const std::string& value)
             text += "\\t";
             break;
         default:
-            if (c < 0x20)
-                text += FormatText("\\u%04x", c);
-            else
-                text += static_cast<char>(c);
+            text += "\\u00";
+            text += kHex[c >> 4];
+            text += kHex[c & 0xF];
         }
     }
-    return text + "\"";
+    text.append(value, plain);
+    text += '"';
 }
 
 } // namespace
@@ -43,10 +90,14 @@ void JsonWriter::startValue(const char* key)
     if (!hasMembers_.empty()) {
         text_ += hasMembers_.back() ? ",\n" : "\n";
         hasMembers_.back() = true;
-        text_ += std::string(2 * hasMembers_.size(), ' ');
+        text_.append(2 * hasMembers_.size(), ' ');
     }
-    if (key)
-        text_ += quoted(key) + ": ";
+    // Keys are this program's own names, which need no escaping.
+    if (key) {
+        text_ += '"';
+        text_ += key;
+        text_ += "\": ";
+    }
 }
 
 void JsonWriter::close(char bracket)
@@ -84,16 +135,30 @@ void JsonWriter::endArray()
     close(']');
 }
 
+// "%.17g" in the C locale, which std::to_chars writes alike without a locale to switch.
 void JsonWriter::number(const char* key, double value)
 {
     startValue(key);
-    text_ += std::isfinite(value) ? FormatText("%.17g", value) : std::string("null");
+    if (!std::isfinite(value)) {
+        text_ += "null";
+        return;
+    }
+    char digits[64];
+    // A whole number below 2^53 is the integer itself in "%.17g", and twice as fast so.
+    const bool whole =
+        value == std::trunc(value) && std::fabs(value) < kLargestExactWhole && !(value == 0 && std::signbit(value));
+    const std::to_chars_result written =
+        whole ? std::to_chars(digits, digits + sizeof digits, static_cast<long long>(value))
+              : std::to_chars(digits, digits + sizeof digits, value, std::chars_format::general, kNumberDigits);
+    text_.append(digits, written.ptr);
 }
 
 void JsonWriter::integer(const char* key, long long value)
 {
     startValue(key);
-    text_ += FormatText("%lld", value);
+    char digits[32];
+    const std::to_chars_result written = std::to_chars(digits, digits + sizeof digits, value);
+    text_.append(digits, written.ptr);
 }
 
 void JsonWriter::boolean(const char* key, bool value)
@@ -111,5 +176,14 @@ void JsonWriter::null(const char* key)
 void JsonWriter::string(const char* key, const std::string& value)
 {
     startValue(key);
-    text_ += quoted(value);
+    AppendQuoted(text_, value);
+}
+
+JsonWriter JsonWriter::continuation(bool hasMembers) const
+{
+    JsonWriter part;
+    part.hasMembers_ = hasMembers_;
+    if (!part.hasMembers_.empty())
+        part.hasMembers_.back() = hasMembers;
+    return part;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 // Writes one JSON document with two-space indentation. Numbers are written with 17
@@ -29,6 +30,23 @@ public:
 
     // The document, ended by a line feed.
     std::string text() const { return text_ + "\n"; }
+
+    // For a document too long to hold: the text written since the last take, handed over;
+    // text() then gives only what follows, and the last take's text ends without the line
+    // feed.
+    std::string take() { return std::exchange(text_, std::string()); }
+    // Writes on into this buffer's memory (emptied), as a take's text can be given back.
+    void reuse(std::string buffer)
+    {
+        buffer.clear();
+        text_ = std::move(buffer);
+    }
+    // A writer that goes on from this one's place, for a part of a long array or object
+    // written apart (on another thread): its text follows this one's, as if this one had
+    // written it. hasMembers says whether the open array or object has members by then.
+    JsonWriter continuation(bool hasMembers) const;
+    // Takes up a continuation's place after its text has followed this one's.
+    void follow(const JsonWriter& continuation) { hasMembers_ = continuation.hasMembers_; }
 
 private:
     void startValue(const char* key);

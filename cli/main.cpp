@@ -6,14 +6,13 @@
 #include "cli/customcommand.h"
 #include "cli/findcommand.h"
 #include "cli/plancommand.h"
-#include "cli/standardoutput.h"
+#include "cli/streamedoutput.h"
 #include "platform/runtime/codepage.h"
 
 #include <csignal>
 #include <exception>
 #include <iostream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -86,9 +85,10 @@ int main(int argc, char** argv)
     if (const std::optional<std::string> setting = CodePage::unknownSetting(); setting && !choosesCodePage(arguments))
         std::cerr << "lumaro-calc: " << CodePage::unknownSettingMessage(*setting) << '\n';
 
-    // The output is written whole at the end, so that a failed write is reported and never
-    // ends in status 0.
-    std::ostringstream out;
+    // The output goes out in large pieces as it grows and the rest at the end, so that a
+    // failed write is reported and never ends in status 0.
+    StreamedOutput output(STDOUT_FILENO);
+    std::ostream out(&output);
     int status = 0;
     if (asksForHelp(arguments)) {
         out << UsageText();
@@ -106,7 +106,7 @@ int main(int argc, char** argv)
         }
     }
     std::string writeError;
-    if (!WriteStandardOutput(STDOUT_FILENO, out.str(), writeError)) {
+    if (!output.finish(writeError)) {
         std::cerr << "lumaro-calc: cannot write the output: " << writeError << '\n';
         return 1;
     }

@@ -5,12 +5,12 @@
 # (LUMARO_BENCH_BUILD=folder measures an existing build folder, configured with
 # LUMARO_BENCHMARKS=ON, instead of building build/.)
 # Start-up and peak memory against a bare Qt dialog (sample catalogue, 5000 and 50,000
-# generated cameras), Calculate to results painted,
-# catalogue loading at 50, 500 and 5000 cameras, and the lens finder's text answer on 5000
-# cameras with 20 lenses, and the planner's answer to a change of the task on the sample, on
-# that large catalogue and on one of 50,000 cameras (medians, worst runs and the GUI thread's
-# longest step, against the goals). The window benchmarks run on an Xvfb of their own.
-# Benchmarks are never part of the tests.
+# generated cameras), Calculate to results painted, catalogue loading at 50, 500 and 5000
+# cameras, the lens finder's text and JSON answers on 5000 and 50,000 cameras with 20 lenses
+# and its peak memory on 500,000, and the planner's answer to a change of the task on the
+# sample, on the catalogue of 5000 and on one of 50,000 cameras (medians, worst runs and the
+# GUI thread's longest step, against the goals). The window benchmarks run on an Xvfb of
+# their own. Benchmarks are never part of the tests.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-30}
@@ -65,7 +65,28 @@ echo "== catalogue loading"
 "$bin/lumaro-bench-catalogue"
 echo
 echo "== lens finder"
-"$bin/lumaro-bench-find"
+echo "load average: $(cut -d' ' -f1-3 /proc/loadavg)"
+find_seconds=2
+[ "$runs" -ge 30 ] || find_seconds=0
+"$bin/lumaro-bench-find" --seconds "$find_seconds"
+"$bin/lumaro-bench-find" --seconds "$find_seconds" --cameras 50000
+# Peak memory of find on 500,000 cameras against the catalogue's own: the catalogue form
+# loads the same file and answers for one pair.
+if [ -x /usr/bin/time ]; then
+    "$bin/lumaro-bench-find" --write-catalogue "$work/large.txt" --cameras 500000
+    peak() { /usr/bin/time -f %M "$@" 2>&1 >/dev/null | tail -n 1; }
+    own=$(peak "$bin/lumaro-calc" --catalogue "$work/large.txt")
+    echo "find on 500,000 cameras x 20 lenses ($(du -m "$work/large.txt" | cut -f1) MB), peak memory against the catalogue's own ($((own / 1024)) MB):"
+    for answer in "--detail 5" "" "--detail 5 --json" "--json"; do
+        # shellcheck disable=SC2086 # the options are words
+        kb=$(peak "$bin/lumaro-calc" find --width 400 --height 300 --distance 1 $answer --catalogue "$work/large.txt")
+        awk -v kb="$kb" -v own="$own" -v a="${answer:-(text, no detail)}" \
+            'BEGIN { printf "  %-22s %6.0f MB  %.2f x\n", a, kb / 1024, kb / own }'
+    done
+    rm -f -- "$work/large.txt"
+else
+    echo "(no /usr/bin/time: the peak memory on 500,000 cameras is not measured)"
+fi
 echo
 echo "== planner"
 "$bin/lumaro-bench-planner" --runs "$runs" --catalogue sample/data.txt 2>/dev/null

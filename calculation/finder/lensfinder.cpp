@@ -3,6 +3,7 @@
 
 #include "calculation/finder/lensfinder.h"
 
+#include "calculation/finder/parallelblocks.h"
 #include "calculation/fov/cataloguefov.h"
 #include "calculation/fov/lenslist.h"
 #include "calculation/planning/measurementspot.h"
@@ -12,7 +13,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
+#include <stdexcept>
 
 namespace {
 
@@ -35,22 +38,10 @@ double RankingCount(double count)
     return std::isnan(count) ? -kInfinity : count;
 }
 
-double LargerSmallestSide(const LensMatch& match)
+double LargerSmallestSide(const LensMatchFigures& match)
 {
     const double larger = std::max(match.smallestTargetWidth, match.smallestTargetHeight);
     return std::isnan(match.smallestTargetWidth) || std::isnan(match.smallestTargetHeight) ? kInfinity : larger;
-}
-
-bool RanksBefore(const LensMatch& a, const LensMatch& b)
-{
-    // Fewest cameras across first; one each without a width across.
-    if (a.cameras != b.cameras)
-        return a.cameras < b.cameras;
-    if (RankingCount(a.pixelsAcrossWidth) != RankingCount(b.pixelsAcrossWidth))
-        return RankingCount(a.pixelsAcrossWidth) > RankingCount(b.pixelsAcrossWidth);
-    if (LargerSmallestSide(a) != LargerSmallestSide(b))
-        return LargerSmallestSide(a) < LargerSmallestSide(b);
-    return RankingCount(a.pixelsAcrossHeight) > RankingCount(b.pixelsAcrossHeight);
 }
 
 bool AtWorkingDistance(float distance, float workingDistance)
@@ -119,11 +110,13 @@ std::optional<double> FittingSpeed(const PairGeometry& geometry, const Mounting&
     const MeasuringTask& task = geometry.task;
     if (!geometry.moving || !task.detail || !(task.speed > 0))
         return std::nullopt;
+    // The view at the task's speed serves every other: only the motion's part changes.
+    const PairView view = ViewPair(geometry, mounting.orientation, distanceMm);
+    PairGeometry at = geometry;
     auto fitsAt = [&](double speed) {
-        PairGeometry at = geometry;
         at.task.speed = static_cast<float>(speed);
         at.motionBlur = geometry.motionBlur * speed / task.speed;
-        return ViewPair(at, mounting.orientation, distanceMm).spotFits;
+        return SpotFitsWithMotion(at, view);
     };
     double inner = task.speed * kSlowestFittingShare;
     double outer = task.speed;
@@ -208,12 +201,11 @@ FitMargins MarginsOf(const PairView& view, const DistanceRange& range, double di
     return margins;
 }
 
-} // namespace
-
-PairFit FitPair(const Catalogue& catalogue, int camera, const LensListEntry& entry, const MeasuringTask& task)
+// Whether a pair fits, without the texts of its match.
+PairFit FitOffered(const Catalogue& catalogue, int camera, const OfferedLens& entry, const MeasuringTask& task)
 {
     PairFit fit;
-    const PlanSubject subject{catalogue.camera(camera), catalogue.lens(entry.lensIndex), entry.fit};
+    const PlanSubject subject{catalogue.camera(camera), catalogue.lens(entry.lens), entry.fit};
     const double distanceMm = static_cast<double>(task.distance) * kMillimetresPerMetre;
     const double lensMinimumMm = static_cast<double>(subject.lens.minDistance) * kMillimetresPerMetre;
 
@@ -231,7 +223,7 @@ PairFit FitPair(const Catalogue& catalogue, int camera, const LensListEntry& ent
         fit.shortBy = std::fabs(task.distance - subject.lens.minDistance) / subject.lens.minDistance;
         MeasuringTask there = task;
         there.distance = subject.lens.minDistance;
-        if (FitPair(catalogue, camera, entry, there).match)
+        if (FitOffered(catalogue, camera, entry, there).match)
             fit.changes.push_back({TaskChange::Kind::Distance, subject.lens.minDistance, task.distance});
         return fit;
     }
@@ -292,10 +284,8 @@ PairFit FitPair(const Catalogue& catalogue, int camera, const LensListEntry& ent
     LensMatch match;
     const bool normalWay = mounting.orientation == CameraOrientation::Normal;
     match.camera = camera;
-    match.lens = entry.lensIndex;
+    match.lens = entry.lens;
     match.fit = entry.fit;
-    match.cameraText = subject.camera.name;
-    match.lensText = entry.text;
     match.orientation = mounting.orientation;
     match.moving = result.moving;
     match.distanceMm = at.distanceMm;
@@ -337,44 +327,193 @@ PairFit FitPair(const Catalogue& catalogue, int camera, const LensListEntry& ent
     return fit;
 }
 
-LensFinderResult FindLenses(const Catalogue& catalogue, const MeasuringTask& task, int multibyteCodePage)
+// The ranking of a match, with its place in catalogue order to keep equal pairs there.
+struct RankKey
 {
-    LensFinderResult found;
-    for (int camera = 0; camera < catalogue.cameraCount(); ++camera) {
-        CameraMiss miss;
-        miss.camera = camera;
-        miss.cameraText = catalogue.camera(camera).name;
-        const std::vector<LensListEntry> entries = BuildLensListEntries(catalogue, camera, multibyteCodePage);
-        miss.noLensOffered = entries.empty();
-        miss.offeredLenses = static_cast<int>(entries.size());
+    double pixelsAcrossWidth;
+    double largerSide;
+    double pixelsAcrossHeight;
+    int cameras;
+    std::uint32_t order;
+};
+
+RankKey KeyOf(const LensMatchFigures& match, std::size_t order)
+{
+    return {RankingCount(match.pixelsAcrossWidth), LargerSmallestSide(match), RankingCount(match.pixelsAcrossHeight),
+            match.cameras, static_cast<std::uint32_t>(order)};
+}
+
+// Fewest cameras across first (one each without a width across), then the most pixels
+// across the width, the smaller larger side of the spot, the most pixels across the height,
+// then catalogue order.
+bool KeyBefore(const RankKey& a, const RankKey& b)
+{
+    if (a.cameras != b.cameras)
+        return a.cameras < b.cameras;
+    if (a.pixelsAcrossWidth != b.pixelsAcrossWidth)
+        return a.pixelsAcrossWidth > b.pixelsAcrossWidth;
+    if (a.largerSide != b.largerSide)
+        return a.largerSide < b.largerSide;
+    if (a.pixelsAcrossHeight != b.pixelsAcrossHeight)
+        return a.pixelsAcrossHeight > b.pixelsAcrossHeight;
+    return a.order < b.order;
+}
+
+// Below this many matches one thread sorts them all.
+constexpr std::size_t kSortedApartFrom = 16384;
+
+// The keys sorted in parts on the threads, then the parts merged pairwise; KeyBefore is a
+// total order, so the result is the one sort's.
+void SortKeys(std::vector<RankKey>& keys)
+{
+    const std::size_t parts = keys.size() < kSortedApartFrom ? 1 : FinderThreads();
+    std::vector<std::size_t> bounds;
+    for (std::size_t part = 0; part <= parts; ++part)
+        bounds.push_back(keys.size() * part / parts);
+    const auto at = [&](std::size_t part) { return keys.begin() + static_cast<std::ptrdiff_t>(bounds[part]); };
+    RunBlocks(parts, [&](std::size_t part) { std::sort(at(part), at(part + 1), KeyBefore); });
+    for (std::size_t width = 1; width < parts; width *= 2)
+        RunBlocks((parts + 2 * width - 1) / (2 * width), [&](std::size_t merge) {
+            const std::size_t low = merge * 2 * width;
+            const std::size_t middle = std::min(low + width, parts);
+            const std::size_t high = std::min(low + 2 * width, parts);
+            if (middle < high)
+                std::inplace_merge(at(low), at(middle), at(high), KeyBefore);
+        });
+}
+
+// Cameras are shared out among the threads this many at a time.
+constexpr int kCamerasPerBlock = 128;
+
+struct CameraBlock
+{
+    std::vector<LensMatchFigures> matches;
+    std::vector<CameraMiss> misses;
+};
+
+void FindInBlock(const FinderCatalogue& prepared, const MeasuringTask& task, int first, int end, CameraBlock& block)
+{
+    const Catalogue& catalogue = prepared.catalogue();
+    for (int camera = first; camera < end; ++camera) {
+        const std::span<const OfferedLens> entries = prepared.offered(camera);
         bool matched = false;
+        std::optional<CameraMiss> miss;
         double nearestShortBy = kInfinity;
-        for (const LensListEntry& entry : entries) {
-            PairFit fit = FitPair(catalogue, camera, entry, task);
+        for (const OfferedLens& entry : entries) {
+            PairFit fit = FitOffered(catalogue, camera, entry, task);
             if (fit.match) {
-                found.matches.push_back(std::move(*fit.match));
+                block.matches.push_back(*fit.match);
                 matched = true;
                 continue;
             }
-            miss.areaTooSmall |= fit.areaTooSmall;
-            miss.detailTooCoarse |= fit.detailTooCoarse;
-            miss.spotTooLarge |= fit.spotTooLarge;
-            miss.tooCloseLenses += fit.tooClose ? 1 : 0;
-            miss.offWorkingDistance |= fit.offWorkingDistance;
-            miss.spotBeyondSensor |= fit.spotBeyondSensor;
-            miss.windowClips |= fit.windowClips;
-            miss.tooManyCameras |= fit.tooManyCameras;
+            if (matched)
+                continue; // a camera with a match is no miss; what its other lenses miss is not told
+            if (!miss)
+                miss.emplace();
+            miss->areaTooSmall |= fit.areaTooSmall;
+            miss->detailTooCoarse |= fit.detailTooCoarse;
+            miss->spotTooLarge |= fit.spotTooLarge;
+            miss->tooCloseLenses += fit.tooClose ? 1 : 0;
+            miss->offWorkingDistance |= fit.offWorkingDistance;
+            miss->spotBeyondSensor |= fit.spotBeyondSensor;
+            miss->windowClips |= fit.windowClips;
+            miss->tooManyCameras |= fit.tooManyCameras;
             // The lens that misses by the least; the first of equals.
-            if (!miss.nearest || fit.shortBy < nearestShortBy) {
+            if (!miss->nearest || fit.shortBy < nearestShortBy) {
                 nearestShortBy = fit.shortBy;
-                miss.nearest =
-                    NearestLens{entry.lensIndex, entry.text, std::move(fit.shortfalls), std::move(fit.changes)};
+                miss->nearest = NearestLens{entry.lens, prepared.lensText(entry), std::move(fit.shortfalls),
+                                            std::move(fit.changes)};
             }
         }
-        if (!matched)
-            found.misses.push_back(std::move(miss));
+        if (matched)
+            continue;
+        if (!miss)
+            miss.emplace();
+        miss->camera = camera;
+        miss->cameraText = prepared.cameraText(camera);
+        miss->noLensOffered = entries.empty();
+        miss->offeredLenses = static_cast<int>(entries.size());
+        block.misses.push_back(std::move(*miss));
     }
-    // Stable: equal pairs keep catalogue order.
-    std::stable_sort(found.matches.begin(), found.matches.end(), RanksBefore);
+}
+
+} // namespace
+
+PairFit FitPair(const Catalogue& catalogue, int camera, const LensListEntry& entry, const MeasuringTask& task)
+{
+    PairFit fit = FitOffered(catalogue, camera, OfferedLens{entry.lensIndex, entry.fit, 0}, task);
+    if (fit.match) {
+        fit.match->cameraText = catalogue.camera(camera).name;
+        fit.match->lensText = entry.text;
+    }
+    return fit;
+}
+
+LensFinderAnswer FindLenses(const FinderCatalogue& catalogue, const MeasuringTask& task)
+{
+    const int cameras = catalogue.cameraCount();
+    const std::size_t blockCount = static_cast<std::size_t>((cameras + kCamerasPerBlock - 1) / kCamerasPerBlock);
+    std::vector<CameraBlock> blocks(blockCount);
+    RunBlocks(blockCount, [&](std::size_t block) {
+        const int first = static_cast<int>(block) * kCamerasPerBlock;
+        // Filled apart and moved in: neighbouring blocks share a cache line.
+        CameraBlock found;
+        FindInBlock(catalogue, task, first, std::min(cameras, first + kCamerasPerBlock), found);
+        found.matches.shrink_to_fit();
+        blocks[block] = std::move(found);
+    });
+
+    LensFinderAnswer answer;
+    std::size_t matchCount = 0;
+    std::size_t missCount = 0;
+    for (const CameraBlock& block : blocks) {
+        matchCount += block.matches.size();
+        missCount += block.misses.size();
+    }
+    answer.misses.reserve(missCount);
+    answer.blocks.reserve(blockCount);
+    for (CameraBlock& block : blocks) {
+        std::move(block.misses.begin(), block.misses.end(), std::back_inserter(answer.misses));
+        // Moving the vector keeps its elements in place, where the ranking points.
+        answer.blocks.push_back(std::move(block.matches));
+    }
+    if (matchCount > std::numeric_limits<std::uint32_t>::max())
+        throw std::length_error("the lens finder's answer has too many matches");
+    // The keys name the matches by their place in catalogue order; firsts[b] is the place of
+    // block b's first match.
+    std::vector<std::size_t> firsts;
+    firsts.reserve(answer.blocks.size());
+    std::vector<RankKey> keys;
+    keys.reserve(matchCount);
+    for (const std::vector<LensMatchFigures>& block : answer.blocks) {
+        firsts.push_back(keys.size());
+        for (const LensMatchFigures& match : block)
+            keys.push_back(KeyOf(match, keys.size()));
+    }
+    SortKeys(keys);
+    answer.ranked.reserve(keys.size());
+    for (const RankKey& key : keys) {
+        const std::size_t block =
+            static_cast<std::size_t>(std::upper_bound(firsts.begin(), firsts.end(), key.order) - firsts.begin()) - 1;
+        answer.ranked.push_back(&answer.blocks[block][key.order - firsts[block]]);
+    }
+    return answer;
+}
+
+LensFinderResult FindLenses(const Catalogue& catalogue, const MeasuringTask& task, int multibyteCodePage)
+{
+    const FinderCatalogue prepared(catalogue, multibyteCodePage);
+    LensFinderAnswer answer = FindLenses(prepared, task);
+    LensFinderResult found;
+    found.matches.reserve(answer.ranked.size());
+    // The ranked pointers name the matches still held by the answer's blocks; copying them
+    // keeps those pointers valid until the last is read.
+    for (const LensMatchFigures* match : answer.ranked) {
+        LensMatch& copy = found.matches.emplace_back();
+        static_cast<LensMatchFigures&>(copy) = *match;
+        copy.cameraText = prepared.cameraText(match->camera);
+        copy.lensText = prepared.lensText(match->lens, match->fit);
+    }
+    found.misses = std::move(answer.misses);
     return found;
 }

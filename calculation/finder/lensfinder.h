@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "calculation/finder/findercatalogue.h"
 #include "calculation/finder/pairview.h"
 #include "calculation/fov/lenslist.h"
 #include "calculation/language/language.h"
@@ -11,6 +12,7 @@
 #include "catalogue/lensfit.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -41,14 +43,13 @@ inline constexpr double kTightMargin = 0.05;
 
 // A camera and lens that fit the task, with the numbers of the catalogue calculation at
 // the distance (a close-up lens: at its working distance). Sizes as the results window
-// gives them, B before H of the camera; the pixel counts lie along the target.
-struct LensMatch
+// gives them, B before H of the camera; the pixel counts lie along the target. The numbers
+// alone, as a large answer holds them (the texts are the catalogue's).
+struct LensMatchFigures
 {
     int camera = 0;
     int lens = 0; // catalogue lens number
     LensFit fit = LensFit::NotOffered;
-    std::string cameraText; // ANSI bytes, as the camera list shows it
-    std::string lensText;   // ANSI bytes, as the lens list shows it
     CameraOrientation orientation = CameraOrientation::Normal;
     bool moving = false;
     float distanceMm = 0;
@@ -86,6 +87,13 @@ struct LensMatch
     std::optional<double> cameraOverlap;
 
     bool closeUp() const { return fit == LensFit::CloseUp; }
+};
+
+// A match with its texts.
+struct LensMatch : LensMatchFigures
+{
+    std::string cameraText; // ANSI bytes, as the camera list shows it
+    std::string lensText;   // ANSI bytes, as the lens list shows it
 };
 
 // What keeps a lens from fitting, with its numbers: the value found and the limit it misses
@@ -189,6 +197,36 @@ inline constexpr double kWorkingDistanceTolerance = 0.01;
 // larger side of the spot, then the most pixels across its height, then catalogue order. No
 // input is checked.
 LensFinderResult FindLenses(const Catalogue& catalogue, const MeasuringTask& task, int multibyteCodePage);
+
+// The finder's answer over a prepared catalogue, the texts of its matches left there: the
+// matches' figures kept block by block in catalogue order and ranked through pointers to
+// them, so that neither a large answer is copied nor its pairs moved. Move it, never copy it.
+struct LensFinderAnswer
+{
+    LensFinderAnswer() = default;
+    LensFinderAnswer(LensFinderAnswer&&) = default;
+    LensFinderAnswer& operator=(LensFinderAnswer&&) = default;
+    LensFinderAnswer(const LensFinderAnswer&) = delete;
+    LensFinderAnswer& operator=(const LensFinderAnswer&) = delete;
+
+    std::vector<std::vector<LensMatchFigures>> blocks;
+    std::vector<const LensMatchFigures*> ranked; // best first, as FindLenses ranks
+    std::vector<CameraMiss> misses;              // in catalogue order, with their texts
+};
+
+// FindLenses on a prepared catalogue, the cameras shared out among the processor's cores.
+LensFinderAnswer FindLenses(const FinderCatalogue& catalogue, const MeasuringTask& task);
+
+// The report of an answer, written block by block of lines in the order of
+// LensFinderText(): each block is formatted (and handed to finish) on one of the cores, then
+// handed to write on the calling thread in order; the report is never whole in memory.
+struct ReportBlocks
+{
+    std::function<void(std::string& block)> finish; // may be empty
+    std::function<void(const std::string& block)> write;
+};
+void WriteLensFinderReport(const FinderCatalogue& catalogue, const MeasuringTask& task, const LensFinderAnswer& answer,
+                           UnitSystem units, Language language, const ReportBlocks& blocks);
 
 // The report as lines of ANSI text in the unit system: the task, one line per match best
 // first, then one line per camera without a match.

@@ -3,8 +3,8 @@
 
 #include "calculation/finder/pairview.h"
 
+#include "calculation/finder/tiltedviewpoints.h"
 #include "calculation/planning/linescan.h"
-#include "calculation/planning/tiltedview.h"
 
 #include <algorithm>
 #include <cmath>
@@ -151,20 +151,21 @@ PairView ViewPair(const PairGeometry& g, CameraOrientation orientation, double d
     if (g.closeUp)
         return CloseUpView(g, a);
     const MeasuringTask& t = g.task;
-    const TiltedView view(distanceMm, Radians(t.tiltDeg), g.optics.effectiveFocal);
+    const TiltedViewPoints view(distanceMm, Radians(t.tiltDeg), g.optics.effectiveFocal);
     const double fieldAcross = a.pixelsAcross * a.pitchAcross;
     PairView result;
     if (g.sweeps()) {
         // The line sits at the centre row; the motion carries the target's height past it.
-        const double width = view.acrossAt(0, fieldAcross);
-        const double spotAcross = view.acrossAt(0, a.spotAcross * a.pitchAcross);
+        const TiltedViewPoints::Point centre = view.at(0);
+        const double width = centre.across(fieldAcross);
+        const double spotAcross = centre.across(a.spotAcross * a.pitchAcross);
         result.covers = AtMost(t.targetWidth, width);
         result.acrossShare = width / t.targetWidth - 1;
         if (t.site.across)
             JudgeCamerasAcross(g, width, spotAcross, result, result.covers);
         result.alongShare = kInfinity;
         result.coverMargin = result.acrossShare;
-        const double footprint = view.alongBetween(-a.pitchAlong / 2, a.pitchAlong / 2);
+        const double footprint = view.at(a.pitchAlong / 2).position() - view.at(-a.pitchAlong / 2).position();
         result.staticAlongHeight = footprint;
         JudgeSpot(g, Smear(g, footprint), spotAcross, result);
         return result;
@@ -173,14 +174,15 @@ PairView ViewPair(const PairGeometry& g, CameraOrientation orientation, double d
     const double farEnd = view.imageOf(t.targetHeight / 2);
     const double nearEnd = view.imageOf(-t.targetHeight / 2);
     const double reach = std::max(farEnd, -nearEnd);
-    const double widthAtNearEnd = view.acrossAt(nearEnd, fieldAcross);
+    const TiltedViewPoints::Point far = view.at(farEnd);
+    const double widthAtNearEnd = view.at(nearEnd).across(fieldAcross);
     const bool alongCovered = std::isfinite(reach) && AtMost(reach, halfAlong);
     bool acrossCovered = std::isfinite(widthAtNearEnd) && AtMost(t.targetWidth, widthAtNearEnd);
     result.alongShare = std::isfinite(reach) ? halfAlong / reach - 1 : -1;
     result.acrossShare = std::isfinite(widthAtNearEnd) ? widthAtNearEnd / t.targetWidth - 1 : -1;
     // The spot at the target's far end, the worst place: its outer edge on the target's edge.
-    double along = view.alongBetween(farEnd - a.spotAlong * a.pitchAlong, farEnd);
-    const double across = view.acrossAt(farEnd, a.spotAcross * a.pitchAcross);
+    double along = far.position() - view.at(farEnd - a.spotAlong * a.pitchAlong).position();
+    const double across = far.across(a.spotAcross * a.pitchAcross);
     if (t.site.across && std::isfinite(widthAtNearEnd))
         JudgeCamerasAcross(g, widthAtNearEnd, across, result, acrossCovered);
     result.covers = alongCovered && acrossCovered;
@@ -190,6 +192,19 @@ PairView ViewPair(const PairGeometry& g, CameraOrientation orientation, double d
         along += g.motionBlur;
     JudgeSpot(g, along, across, result);
     return result;
+}
+
+bool SpotFitsWithMotion(const PairGeometry& g, const PairView& view)
+{
+    // The spot along the height as ViewPair() and CloseUpView() widen it.
+    double along = view.staticAlongHeight;
+    if (g.sweeps())
+        along = Smear(g, view.staticAlongHeight);
+    else if (g.moving)
+        along += g.motionBlur;
+    PairView judged = view;
+    JudgeSpot(g, along, view.spotAlongWidth, judged);
+    return judged.spotFits;
 }
 
 std::optional<DistanceRange> FittingRange(const PairGeometry& g, CameraOrientation orientation, double lensMinimumMm)

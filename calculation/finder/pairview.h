@@ -69,6 +69,12 @@ struct PairView
 
 PairView ViewPair(const PairGeometry& geometry, CameraOrientation orientation, double distanceMm);
 
+// Whether the spot meets the detail when the target moves as geometry says, given the view
+// ViewPair() gave for the same pair, orientation and distance at another speed: only the
+// motion's part of the spot changes with the speed, so this is ViewPair(geometry, ...)
+// .spotFits to the last bit without the view's trigonometry.
+bool SpotFitsWithMotion(const PairGeometry& geometry, const PairView& view);
+
 // The distances (mm) between which the pair, mounted this way, holds the target and meets
 // the detail: from where the field holds the target on (never below the lens's minimum nor
 // at its focal length) to where the spot outgrows the detail (infinite where it never does).

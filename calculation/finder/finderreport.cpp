@@ -1,14 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Lumaro developers
 
+#include "calculation/finder/finderreport.h"
+
 #include "calculation/finder/finderformat.h"
 #include "calculation/finder/lensfinder.h"
+#include "calculation/finder/parallelblocks.h"
 #include "calculation/language/bilingualtext.h"
 #include "calculation/quantity/quantitytext.h"
 #include "platform/runtime/textformat.h"
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <map>
 #include <string_view>
 
@@ -92,39 +96,23 @@ constexpr BilingualText kSpeedChangeFormat{"bei %s", "at %s"};
 constexpr BilingualText kDistanceChangeFormat{"bei %s", "at %s"};
 constexpr BilingualText kOrText{" oder ", " or "};
 
-constexpr const char* kFieldSeparator = " | ";
+constexpr std::string_view kFieldSeparator = " | ";
 
-// The report's texts in the code page, each converted once however many lines use it, and
-// the unit symbols of the system.
-class ReportTexts
+// The format with each "%s" and "%d" replaced by the next value, in order, appended: what
+// FillTemplate() gives, without a text of its own.
+void Fill(std::string& out, std::string_view format, std::initializer_list<std::string_view> values)
 {
-public:
-    ReportTexts(UnitSystem units, Language language)
-        : units(units)
-        , length(UnitSymbol(QuantityKind::Length, units))
-        , distance(UnitSymbol(QuantityKind::Distance, units))
-        , speed(UnitSymbol(QuantityKind::Speed, units))
-        , language_(language)
-    {
+    const std::string_view* value = values.begin();
+    std::size_t start = 0;
+    for (std::size_t i = 0; i + 1 < format.size(); ++i) {
+        if (format[i] == '%' && (format[i + 1] == 's' || format[i + 1] == 'd') && value != values.end()) {
+            out.append(format, start, i - start);
+            out += *value++;
+            start = ++i + 1;
+        }
     }
-
-    const std::string& operator()(const BilingualText& text)
-    {
-        auto [entry, added] = converted_.try_emplace(&text);
-        if (added)
-            entry->second = text.ansi(language_);
-        return entry->second;
-    }
-
-    const UnitSystem units;
-    const std::string length;
-    const std::string distance;
-    const std::string speed;
-
-private:
-    Language language_;
-    std::map<const BilingualText*, std::string> converted_;
-};
+    out.append(format, start);
+}
 
 // A value of the task as it was given, not rounded to the precision of the results.
 std::string Given(QuantityKind kind, double base, UnitSystem units)
@@ -137,7 +125,10 @@ std::string Excess(double value, double limit)
 {
     const double share = value / limit - 1;
     const double percent = std::fabs(share) * 100;
-    return (share < 0 ? "-" : "+") + FixedText(percent, percent < 10 ? 1 : 0) + " %";
+    std::string text(share < 0 ? "-" : "+");
+    text += FixedText(percent, percent < 10 ? 1 : 0);
+    text += " %";
+    return text;
 }
 
 // A factor in three significant figures: "1.50", "15000", not "15000.00".
@@ -156,6 +147,42 @@ std::string Distance(double metres, UnitSystem units)
 {
     return QuantityText(QuantityKind::Distance, metres, units, 2);
 }
+
+} // namespace
+
+// The report's texts in the code page, each converted once however many lines use it, and
+// the unit symbols of the system.
+class FinderReportTexts
+{
+public:
+    FinderReportTexts(UnitSystem units, Language language)
+        : units(units)
+        , length(UnitSymbol(QuantityKind::Length, units))
+        , distance(UnitSymbol(QuantityKind::Distance, units))
+        , speed(UnitSymbol(QuantityKind::Speed, units))
+        , language(language)
+    {
+    }
+
+    const std::string& operator()(const BilingualText& text)
+    {
+        auto [entry, added] = converted.try_emplace(&text);
+        if (added)
+            entry->second = text.ansi(language);
+        return entry->second;
+    }
+
+    const UnitSystem units;
+    const std::string length;
+    const std::string distance;
+    const std::string speed;
+    const Language language;
+    std::map<const BilingualText*, std::string> converted;
+};
+
+namespace {
+
+using ReportTexts = FinderReportTexts;
 
 std::string ShortfallText(const Shortfall& s, ReportTexts& texts)
 {
@@ -214,12 +241,12 @@ std::string ChangeText(const TaskChange& change, ReportTexts& texts)
     return std::string();
 }
 
-std::string NearestText(const NearestLens& nearest, ReportTexts& texts)
+void AppendNearest(std::string& out, const NearestLens& nearest, ReportTexts& texts)
 {
     std::string shortfalls;
     for (const Shortfall& shortfall : nearest.shortfalls)
         shortfalls += (shortfalls.empty() ? "" : ", ") + ShortfallText(shortfall, texts);
-    std::string text = FillTemplate(texts(kNearestFormat), {nearest.lensText, shortfalls});
+    Fill(out, texts(kNearestFormat), {nearest.lensText, shortfalls});
     if (!nearest.changes.empty()) {
         std::string changes;
         for (std::size_t i = 0; i < nearest.changes.size(); ++i) {
@@ -227,12 +254,12 @@ std::string NearestText(const NearestLens& nearest, ReportTexts& texts)
                 changes += i + 1 == nearest.changes.size() ? texts(kOrText) : std::string(", ");
             changes += ChangeText(nearest.changes[i], texts);
         }
-        text += "; " + FillTemplate(texts(kChangesFormat), {changes});
+        out += "; ";
+        Fill(out, texts(kChangesFormat), {changes});
     }
-    return text;
 }
 
-std::string MarginText(const FitMargins& margins, ReportTexts& texts)
+void AppendMargin(std::string& out, const FitMargins& margins, ReportTexts& texts)
 {
     const BilingualText* side = &kAreaSideText;
     switch (margins.smallestSide) {
@@ -254,192 +281,285 @@ std::string MarginText(const FitMargins& margins, ReportTexts& texts)
     const std::string share = std::isinf(margins.smallest)
                                   ? std::string(kNoValueMarker)
                                   : QuantityText(QuantityKind::Percentage, wholePercent, UnitSystem::Metric, 0);
-    return FillTemplate(texts(margins.smallest < kTightMargin ? kTightMarginFormat : kMarginFormat),
-                        {share, texts(*side)});
+    Fill(out, texts(margins.smallest < kTightMargin ? kTightMarginFormat : kMarginFormat), {share, texts(*side)});
 }
 
-std::string RangeText(const LensMatch& match, ReportTexts& texts)
+void AppendRange(std::string& out, const LensMatchFigures& match, ReportTexts& texts)
 {
     if (match.closeUp())
-        return FillTemplate(texts(kWorkingDistanceFormat),
-                            {WorkingDistance(match.nearestDistance, texts.units), texts.distance});
-    if (std::isinf(match.farthestDistance))
-        return FillTemplate(texts(kOpenRangeFormat),
-                            {RangeBound(match.nearestDistance, false, texts.units), texts.distance});
-    return FillTemplate(texts(kRangeFormat), {RangeBound(match.nearestDistance, false, texts.units),
-                                              RangeBound(match.farthestDistance, true, texts.units), texts.distance});
+        Fill(out, texts(kWorkingDistanceFormat), {WorkingDistance(match.nearestDistance, texts.units), texts.distance});
+    else if (std::isinf(match.farthestDistance))
+        Fill(out, texts(kOpenRangeFormat), {RangeBound(match.nearestDistance, false, texts.units), texts.distance});
+    else
+        Fill(out, texts(kRangeFormat),
+             {RangeBound(match.nearestDistance, false, texts.units),
+              RangeBound(match.farthestDistance, true, texts.units), texts.distance});
 }
 
-std::string TaskText(const MeasuringTask& task, ReportTexts& texts)
+void AppendTask(std::string& out, const MeasuringTask& task, ReportTexts& texts)
 {
-    std::string text =
-        FillTemplate(texts(kTaskFormat), {Given(QuantityKind::Length, task.targetWidth, texts.units),
-                                          Given(QuantityKind::Length, task.targetHeight, texts.units), texts.length,
-                                          Given(QuantityKind::Distance, task.distance, texts.units), texts.distance});
+    Fill(out, texts(kTaskFormat),
+         {Given(QuantityKind::Length, task.targetWidth, texts.units),
+          Given(QuantityKind::Length, task.targetHeight, texts.units), texts.length,
+          Given(QuantityKind::Distance, task.distance, texts.units), texts.distance});
     if (task.detail)
-        text +=
-            FillTemplate(texts(kDetailFormat), {Given(QuantityKind::Length, *task.detail, texts.units), texts.length});
+        Fill(out, texts(kDetailFormat), {Given(QuantityKind::Length, *task.detail, texts.units), texts.length});
     if (task.moving) {
-        text += FillTemplate(texts(kMovingFormat), {Given(QuantityKind::Speed, task.speed, texts.units), texts.speed,
-                                                    std::to_string(task.averaging)});
+        Fill(out, texts(kMovingFormat),
+             {Given(QuantityKind::Speed, task.speed, texts.units), texts.speed, std::to_string(task.averaging)});
         // Averaged scans are the rule; a line camera that takes snapshots is said.
         if (task.sampling == SamplingModel::Snapshot)
-            text += texts(kSnapshotText);
+            out += texts(kSnapshotText);
     } else {
-        text += texts(kStationaryText);
+        out += texts(kStationaryText);
     }
     if (task.tiltDeg > 0)
-        text += FillTemplate(texts(kTiltFormat), {Given(QuantityKind::Angle, task.tiltDeg, texts.units) + "\xB0"});
+        Fill(out, texts(kTiltFormat), {Given(QuantityKind::Angle, task.tiltDeg, texts.units) + "\xB0"});
     if (task.site.window)
-        text += texts(kWindowTaskText);
+        out += texts(kWindowTaskText);
     if (task.site.across) {
-        text += texts(kAcrossTaskFormat);
+        out += texts(kAcrossTaskFormat);
         if (task.site.across->maxCameras)
-            text += FillTemplate(texts(kMostCamerasFormat), {std::to_string(*task.site.across->maxCameras)});
+            Fill(out, texts(kMostCamerasFormat), {std::to_string(*task.site.across->maxCameras)});
     }
-    return text;
 }
 
-std::string MatchText(const LensMatch& match, int rank, ReportTexts& texts)
+void AppendMatch(std::string& out, const LensMatchFigures& match, int rank, std::string_view cameraText,
+                 std::string_view lensText, ReportTexts& texts)
 {
     const bool closeUp = match.closeUp();
     const UnitSystem units = texts.units;
-    const std::string fields[] = {
-        std::to_string(rank) + ". " + match.cameraText,
-        match.lensText,
-        texts(match.orientation == CameraOrientation::Normal ? kNormalText : kRotatedText),
-        FillTemplate(texts(kAreaFormat), {MatchSizes(match.areaWidth, match.areaHeight, closeUp, units), texts.length}),
-        FillTemplate(texts(kPixelFormat),
-                     {MatchSizes(match.pixelWidth, match.pixelHeight, closeUp, units), texts.length}),
-        FillTemplate(texts(match.moving ? kSmallestMovingFormat : kSmallestFormat),
-                     {MatchSizes(match.smallestTargetWidth, match.smallestTargetHeight, closeUp, units), texts.length}),
-        FillTemplate(texts(kPixelsFormat),
-                     {FixedText(match.pixelsAcrossWidth, 0), FixedText(match.pixelsAcrossHeight, 0)}),
-        FillTemplate(texts(kRatioFormat),
-                     {FixedText(match.distanceToSpot, 0), FixedText(match.spotPixelsWidth, 0),
-                      FixedText(match.spotPixelsHeight, 0), FixedText(match.distanceToSpotPixel, 0)}),
-        RangeText(match, texts),
-        MarginText(match.margins, texts),
-    };
-    std::string text;
-    for (const std::string& field : fields) {
-        if (!text.empty())
-            text += kFieldSeparator;
-        text += field;
-    }
+    out += std::to_string(rank);
+    out += ". ";
+    out += cameraText;
+    out += kFieldSeparator;
+    out += lensText;
+    out += kFieldSeparator;
+    out += texts(match.orientation == CameraOrientation::Normal ? kNormalText : kRotatedText);
+    out += kFieldSeparator;
+    Fill(out, texts(kAreaFormat), {MatchSizes(match.areaWidth, match.areaHeight, closeUp, units), texts.length});
+    out += kFieldSeparator;
+    Fill(out, texts(kPixelFormat), {MatchSizes(match.pixelWidth, match.pixelHeight, closeUp, units), texts.length});
+    out += kFieldSeparator;
+    Fill(out, texts(match.moving ? kSmallestMovingFormat : kSmallestFormat),
+         {MatchSizes(match.smallestTargetWidth, match.smallestTargetHeight, closeUp, units), texts.length});
+    out += kFieldSeparator;
+    Fill(out, texts(kPixelsFormat), {FixedText(match.pixelsAcrossWidth, 0), FixedText(match.pixelsAcrossHeight, 0)});
+    out += kFieldSeparator;
+    Fill(out, texts(kRatioFormat),
+         {FixedText(match.distanceToSpot, 0), FixedText(match.spotPixelsWidth, 0), FixedText(match.spotPixelsHeight, 0),
+          FixedText(match.distanceToSpotPixel, 0)});
+    out += kFieldSeparator;
+    AppendRange(out, match, texts);
+    out += kFieldSeparator;
+    AppendMargin(out, match.margins, texts);
     // With a width across, the count of the pair's cameras, one or several.
-    if (match.camerasCounted)
-        text += kFieldSeparator
-                + (match.cameras == 1
-                       ? texts(kOneCameraText)
-                       : FillTemplate(texts(kCamerasFormat),
-                                      {std::to_string(match.cameras), Length(match.cameraSpacing.value_or(0), units),
-                                       Length(match.cameraOverlap.value_or(0), units)}));
-    return text;
+    if (match.camerasCounted) {
+        out += kFieldSeparator;
+        if (match.cameras == 1)
+            out += texts(kOneCameraText);
+        else
+            Fill(out, texts(kCamerasFormat),
+                 {std::to_string(match.cameras), Length(match.cameraSpacing.value_or(0), units),
+                  Length(match.cameraOverlap.value_or(0), units)});
+    }
 }
 
-std::string MissReasons(const CameraMiss& miss, ReportTexts& texts)
+void AppendMissReasons(std::string& out, const CameraMiss& miss, ReportTexts& texts)
 {
-    std::vector<std::string> reasons;
+    bool first = true;
+    auto reason = [&](std::string_view text) {
+        if (!first)
+            out += ", ";
+        first = false;
+        out += text;
+    };
     if (miss.noLensOffered)
-        reasons.push_back(texts(kNoLensText));
+        reason(texts(kNoLensText));
     if (miss.areaTooSmall)
-        reasons.push_back(texts(kAreaTooSmallText));
+        reason(texts(kAreaTooSmallText));
     if (miss.detailTooCoarse)
-        reasons.push_back(texts(kDetailTooCoarseText));
+        reason(texts(kDetailTooCoarseText));
     if (miss.spotTooLarge)
-        reasons.push_back(texts(kSpotTooLargeText));
+        reason(texts(kSpotTooLargeText));
     if (miss.tooCloseLenses > 0 && miss.tooCloseLenses == miss.offeredLenses)
-        reasons.push_back(texts(kTooCloseForEveryText));
+        reason(texts(kTooCloseForEveryText));
     else if (miss.tooCloseLenses > 0)
-        reasons.push_back(FillTemplate(texts(kTooCloseForSomeFormat),
-                                       {std::to_string(miss.tooCloseLenses), std::to_string(miss.offeredLenses)}));
+        reason(FillTemplate(texts(kTooCloseForSomeFormat),
+                            {std::to_string(miss.tooCloseLenses), std::to_string(miss.offeredLenses)}));
     if (miss.offWorkingDistance)
-        reasons.push_back(texts(kOffWorkingDistanceText));
+        reason(texts(kOffWorkingDistanceText));
     if (miss.spotBeyondSensor)
-        reasons.push_back(texts(kSpotBeyondSensorText));
+        reason(texts(kSpotBeyondSensorText));
     if (miss.windowClips)
-        reasons.push_back(texts(kWindowClipsText));
+        reason(texts(kWindowClipsText));
     if (miss.tooManyCameras)
-        reasons.push_back(texts(kTooManyCamerasText));
-
-    std::string list;
-    for (const std::string& reason : reasons)
-        list += (list.empty() ? "" : ", ") + reason;
-    return list;
+        reason(texts(kTooManyCamerasText));
+    if (miss.nearest) {
+        out += kFieldSeparator;
+        AppendNearest(out, *miss.nearest, texts);
+    }
 }
 
-std::string MissWithNearest(const CameraMiss& miss, ReportTexts& texts)
+void AppendMiss(std::string& out, const CameraMiss& miss, ReportTexts& texts)
 {
-    std::string text = MissReasons(miss, texts);
-    if (miss.nearest)
-        text += kFieldSeparator + NearestText(*miss.nearest, texts);
-    return text;
+    std::string reasons;
+    AppendMissReasons(reasons, miss, texts);
+    Fill(out, texts(kMissFormat), {miss.cameraText, reasons});
 }
 
-std::string MissText(const CameraMiss& miss, ReportTexts& texts)
+} // namespace
+
+FinderReport::FinderReport(UnitSystem units, Language language)
+    : texts_(std::make_unique<FinderReportTexts>(units, language))
 {
-    return FillTemplate(texts(kMissFormat), {miss.cameraText, MissWithNearest(miss, texts)});
 }
+
+FinderReport::~FinderReport() = default;
+
+void FinderReport::appendTask(std::string& out, const MeasuringTask& task)
+{
+    AppendTask(out, task, *texts_);
+}
+
+void FinderReport::appendMatch(std::string& out, const LensMatchFigures& match, int rank, std::string_view cameraText,
+                               std::string_view lensText)
+{
+    AppendMatch(out, match, rank, cameraText, lensText, *texts_);
+}
+
+void FinderReport::appendMiss(std::string& out, const CameraMiss& miss)
+{
+    AppendMiss(out, miss, *texts_);
+}
+
+void FinderReport::appendMissReasons(std::string& out, const CameraMiss& miss)
+{
+    AppendMissReasons(out, miss, *texts_);
+}
+
+void FinderReport::appendMargin(std::string& out, const FitMargins& margins)
+{
+    AppendMargin(out, margins, *texts_);
+}
+
+namespace {
+
+// The report's lines go to the writer in blocks of this many.
+constexpr std::size_t kLinesPerBlock = 256;
 
 } // namespace
 
 std::string MeasuringTaskText(const MeasuringTask& task, UnitSystem units, Language language)
 {
-    ReportTexts texts(units, language);
-    return TaskText(task, texts);
+    std::string text;
+    FinderReport(units, language).appendTask(text, task);
+    return text;
 }
 
 std::string LensMatchText(const LensMatch& match, int rank, UnitSystem units, Language language)
 {
-    ReportTexts texts(units, language);
-    return MatchText(match, rank, texts);
+    std::string text;
+    FinderReport(units, language).appendMatch(text, match, rank, match.cameraText, match.lensText);
+    return text;
 }
 
 std::string CameraMissReasonsText(const CameraMiss& miss, UnitSystem units, Language language)
 {
-    ReportTexts texts(units, language);
-    return MissWithNearest(miss, texts);
+    std::string text;
+    FinderReport(units, language).appendMissReasons(text, miss);
+    return text;
 }
 
 std::string CameraMissText(const CameraMiss& miss, UnitSystem units, Language language)
 {
-    ReportTexts texts(units, language);
-    return MissText(miss, texts);
+    std::string text;
+    FinderReport(units, language).appendMiss(text, miss);
+    return text;
 }
 
 std::string FitMarginText(const FitMargins& margins, Language language)
 {
-    ReportTexts texts(UnitSystem::Metric, language);
-    return MarginText(margins, texts);
+    std::string text;
+    FinderReport(UnitSystem::Metric, language).appendMargin(text, margins);
+    return text;
 }
 
 std::vector<std::string> LensFinderLines(const MeasuringTask& task, const LensFinderResult& result, UnitSystem units,
                                          Language language)
 {
-    ReportTexts texts(units, language);
-    std::vector<std::string> lines{TaskText(task, texts)};
-    lines.reserve(1 + result.matches.size() + result.misses.size());
+    FinderReport report(units, language);
+    std::vector<std::string> lines(1 + result.matches.size() + result.misses.size());
+    report.appendTask(lines[0], task);
     int rank = 0;
-    for (const LensMatch& match : result.matches)
-        lines.push_back(MatchText(match, ++rank, texts));
+    for (const LensMatch& match : result.matches) {
+        report.appendMatch(lines[rank + 1], match, rank + 1, match.cameraText, match.lensText);
+        ++rank;
+    }
+    std::size_t line = 1 + result.matches.size();
     for (const CameraMiss& miss : result.misses)
-        lines.push_back(MissText(miss, texts));
+        report.appendMiss(lines[line++], miss);
     return lines;
 }
 
 std::string LensFinderText(const MeasuringTask& task, const LensFinderResult& result, UnitSystem units,
                            Language language)
 {
-    const std::vector<std::string> lines = LensFinderLines(task, result, units, language);
-    std::size_t length = 0;
-    for (const std::string& line : lines)
-        length += line.size() + 1;
+    FinderReport report(units, language);
     std::string text;
-    text.reserve(length);
-    for (const std::string& line : lines) {
-        text += line;
+    report.appendTask(text, task);
+    text += '\n';
+    int rank = 0;
+    for (const LensMatch& match : result.matches) {
+        report.appendMatch(text, match, ++rank, match.cameraText, match.lensText);
+        text += '\n';
+    }
+    for (const CameraMiss& miss : result.misses) {
+        report.appendMiss(text, miss);
         text += '\n';
     }
     return text;
+}
+
+void WriteLensFinderReport(const FinderCatalogue& catalogue, const MeasuringTask& task, const LensFinderAnswer& answer,
+                           UnitSystem units, Language language, const ReportBlocks& blocks)
+{
+    // The task's line, then the matches and the misses in blocks; a few blocks for each
+    // thread are made at once, then written in order, so that only those are in memory.
+    const std::size_t lines = answer.ranked.size() + answer.misses.size();
+    const std::size_t blockCount = (lines + kLinesPerBlock - 1) / kLinesPerBlock;
+    const std::size_t window = 4 * FinderThreads();
+    std::string first;
+    FinderReport(units, language).appendTask(first, task);
+    first += '\n';
+    if (blocks.finish)
+        blocks.finish(first);
+    blocks.write(first);
+    std::vector<std::string> texts(window);
+    for (std::size_t start = 0; start < blockCount; start += window) {
+        const std::size_t count = std::min(window, blockCount - start);
+        RunBlocks(count, [&](std::size_t slot) {
+            FinderReport report(units, language);
+            // Built apart and moved in: neighbouring slots share a cache line.
+            std::string text = std::move(texts[slot]);
+            text.clear();
+            const std::size_t begin = (start + slot) * kLinesPerBlock;
+            const std::size_t end = std::min(lines, begin + kLinesPerBlock);
+            for (std::size_t line = begin; line < end; ++line) {
+                if (line < answer.ranked.size()) {
+                    const LensMatchFigures& match = *answer.ranked[line];
+                    report.appendMatch(text, match, static_cast<int>(line + 1), catalogue.cameraText(match.camera),
+                                       catalogue.lensText(match.lens, match.fit));
+                } else {
+                    report.appendMiss(text, answer.misses[line - answer.ranked.size()]);
+                }
+                text += '\n';
+            }
+            if (blocks.finish)
+                blocks.finish(text);
+            texts[slot] = std::move(text);
+        });
+        for (std::size_t slot = 0; slot < count; ++slot)
+            blocks.write(texts[slot]);
+    }
 }
