@@ -45,7 +45,9 @@ int MissesModel::columnCount(const QModelIndex& parent) const
 
 QVariant MissesModel::data(const QModelIndex& index, int role) const
 {
-    if (role != Qt::DisplayRole || !result_ || index.row() < 0 || index.row() >= rowCount())
+    // The tool tip holds a long reason whole.
+    if ((role != Qt::DisplayRole && role != Qt::ToolTipRole) || !result_ || index.row() < 0
+        || index.row() >= rowCount())
         return QVariant();
     const CameraMiss& miss = result_->misses[static_cast<std::size_t>(index.row())];
     return Decoded(index.column() == 0 ? miss.cameraText : CameraMissReasonsText(miss, units_, language_));

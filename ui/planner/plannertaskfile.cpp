@@ -233,6 +233,10 @@ PlannerTaskFileReading ReadPlannerTaskFile(const QString& path, Language languag
             return Problem(PlannerTextOf(PlannerText::FileNotATask, language));
         file.units = *named;
     }
+    // A task saved before the air came has the window's 20 °C, written in the file's own
+    // units (68 °F), not 20 read as °F.
+    if (fields.value(QStringLiteral("airTemperature")).isUndefined())
+        file.texts.airTemperature = TaskFieldText(TaskField::AirTemperature, 20, file.units);
     // The file must hold a task the planner can answer, refused with the field's words.
     const TaskReading reading = ReadTaskFields(file.texts, file.units);
     if (!reading.problems.empty())

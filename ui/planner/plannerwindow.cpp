@@ -37,6 +37,7 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QEvent>
@@ -336,6 +337,8 @@ QWidget* PlannerWindow::buildTaskPanel(QWidget* parent)
             // A long option must not widen the task's column: the list shows it whole.
             choice.box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
             choice.box->setMinimumContentsLength(14);
+            choice.box->setFocusPolicy(Qt::StrongFocus);
+            choice.box->installEventFilter(this);
             for (std::size_t i = 0; i < choice.options.size(); ++i)
                 choice.box->addItem(QString());
             choice.labelWidget->setBuddy(choice.box);
@@ -546,6 +549,10 @@ QWidget* PlannerWindow::buildPairsPanel(QWidget* parent)
     missesView_->horizontalHeader()->setStretchLastSection(true);
     missesView_->setVisible(false);
     missesView_->setMaximumHeight(missesView_->verticalHeader()->defaultSectionSize() * 7);
+    // A reason with its numbers and the change that would help is long: it wraps, whole.
+    missesView_->setWordWrap(true);
+    missesView_->setTextElideMode(Qt::ElideNone);
+    missesView_->viewport()->installEventFilter(this);
     layout->addWidget(missesView_);
     return panel;
 }
@@ -650,6 +657,7 @@ void PlannerWindow::connectWidgets()
     connect(copyButton_, &QPushButton::clicked, this, [this] { copyTable(); });
     connect(missesToggle_, &QToolButton::toggled, this, [this](bool open) {
         missesView_->setVisible(open);
+        fitMissRows();
         missesToggle_->setArrowType(open ? Qt::DownArrow : Qt::RightArrow);
     });
     connect(exportButton_, &QPushButton::clicked, this, [this] {
@@ -865,6 +873,16 @@ bool PlannerWindow::eventFilter(QObject* watched, QEvent* event)
         fitPairColumns();
     if (event->type() == QEvent::Resize && figuresView_ && watched == figuresView_->viewport())
         fitFigureColumns();
+    if (event->type() == QEvent::Resize && missesView_ && watched == missesView_->viewport())
+        fitMissRows();
+    // The wheel scrolls the task past a list box it is not working in; it changes the choice
+    // only once the box has the focus.
+    if (event->type() == QEvent::Wheel) {
+        if (auto* box = qobject_cast<QComboBox*>(watched); box && !box->hasFocus()) {
+            QCoreApplication::sendEvent(taskScroll_->verticalScrollBar(), event);
+            return true;
+        }
+    }
     return QWidget::eventFilter(watched, event);
 }
 
@@ -1071,6 +1089,15 @@ void PlannerWindow::markFields(const std::vector<TaskFieldProblem>& problems)
     }
 }
 
+void PlannerWindow::fitMissRows()
+{
+    // Each reason on as many lines as it needs, for the first rows; a catalogue of thousands
+    // keeps one line for the rest (the tool tip holds each whole).
+    const int rows = std::min(missesModel_->rowCount(), kMeasuredRows);
+    for (int row = 0; row < rows; ++row)
+        missesView_->resizeRowToContents(row);
+}
+
 void PlannerWindow::clearResults()
 {
     task_.reset();
@@ -1144,6 +1171,7 @@ void PlannerWindow::showAnswer(const PlannerAnswer& answer)
     pairsModel_->setResult(result_, answer.rows, task_->mfov, MovingResultApplies(task_->moving, task_->speed),
                            CamerasAcrossCounted(*task_));
     missesModel_->setResult(result_);
+    fitMissRows();
     const int matches = static_cast<int>(result_->matches.size());
     const int misses = static_cast<int>(result_->misses.size());
     if (matches == 0 && !missesToggle_->isChecked())

@@ -226,6 +226,7 @@ private:
     void taskEdited();
     void markFields(const std::vector<TaskFieldProblem>& problems);
     void clearResults();
+    void fitMissRows();
     void showAnswer(const PlannerAnswer& answer);
     // What is awaited is stale: the task changed.
     void dropAwaitedAnswer();

@@ -48,6 +48,7 @@
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QValueAxis>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -574,6 +575,39 @@ TEST_F(PlannerTest, ChoicesAndTheSiteReachTheTaskAndItsFile)
     ASSERT_TRUE(other.task());
     EXPECT_EQ(other.task()->distance, 1.0f);
     EXPECT_FALSE(other.hasUnsavedTask());
+}
+
+// The wheel over a list box the user is not working in scrolls the task and leaves the
+// choice; with the focus it changes it.
+TEST_F(PlannerTest, TheWheelScrollsPastAChoiceWithoutChangingIt)
+{
+    window->show();
+    window->siteToggle()->click();
+    QComboBox* mounting = window->mountingBox();
+    window->field(TaskField::Width)->setFocus();
+    const auto turn = [mounting] {
+        QWheelEvent wheel(QPointF(5, 5), mounting->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(mounting, &wheel);
+    };
+    turn();
+    EXPECT_EQ(mounting->currentIndex(), 0);
+    mounting->setFocus();
+    turn();
+    EXPECT_EQ(mounting->currentIndex(), 1);
+}
+
+// A task file in inches and feet from before the air came opens with 20 °C, written 68 °F.
+TEST_F(PlannerTest, AnOlderImperialFileGetsTheAirInItsUnits)
+{
+    const std::filesystem::path old = folder.write(
+        "inch.json", "{\"format\": \"lumaro-planner-task\", \"version\": 1, \"task\": {\"width\": "
+                     "\"15.748\", \"height\": \"11.811\", \"distance\": \"3.2808\", \"units\": \"imperial\"}}");
+    ASSERT_TRUE(window->openTask(QString::fromStdString(old.string())));
+    EXPECT_EQ(window->field(TaskField::AirTemperature)->text(), QStringLiteral("68"));
+    ASSERT_TRUE(window->task());
+    EXPECT_NEAR(window->task()->site.air.temperatureC, 20, 1e-9);
+    EXPECT_FALSE(window->hasUnsavedTask());
 }
 
 // The arrow keys move within a choice, whether its options stand side by side or beneath
