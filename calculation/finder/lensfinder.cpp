@@ -502,7 +502,11 @@ LensFinderAnswer FindLenses(const FinderCatalogue& catalogue, const MeasuringTas
 
 LensFinderResult FindLenses(const Catalogue& catalogue, const MeasuringTask& task, int multibyteCodePage)
 {
-    const FinderCatalogue prepared(catalogue, multibyteCodePage);
+    return FindLensesWithTexts(FinderCatalogue(catalogue, multibyteCodePage), task);
+}
+
+LensFinderResult FindLensesWithTexts(const FinderCatalogue& prepared, const MeasuringTask& task)
+{
     LensFinderAnswer answer = FindLenses(prepared, task);
     LensFinderResult found;
     found.matches.reserve(answer.ranked.size());

@@ -216,6 +216,10 @@ struct LensFinderAnswer
 
 // FindLenses on a prepared catalogue, the cameras shared out among the processor's cores.
 LensFinderAnswer FindLenses(const FinderCatalogue& catalogue, const MeasuringTask& task);
+// The same answer with the matches' texts, as FindLenses on the catalogue gives it, for a
+// caller that asks many tasks of one catalogue (the planner) and so prepares it once. The
+// prepared catalogue is only read: several threads may ask it at once.
+LensFinderResult FindLensesWithTexts(const FinderCatalogue& catalogue, const MeasuringTask& task);
 
 // The report of an answer, written block by block of lines in the order of
 // LensFinderText(): each block is formatted (and handed to finish) on one of the cores, then

@@ -18,12 +18,12 @@ constexpr int kComputingNoticeMs = 100;
 // not wait for the stale one to run out.
 constexpr int kThreads = 2;
 
-PlannerAnswer Answer(const Catalogue& catalogue, const MeasuringTask& task, int multibyteCodePage)
+PlannerAnswer Answer(const FinderCatalogue& prepared, const MeasuringTask& task)
 {
     PlannerAnswer answer;
     answer.task = task;
-    answer.result = std::make_shared<const LensFinderResult>(FindLenses(catalogue, task, multibyteCodePage));
-    answer.rows = PlannerRows(catalogue, *answer.result, task);
+    answer.result = std::make_shared<const LensFinderResult>(FindLensesWithTexts(prepared, task));
+    answer.rows = PlannerRows(prepared.catalogue(), *answer.result, task);
     return answer;
 }
 
@@ -31,7 +31,7 @@ PlannerAnswer Answer(const Catalogue& catalogue, const MeasuringTask& task, int 
 
 PlannerAnswerWorker::PlannerAnswerWorker(const Catalogue& catalogue, QObject* parent)
     : QObject(parent)
-    , catalogue_(catalogue)
+    , prepared_(catalogue, CodePage::multibyte())
     , inBackground_(static_cast<long long>(catalogue.cameraCount()) * catalogue.lensCount() > kPairsAnsweredAtOnce)
     , newest_(std::make_shared<std::atomic<std::uint64_t>>(0))
 {
@@ -52,7 +52,7 @@ PlannerAnswerWorker::~PlannerAnswerWorker()
 
 PlannerAnswer PlannerAnswerWorker::answerNow(const MeasuringTask& task) const
 {
-    return Answer(catalogue_, task, CodePage::multibyte());
+    return Answer(prepared_, task);
 }
 
 void PlannerAnswerWorker::start(const MeasuringTask& task)
@@ -62,13 +62,12 @@ void PlannerAnswerWorker::start(const MeasuringTask& task)
     computingTimer_.start();
     // What the thread reads is copied or outlives it: the catalogue and this worker wait
     // for the pool in the destructor.
-    const int codePage = CodePage::multibyte();
-    pool_.start([this, number, task, codePage, newest = newest_, hook = beforeAnswer_] {
+    pool_.start([this, number, task, newest = newest_, hook = beforeAnswer_] {
         if (newest->load() != number)
             return;
         if (hook)
             hook(task);
-        auto answer = std::make_shared<PlannerAnswer>(Answer(catalogue_, task, codePage));
+        auto answer = std::make_shared<PlannerAnswer>(Answer(prepared_, task));
         QMetaObject::invokeMethod(
             this,
             [this, number, answer] {

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "calculation/finder/findercatalogue.h"
 #include "calculation/finder/lensfinder.h"
 #include "calculation/plannerview/plannertable.h"
 #include "calculation/planning/measuringtask.h"
@@ -70,7 +71,9 @@ signals:
     void stillComputing();
 
 private:
-    const Catalogue& catalogue_;
+    // The catalogue as the finder walks it, prepared once for every task; only read, by the
+    // caller's thread and the pool's alike.
+    FinderCatalogue prepared_;
     bool inBackground_ = false;
     bool busy_ = false;
     // The number of the newest task; an answer of another number is stale. Shared with the
