@@ -562,8 +562,11 @@ void SetTaskField(MeasuringTask& task, TaskField field, double base)
         task.site.air.humidity = base;
         return;
     case TaskField::Across:
-        if (task.site.across)
+        // The width across stands for the target's width too.
+        if (task.site.across) {
             task.site.across->width = base * 1000;
+            task.targetWidth = task.site.across->width;
+        }
         return;
     case TaskField::Overlap:
         if (task.site.across)

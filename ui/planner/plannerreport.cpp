@@ -83,11 +83,15 @@ void DrawTable(QPainter& painter, PageFlow& flow, int width, const QStringList& 
     for (std::size_t c = 0; c < columns; ++c)
         total += widths[c] = std::max(bodyWidths[c], headWidths[c]);
     if (total > width) {
-        // A wrapped header needs about half its width, never less than the cells below it.
+        // A wrapped header needs about half its width, never less than the cells below it nor
+        // its longest word, which does not wrap ("Cameras", "Rank").
         std::vector<int> wrapped(columns, 0);
         int reducible = 0;
         for (std::size_t c = 0; c < columns; ++c) {
-            wrapped[c] = std::max(bodyWidths[c], headWidths[c] / 2 + 2 * padding);
+            int word = 0;
+            for (const QString& part : headers[static_cast<int>(c)].split(QLatin1Char(' ')))
+                word = std::max(word, slack(headMetrics.horizontalAdvance(part) + 2 * padding));
+            wrapped[c] = std::max({bodyWidths[c], headWidths[c] / 2 + 2 * padding, word});
             reducible += widths[c] - std::min(widths[c], wrapped[c]);
         }
         const double share = reducible > 0 ? std::min(1.0, double(total - width) / reducible) : 0;

@@ -928,9 +928,11 @@ void PlannerWindow::present()
 TaskReading PlannerWindow::readTask() const
 {
     TaskReading reading = ReadTaskFields(fieldTexts(), units_);
+    // Only a field the task reads keeps its exact value: a greyed distance must not stand
+    // over the one a mounting height gives, nor a greyed width over the width across.
     if (reading.task)
         for (const auto& [id, exact] : exactValues_)
-            if (field(id)->text() == exact.first)
+            if (field(id)->isEnabledTo(taskGroup_) && field(id)->text() == exact.first)
                 SetTaskField(*reading.task, id, exact.second);
     return reading;
 }

@@ -577,6 +577,32 @@ TEST_F(PlannerTest, ChoicesAndTheSiteReachTheTaskAndItsFile)
     EXPECT_FALSE(other.hasUnsavedTask());
 }
 
+// A value kept exact across a switch of units counts only while its field is read: after
+// 1 m is shown as 3.28 ft, a camera 1.73 m above a floor looking 30° down is 3.46 m away, and
+// a width across stands for the target's width, converted whole.
+TEST_F(PlannerTest, AConvertedValueCountsOnlyWhereItsFieldIsRead)
+{
+    enter("400", "300", "1", "5");
+    window->setUnits(UnitSystem::Imperial);
+    ASSERT_TRUE(window->task());
+    EXPECT_FLOAT_EQ(window->task()->distance, 1.0f);
+    window->siteToggle()->click();
+    window->mountingBox()->setCurrentIndex(2);
+    type(TaskField::MountingHeight, QStringLiteral("5.6759"));
+    type(TaskField::Depression, QStringLiteral("30"));
+    window->runTask();
+    ASSERT_TRUE(window->task());
+    EXPECT_NEAR(window->task()->distance, 3.46, 0.001);
+
+    window->mountingBox()->setCurrentIndex(0);
+    type(TaskField::Across, QStringLiteral("3.93701"));
+    window->setUnits(UnitSystem::Metric);
+    ASSERT_TRUE(window->task());
+    ASSERT_TRUE(window->task()->site.across);
+    EXPECT_NEAR(window->task()->site.across->width, 1200, 0.01);
+    EXPECT_DOUBLE_EQ(window->task()->targetWidth, window->task()->site.across->width);
+}
+
 // The wheel over a list box the user is not working in scrolls the task and leaves the
 // choice; with the focus it changes it.
 TEST_F(PlannerTest, TheWheelScrollsPastAChoiceWithoutChangingIt)
