@@ -4,7 +4,11 @@
 #include "calculation/plannerview/plannertask.h"
 
 #include "calculation/plannerview/plannertexts.h"
+#include "calculation/planning/measurementspot.h"
 #include "calculation/quantity/quantitytext.h"
+#include "catalogue/catalogue.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -75,4 +79,18 @@ std::string UnitSystemLabel(UnitSystem units, Language language)
 {
     return PlannerTextOf(units == UnitSystem::Imperial ? PlannerText::ImperialChoice : PlannerText::MetricChoice,
                          language);
+}
+
+int CatalogueMostSpotPixels(const Catalogue& catalogue)
+{
+    int most = 0;
+    for (int camera = 0; camera < catalogue.cameraCount(); ++camera)
+        most = std::max(most, MostSpotPixels(catalogue.camera(camera)));
+    return most;
+}
+
+std::string MfovBeyondCatalogueText(int mfov, int most, UnitSystem units, Language language)
+{
+    return FillTemplate(PlannerTextOf(PlannerText::MfovBeyondCatalogue, language),
+                        {TaskFieldLabel(TaskField::Mfov, units, language), std::to_string(mfov), std::to_string(most)});
 }

@@ -52,6 +52,8 @@ constexpr PlannerTextEntry kTexts[] = {
     {PlannerText::JohnsonCriteria, {"Johnson (2 / 8 / 12,8 Pixel)", "Johnson (2 / 8 / 12.8 pixels)"}},
     {PlannerText::CustomCriteria, {"eigene", "custom"}},
     {PlannerText::CustomCriteriaLabel, {"Eigene Kriterien (Pixel: D,R,I)", "Custom criteria (pixels: D,R,I)"}},
+    {PlannerText::MfovBeyondCatalogue, {"%s: keine Kamera des Katalogs hat %s Pixel für den Messfleck, höchstens %s.",
+                                         "%s: no camera of the catalogue has %s pixels for the spot, %s at most."}},
     {PlannerText::CustomCriteriaProblem, {"\"%s\" sind nicht drei steigende Pixelzahlen über 0, etwa 2,8,13.",
                                           "\"%s\" is not three rising pixel counts above 0, such as 2,8,13."}},
     {PlannerText::SiteToggle, {"Einba&u und Umgebung", "Site an&d mounting"}},

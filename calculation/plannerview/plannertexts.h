@@ -50,6 +50,7 @@ enum class PlannerText {
     CustomCriteria,
     CustomCriteriaLabel,
     CustomCriteriaProblem,
+    MfovBeyondCatalogue,
     SiteToggle,
     MountingLabel,
     AlongViewChoice,

@@ -1143,6 +1143,20 @@ void PlannerWindow::runTask()
         return;
     }
 
+    // An n no camera of the catalogue can give is the field's fault, not every camera's miss.
+    if (const int most = CatalogueMostSpotPixels(catalogue_);
+        catalogue_.cameraCount() > 0 && reading.task->mfov > most) {
+        clearResults();
+        QLineEdit* mfov = field(TaskField::Mfov);
+        QPalette palette = mfov->palette();
+        palette.setColor(QPalette::Base, PlannerDesktop::badFieldColour(palette));
+        mfov->setPalette(palette);
+        const int asked = reading.task->mfov;
+        const UnitSystem units = units_;
+        mfov->setToolTip(Decoded(MfovBeyondCatalogueText(asked, most, units, language_)));
+        setStatus([asked, most, units](Language l) { return MfovBeyondCatalogueText(asked, most, units, l); }, true);
+        return;
+    }
     if (!IsBlank(texts.targetSize) && !chosenCriteria()) {
         clearResults();
         const std::string typed = Encoded(customCriteriaEdit_->text());

@@ -603,6 +603,29 @@ TEST_F(PlannerTest, AConvertedValueCountsOnlyWhereItsFieldIsRead)
     EXPECT_DOUBLE_EQ(window->task()->targetWidth, window->task()->site.across->width);
 }
 
+// An n x n spot no camera of the catalogue can give marks its field and says the limit,
+// instead of listing every camera as a miss: a catalogue of one 32 x 24 camera takes 24.
+TEST_F(PlannerTest, ASpotNoCameraCanGiveIsTheFieldsFault)
+{
+    Catalogue small;
+    small.addCamera(CameraBuilder("Small").pixels(32, 24).pixelSize(0.017f).maxFrequency(9), {1});
+    small.addLens(LensBuilder("LW 24").fNumber(1).focalLength(15).spectralRange(8, 14).minDistance(0.3f));
+    PlannerWindow planner(small, Language::English, nullptr);
+    planner.field(TaskField::Width)->setText(QStringLiteral("400"));
+    planner.field(TaskField::Height)->setText(QStringLiteral("300"));
+    planner.field(TaskField::Distance)->setText(QStringLiteral("1"));
+    planner.field(TaskField::Mfov)->setText(QStringLiteral("25"));
+    planner.runTask();
+    EXPECT_FALSE(planner.task());
+    EXPECT_TRUE(planner.statusIsError());
+    EXPECT_EQ(Utf8(planner.statusText()), "Measurement spot (n x n pixels): no camera of the catalogue has 25 pixels "
+                                          "for the spot, 24 at most.");
+    planner.field(TaskField::Mfov)->setText(QStringLiteral("24"));
+    planner.runTask();
+    EXPECT_TRUE(planner.task());
+    EXPECT_FALSE(planner.statusIsError());
+}
+
 // The wheel over a list box the user is not working in scrolls the task and leaves the
 // choice; with the focus it changes it.
 TEST_F(PlannerTest, TheWheelScrollsPastAChoiceWithoutChangingIt)
