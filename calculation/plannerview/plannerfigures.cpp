@@ -82,11 +82,15 @@ PlannerFigureTable PlannerFigures(const std::vector<PlannerPairPlan>& pairs, Uni
 std::vector<std::string> PlannerNotes(const std::vector<PlannerPairPlan>& pairs, UnitSystem units, Language language)
 {
     std::vector<std::string> notes;
-    for (const PlannerPairPlan& pair : pairs)
-        for (const PlanNote& note : pair.plan.notes) {
-            const std::string text = PlanNoteText(note, pair.plan, units, language);
+    for (const PlannerPairPlan& pair : pairs) {
+        const auto add = [&](const std::string& text) {
             notes.push_back(pairs.size() > 1 ? PlannerPairName(pair.cameraText, pair.lensText) + ": " + text : text);
-        }
+        };
+        if (pair.turnedInTable)
+            add(PlannerTextOf(PlannerText::TurnedInTableNote, language));
+        for (const PlanNote& note : pair.plan.notes)
+            add(PlanNoteText(note, pair.plan, units, language));
+    }
     return notes;
 }
 

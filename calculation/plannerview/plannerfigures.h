@@ -24,6 +24,9 @@ struct PlannerPairPlan
     std::string lensText;
     std::optional<int> rank; // in the ranked table; empty when the pair does not fit the task
     PlanResult plan;         // with the task distance as its one column
+    // The table ranks the camera turned by 90° under a tilt or a motion, which the figures,
+    // worked out for it mounted normally, do not follow: a note says so.
+    bool turnedInTable = false;
 };
 
 struct PlannerFigureTable

@@ -123,6 +123,11 @@ constexpr PlannerTextEntry kTexts[] = {
     {PlannerText::NotesHeading, {"Hinweise", "Notes"}},
     {PlannerText::NoNotes, {"Keine Hinweise.", "No notes."}},
     {PlannerText::NoLongerFits, {"Passt nicht mehr: %s (%s)", "No longer fits: %s (%s)"}},
+    {PlannerText::TurnedInTableNote,
+     {"Die Tabelle dreht diese Kamera um 90°; ihre Kennwerte hier gelten für die normale Lage, mit Neigung und "
+      "Bewegung entlang ihrer Höhe H (gedreht lägen sie entlang ihrer Breite B).",
+      "The table turns this camera by 90°; its figures here are for it mounted normally, with the tilt and the "
+      "motion along its height H (turned, they would lie along its width B)."}},
     {PlannerText::NoLongerFitsName, {"Gezeigte Paare, die nicht mehr passen", "Shown pairs that no longer fit"}},
 
     {PlannerText::CompareButton, {"&Vergleichen", "&Compare"}},

@@ -118,6 +118,7 @@ enum class PlannerText {
     NoNotes,
     NoLongerFits,
     NoLongerFitsName,
+    TurnedInTableNote,
     // Buttons; "&" marks the key that presses them with Alt.
     CompareButton,
     RemoveCompareButton,

@@ -1346,8 +1346,10 @@ void PlannerWindow::refreshShownPairs()
                                   catalogue_.fit(pair.camera, pair.lens)};
         int rank = 0;
         const LensMatch* match = matchOf(pair, &rank);
+        const bool turned = match && match->orientation == CameraOrientation::Rotated
+                            && (task_->tiltDeg > 0 || MovingResultApplies(task_->moving, task_->speed));
         PlannerPairPlan plan{subject.camera.name, lensTextOf(pair), match ? std::optional<int>(rank) : std::nullopt,
-                             CalculatePlan(subject, request)};
+                             CalculatePlan(subject, request), turned};
         const double farthest = match ? match->farthestDistance : std::numeric_limits<double>::infinity();
         ChartCurve curve;
         curve.name = Decoded(PlannerPairName(plan.cameraText, plan.lensText));

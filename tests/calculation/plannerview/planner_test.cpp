@@ -363,8 +363,8 @@ TEST(PlannerFigures, PairsSideBySideWithTheirOwnRowsAndNotes)
     const PlanSubject normal = SubjectOf(1, 0);
     const PlanSubject closeUp = SubjectOf(0, 5);
     const std::vector<PlannerPairPlan> pairs{
-        {"Lumaro TA-640", "* LW 24°", 1, CalculatePlan(normal, request)},
-        {"Lumaro TA-384", "LW close-up 0.5x", std::nullopt, CalculatePlan(closeUp, request)},
+        {"Lumaro TA-640", "* LW 24°", 1, CalculatePlan(normal, request), false},
+        {"Lumaro TA-384", "LW close-up 0.5x", std::nullopt, CalculatePlan(closeUp, request), false},
     };
     const PlannerFigureTable table = PlannerFigures(pairs, UnitSystem::Metric, Language::English);
     ASSERT_EQ(table.headers.size(), 3u);
@@ -387,6 +387,12 @@ TEST(PlannerFigures, PairsSideBySideWithTheirOwnRowsAndNotes)
     EXPECT_EQ(notes.front().rfind("Lumaro TA-640, * LW 24°: ", 0), 0u) << notes.front();
     EXPECT_EQ(PlannerNotes({pairs[0]}, UnitSystem::Metric, Language::English).front().rfind("Lumaro", 0),
               std::string::npos);
+    // A pair the table turns by 90° under a tilt is said to be planned mounted normally, first.
+    PlannerPairPlan turned = pairs[0];
+    turned.turnedInTable = true;
+    const std::vector<std::string> turnedNotes = PlannerNotes({turned}, UnitSystem::Metric, Language::English);
+    ASSERT_EQ(turnedNotes.size(), PlannerNotes({pairs[0]}, UnitSystem::Metric, Language::English).size() + 1);
+    EXPECT_EQ(CodePage::toUtf8(turnedNotes.front()).rfind("The table turns this camera by 90°", 0), 0u);
 }
 
 TEST(PlannerTexts, EveryTextHasBothLanguages)
