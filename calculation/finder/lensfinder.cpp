@@ -6,6 +6,7 @@
 #include "calculation/finder/parallelblocks.h"
 #include "calculation/fov/cataloguefov.h"
 #include "calculation/fov/lenslist.h"
+#include "calculation/planning/angleunits.h"
 #include "calculation/planning/measurementspot.h"
 #include "calculation/planning/pairfov.h"
 #include "calculation/planning/windowfootprint.h"
@@ -19,7 +20,6 @@
 
 namespace {
 
-constexpr double kMillimetresPerMetre = 1000;
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 constexpr double kNoValue = std::numeric_limits<double>::quiet_NaN();
 // A pair that would need the target to all but stand still is not helped by a speed.

@@ -4,16 +4,15 @@
 #include "calculation/finder/pairview.h"
 
 #include "calculation/finder/tiltedviewpoints.h"
+#include "calculation/planning/angleunits.h"
 #include "calculation/planning/linescan.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <numbers>
 
 namespace {
 
-constexpr double kMillimetresPerMetre = 1000;
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 // A fitting range that reaches past 100 km is open: no installation is that far.
 constexpr double kFarthestSearchedMm = 1e8;
@@ -44,11 +43,6 @@ Axes AxesOf(const PairGeometry& g, CameraOrientation orientation)
                 g.closeUpAreaWidth};
     return {o.pitchH,         o.pixelsH,           spot.alongWidth,      o.pitchV,           o.pixelsV,
             spot.alongHeight, g.closeUpPixelWidth, g.closeUpPixelHeight, g.closeUpAreaWidth, g.closeUpAreaHeight};
-}
-
-double Radians(double degrees)
-{
-    return degrees * std::numbers::pi / 180;
 }
 
 // What one value of a line camera spans along the motion, from its footprint there.

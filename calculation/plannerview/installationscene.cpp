@@ -4,6 +4,7 @@
 #include "calculation/plannerview/installationscene.h"
 
 #include "calculation/plannerview/installationtexts.h"
+#include "calculation/planning/angleunits.h"
 #include "calculation/planning/measurementspot.h"
 #include "calculation/planning/mountinggeometry.h"
 #include "calculation/planning/tiltedview.h"
@@ -11,12 +12,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <optional>
 
 namespace {
 
-constexpr double kMillimetresPerMetre = 1000;
 // Decimals at the least, as the figure list writes the same quantities.
 constexpr int kDistanceDecimals = 2;
 constexpr int kAngleDecimals = 1;
@@ -25,11 +24,6 @@ constexpr int kSpotDecimals = 2;
 // Beyond the horizon the far ray and the footprint are drawn this far past the target's
 // centre, in distances along the view: far enough to read as running on.
 constexpr double kOpenReach = 1.0;
-
-double Radians(double degrees)
-{
-    return degrees * std::numbers::pi / 180;
-}
 
 double Finite(std::optional<double> value, double otherwise)
 {

@@ -3,22 +3,9 @@
 
 #include "calculation/planning/mountinggeometry.h"
 
+#include "calculation/planning/angleunits.h"
+
 #include <cmath>
-#include <numbers>
-
-namespace {
-
-double Radians(double degrees)
-{
-    return degrees * std::numbers::pi / 180;
-}
-
-double Degrees(double radians)
-{
-    return radians * 180 / std::numbers::pi;
-}
-
-} // namespace
 
 MountingGeometry MountingFromHeightAndHorizontal(double heightM, double horizontalM)
 {

@@ -5,6 +5,7 @@
 
 #include "calculation/fov/cataloguefov.h"
 #include "calculation/planning/airtransmission.h"
+#include "calculation/planning/angleunits.h"
 #include "calculation/planning/linescan.h"
 #include "calculation/planning/measurementspot.h"
 #include "calculation/planning/mountinggeometry.h"
@@ -18,7 +19,6 @@
 
 namespace {
 
-constexpr double kMillimetresPerMetre = 1000;
 constexpr double kMicrometresPerMillimetre = 1000;
 constexpr double kMilliradiansPerRadian = 1000;
 // Diameter of the Airy disc to its first dark ring: 2.44 wavelengths times the F-number.
@@ -29,16 +29,6 @@ constexpr double kThinLensShare = 0.01;
 std::optional<double> Existing(double value)
 {
     return std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
-}
-
-double Radians(double degrees)
-{
-    return degrees * std::numbers::pi / 180;
-}
-
-double Degrees(double radians)
-{
-    return radians * 180 / std::numbers::pi;
 }
 
 // Depth of field is set against the sharper of the two limits a pair has: the smaller pixel
