@@ -3,9 +3,9 @@
 
 #include "calculation/finder/pairview.h"
 
-#include "calculation/finder/tiltedviewpoints.h"
 #include "calculation/planning/angleunits.h"
 #include "calculation/planning/linescan.h"
+#include "calculation/planning/tiltedview.h"
 
 #include <algorithm>
 #include <cmath>
@@ -145,12 +145,12 @@ PairView ViewPair(const PairGeometry& g, CameraOrientation orientation, double d
     if (g.closeUp)
         return CloseUpView(g, a);
     const MeasuringTask& t = g.task;
-    const TiltedViewPoints view(distanceMm, Radians(t.tiltDeg), g.optics.effectiveFocal);
+    const TiltedView view(distanceMm, Radians(t.tiltDeg), g.optics.effectiveFocal);
     const double fieldAcross = a.pixelsAcross * a.pitchAcross;
     PairView result;
     if (g.sweeps()) {
         // The line sits at the centre row; the motion carries the target's height past it.
-        const TiltedViewPoints::Point centre = view.at(0);
+        const TiltedView::Point centre = view.at(0);
         const double width = centre.across(fieldAcross);
         const double spotAcross = centre.across(a.spotAcross * a.pitchAcross);
         result.covers = AtMost(t.targetWidth, width);
@@ -168,7 +168,7 @@ PairView ViewPair(const PairGeometry& g, CameraOrientation orientation, double d
     const double farEnd = view.imageOf(t.targetHeight / 2);
     const double nearEnd = view.imageOf(-t.targetHeight / 2);
     const double reach = std::max(farEnd, -nearEnd);
-    const TiltedViewPoints::Point far = view.at(farEnd);
+    const TiltedView::Point far = view.at(farEnd);
     const double widthAtNearEnd = view.at(nearEnd).across(fieldAcross);
     const bool alongCovered = std::isfinite(reach) && AtMost(reach, halfAlong);
     bool acrossCovered = std::isfinite(widthAtNearEnd) && AtMost(t.targetWidth, widthAtNearEnd);

@@ -18,7 +18,18 @@ TiltedView::TiltedView(double distance, double tilt, double effectiveFocal)
     : distance_(distance)
     , tilt_(tilt)
     , focal_(effectiveFocal)
+    , sinTilt_(std::sin(tilt))
+    , cosTilt_(std::cos(tilt))
 {
+}
+
+TiltedView::Point::Point(const TiltedView& view, double v)
+    : view_(view)
+    , theta_(std::atan(v / view.focal_))
+{
+    const double incidence = view.tilt_ + theta_;
+    beyond_ = !(std::fabs(incidence) < std::numbers::pi / 2);
+    cosIncidence_ = beyond_ ? kNoValue : std::cos(incidence);
 }
 
 double TiltedView::incidenceAt(double v) const
@@ -27,40 +38,19 @@ double TiltedView::incidenceAt(double v) const
     return std::fabs(incidence) < std::numbers::pi / 2 ? incidence : kNoValue;
 }
 
-double TiltedView::positionAt(double v) const
-{
-    const double theta = std::atan(v / focal_);
-    if (!std::isfinite(incidenceAt(v)))
-        return kNoValue;
-    return distance_ * std::sin(theta) / std::cos(tilt_ + theta);
-}
-
-double TiltedView::depthAt(double v) const
-{
-    const double theta = std::atan(v / focal_);
-    if (!std::isfinite(incidenceAt(v)))
-        return kNoValue;
-    return distance_ * std::cos(tilt_) * std::cos(theta) / std::cos(tilt_ + theta);
-}
-
 // s = D sin t / cos(phi + t) gives tan t = (s / D) cos phi / (1 + (s / D) sin phi).
 double TiltedView::imageOf(double position) const
 {
     const double share = position / distance_;
-    const double denominator = 1 + share * std::sin(tilt_);
+    const double denominator = 1 + share * sinTilt_;
     if (!(denominator > 0))
         return kNoValue;
-    return focal_ * share * std::cos(tilt_) / denominator;
+    return focal_ * share * cosTilt_ / denominator;
 }
 
 double TiltedView::alongBetween(double v1, double v2) const
 {
     return positionAt(v2) - positionAt(v1);
-}
-
-double TiltedView::acrossAt(double v, double acrossLength) const
-{
-    return acrossLength * depthAt(v) / focal_;
 }
 
 double CornerIncidence(double tilt, double halfAlong, double halfAcross)
