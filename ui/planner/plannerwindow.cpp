@@ -147,6 +147,53 @@ QString ShortcutText(const QKeySequence& key)
     return key.toString(QKeySequence::NativeText);
 }
 
+// Each choice of the task: its options in the order the window offers them, with the value
+// each stands for, read both ways.
+template <typename Value>
+struct ChoiceOption
+{
+    Value value;
+    PlannerText text;
+};
+
+constexpr ChoiceOption<SamplingModel> kSamplingOptions[] = {
+    {SamplingModel::AveragedScans, PlannerText::AveragedChoice},
+    {SamplingModel::Snapshot, PlannerText::SnapshotChoice},
+};
+constexpr ChoiceOption<RecognitionCriteria::Set> kCriteriaOptions[] = {
+    {RecognitionCriteria::Set::DataSheet, PlannerText::DataSheetCriteria},
+    {RecognitionCriteria::Set::Johnson, PlannerText::JohnsonCriteria},
+    {RecognitionCriteria::Set::Custom, PlannerText::CustomCriteria},
+};
+constexpr ChoiceOption<MountingForm> kMountingOptions[] = {
+    {MountingForm::DistanceAndTilt, PlannerText::AlongViewChoice},
+    {MountingForm::HeightAndHorizontal, PlannerText::HeightHorizontalChoice},
+    {MountingForm::HeightAndDepression, PlannerText::HeightDepressionChoice},
+};
+constexpr ChoiceOption<WindowShape> kWindowOptions[] = {
+    {WindowShape::None, PlannerText::NoWindowChoice},
+    {WindowShape::Round, PlannerText::RoundWindowChoice},
+    {WindowShape::Rectangular, PlannerText::RectangularWindowChoice},
+};
+
+template <typename Value, std::size_t N>
+std::vector<PlannerText> OptionTexts(const ChoiceOption<Value> (&options)[N])
+{
+    std::vector<PlannerText> texts;
+    for (const ChoiceOption<Value>& option : options)
+        texts.push_back(option.text);
+    return texts;
+}
+
+template <typename Value, std::size_t N>
+int OptionIndex(const ChoiceOption<Value> (&options)[N], Value value)
+{
+    for (std::size_t i = 0; i < N; ++i)
+        if (options[i].value == value)
+            return static_cast<int>(i);
+    return 0;
+}
+
 } // namespace
 
 PlannerWindow::PlannerWindow(const Catalogue& catalogue, Language language, UsePair usePair, QWidget* parent)
@@ -386,8 +433,10 @@ QWidget* PlannerWindow::buildTaskPanel(QWidget* parent)
     choiceRow(motionLabel_, stationaryChoice_, movingChoice_, false);
     taskField(TaskField::Speed);
     taskField(TaskField::Averaging, defaults.averaging);
+    samplingChoice_.options = OptionTexts(kSamplingOptions);
     addChoice(samplingChoice_, form, taskGroup_);
     taskField(TaskField::TargetSize);
+    criteriaChoice_.options = OptionTexts(kCriteriaOptions);
     addChoice(criteriaChoice_, form, taskGroup_);
     customCriteriaLabel_ = new QLabel(taskGroup_);
     customCriteriaEdit_ = new QLineEdit(taskGroup_);
@@ -412,10 +461,12 @@ QWidget* PlannerWindow::buildTaskPanel(QWidget* parent)
     const auto siteField = [&](TaskField id, const std::string& text = std::string()) {
         addField(id, Decoded(text), siteForm, sitePanel_);
     };
+    mountingChoice_.options = OptionTexts(kMountingOptions);
     addChoice(mountingChoice_, siteForm, sitePanel_);
     siteField(TaskField::MountingHeight);
     siteField(TaskField::Horizontal);
     siteField(TaskField::Depression);
+    windowChoice_.options = OptionTexts(kWindowOptions);
     addChoice(windowChoice_, siteForm, sitePanel_);
     siteField(TaskField::WindowDiameter);
     siteField(TaskField::WindowWidth);
@@ -943,13 +994,10 @@ TaskFieldTexts PlannerWindow::fieldTexts() const
     for (const Field& field : fields_)
         texts.text(field.id) = Encoded(field.edit->text());
     texts.moving = movingChoice_->isChecked();
-    texts.sampling = samplingChoice_.chosen() == 1 ? SamplingModel::Snapshot : SamplingModel::AveragedScans;
+    texts.sampling = kSamplingOptions[samplingChoice_.chosen()].value;
     texts.criteria = chosenCriteria().value_or(RecognitionCriteria::DataSheet());
-    constexpr MountingForm kMountings[] = {MountingForm::DistanceAndTilt, MountingForm::HeightAndHorizontal,
-                                           MountingForm::HeightAndDepression};
-    texts.mounting = kMountings[mountingChoice_.chosen()];
-    constexpr WindowShape kShapes[] = {WindowShape::None, WindowShape::Round, WindowShape::Rectangular};
-    texts.window = kShapes[windowChoice_.chosen()];
+    texts.mounting = kMountingOptions[mountingChoice_.chosen()].value;
+    texts.window = kWindowOptions[windowChoice_.chosen()].value;
     return texts;
 }
 
@@ -961,9 +1009,9 @@ void PlannerWindow::setFieldTexts(const TaskFieldTexts& texts)
         const QSignalBlocker blocker(movingChoice_);
         (texts.moving ? movingChoice_ : stationaryChoice_)->setChecked(true);
     }
-    samplingChoice_.choose(texts.sampling == SamplingModel::Snapshot ? 1 : 0);
-    mountingChoice_.choose(static_cast<int>(texts.mounting));
-    windowChoice_.choose(static_cast<int>(texts.window));
+    samplingChoice_.choose(OptionIndex(kSamplingOptions, texts.sampling));
+    mountingChoice_.choose(OptionIndex(kMountingOptions, texts.mounting));
+    windowChoice_.choose(OptionIndex(kWindowOptions, texts.window));
     // A task that uses the site shows it.
     const TaskFieldTexts defaults;
     bool siteUsed = texts.mounting != defaults.mounting || texts.window != defaults.window;
@@ -977,35 +1025,34 @@ void PlannerWindow::setFieldTexts(const TaskFieldTexts& texts)
 
 std::optional<RecognitionCriteria> PlannerWindow::chosenCriteria() const
 {
-    switch (criteriaChoice_.chosen()) {
-    case 1:
+    switch (kCriteriaOptions[criteriaChoice_.chosen()].value) {
+    case RecognitionCriteria::Set::Johnson:
         return RecognitionCriteria::Johnson();
-    case 2:
+    case RecognitionCriteria::Set::Custom:
         return RecognitionCriteriaNamed(Encoded(customCriteriaEdit_->text()));
-    default:
-        return RecognitionCriteria::DataSheet();
+    case RecognitionCriteria::Set::DataSheet:
+        break;
     }
+    return RecognitionCriteria::DataSheet();
+}
+
+bool PlannerWindow::customCriteriaChosen() const
+{
+    return kCriteriaOptions[criteriaChoice_.chosen()].value == RecognitionCriteria::Set::Custom;
 }
 
 // The task file's words: "datasheet", "johnson", or the custom counts as typed.
 std::string PlannerWindow::criteriaText() const
 {
-    switch (criteriaChoice_.chosen()) {
-    case 1:
-        return RecognitionCriteriaName(RecognitionCriteria::Johnson());
-    case 2:
-        return Encoded(customCriteriaEdit_->text());
-    default:
-        return RecognitionCriteriaName(RecognitionCriteria::DataSheet());
-    }
+    return customCriteriaChosen() ? Encoded(customCriteriaEdit_->text()) : RecognitionCriteriaName(*chosenCriteria());
 }
 
 void PlannerWindow::setCriteriaText(const std::string& text)
 {
     const std::optional<RecognitionCriteria> named = RecognitionCriteriaNamed(text);
-    const bool custom = !named || named->set == RecognitionCriteria::Set::Custom;
-    criteriaChoice_.choose(custom ? 2 : named->set == RecognitionCriteria::Set::Johnson ? 1 : 0);
-    customCriteriaEdit_->setText(custom ? Decoded(text) : QString());
+    const RecognitionCriteria::Set set = named ? named->set : RecognitionCriteria::Set::Custom;
+    criteriaChoice_.choose(OptionIndex(kCriteriaOptions, set));
+    customCriteriaEdit_->setText(set == RecognitionCriteria::Set::Custom ? Decoded(text) : QString());
 }
 
 void PlannerWindow::enableFields(const TaskFieldTexts& texts)
@@ -1050,7 +1097,7 @@ void PlannerWindow::enableFields(const TaskFieldTexts& texts)
     samplingChoice_.setEnabled(texts.moving);
     const bool ranges = !IsBlank(texts.targetSize);
     criteriaChoice_.setEnabled(ranges);
-    customCriteriaEdit_->setEnabled(ranges && criteriaChoice_.chosen() == 2);
+    customCriteriaEdit_->setEnabled(ranges && customCriteriaChosen());
     customCriteriaLabel_->setEnabled(customCriteriaEdit_->isEnabled());
 }
 

@@ -179,9 +179,8 @@ private:
     // the options are long or many.
     struct Choice
     {
-        Choice(PlannerText label, std::vector<PlannerText> options)
+        explicit Choice(PlannerText label)
             : label(label)
-            , options(std::move(options))
         {
         }
 
@@ -221,6 +220,7 @@ private:
     void enableFields(const TaskFieldTexts& texts);
     // The criteria chosen, or none while custom counts do not read.
     std::optional<RecognitionCriteria> chosenCriteria() const;
+    bool customCriteriaChosen() const;
     std::string criteriaText() const;
     void setCriteriaText(const std::string& text);
     void taskEdited();
@@ -288,19 +288,15 @@ private:
     QLabel* unitsLabel_ = nullptr;
     QRadioButton* metricChoice_ = nullptr;
     QRadioButton* imperialChoice_ = nullptr;
-    Choice samplingChoice_{PlannerText::SamplingLabel, {PlannerText::AveragedChoice, PlannerText::SnapshotChoice}};
-    Choice criteriaChoice_{PlannerText::CriteriaLabel,
-                           {PlannerText::DataSheetCriteria, PlannerText::JohnsonCriteria, PlannerText::CustomCriteria}};
+    // Their options come from the window's table of each choice's values.
+    Choice samplingChoice_{PlannerText::SamplingLabel};
+    Choice criteriaChoice_{PlannerText::CriteriaLabel};
     QLabel* customCriteriaLabel_ = nullptr;
     QLineEdit* customCriteriaEdit_ = nullptr;
     QToolButton* siteToggle_ = nullptr;
     QWidget* sitePanel_ = nullptr;
-    Choice mountingChoice_{
-        PlannerText::MountingLabel,
-        {PlannerText::AlongViewChoice, PlannerText::HeightHorizontalChoice, PlannerText::HeightDepressionChoice}};
-    Choice windowChoice_{
-        PlannerText::WindowLabel,
-        {PlannerText::NoWindowChoice, PlannerText::RoundWindowChoice, PlannerText::RectangularWindowChoice}};
+    Choice mountingChoice_{PlannerText::MountingLabel};
+    Choice windowChoice_{PlannerText::WindowLabel};
     QPushButton* openButton_ = nullptr;
     QPushButton* saveButton_ = nullptr;
     QLabel* pairsHeading_ = nullptr;
