@@ -74,10 +74,6 @@ constexpr ChoiceName<WindowShape> kWindowNames[] = {
     {"round", WindowShape::Round},
     {"rectangular", WindowShape::Rectangular},
 };
-constexpr ChoiceName<SamplingModel> kSamplingNames[] = {
-    {"averaged", SamplingModel::AveragedScans},
-    {"snapshot", SamplingModel::Snapshot},
-};
 
 template <typename Value, std::size_t N>
 const char* NameOf(const ChoiceName<Value> (&names)[N], Value value)
@@ -213,9 +209,16 @@ PlannerTaskFileReading ReadPlannerTaskFile(const QString& path, Language languag
         return Problem(PlannerTextOf(PlannerText::FileNotATask, language));
     file.texts.moving = moving.toBool(false);
     if (!ReadChoice(fields, "mounting", kMountingNames, file.texts.mounting)
-        || !ReadChoice(fields, "window", kWindowNames, file.texts.window)
-        || !ReadChoice(fields, "sampling", kSamplingNames, file.texts.sampling))
+        || !ReadChoice(fields, "window", kWindowNames, file.texts.window))
         return Problem(PlannerTextOf(PlannerText::FileNotATask, language));
+    // The sampling by the name the command line and the JSON give it.
+    if (const QJsonValue sampling = fields.value(QStringLiteral("sampling")); !sampling.isUndefined()) {
+        const std::optional<SamplingModel> named =
+            sampling.isString() ? SamplingModelNamed(sampling.toString().toStdString()) : std::nullopt;
+        if (!named)
+            return Problem(PlannerTextOf(PlannerText::FileNotATask, language));
+        file.texts.sampling = *named;
+    }
     // Custom counts are kept as typed; the window says when they do not read.
     const QJsonValue criteria = fields.value(QStringLiteral("criteria"));
     if (!criteria.isUndefined()) {
@@ -266,7 +269,8 @@ FileWriteResult WritePlannerTaskFile(const QString& path, const PlannerTaskFile&
     for (const TextKey& entry : kTextKeys)
         fields.insert(QLatin1String(entry.key), Decoded(file.texts.*entry.text));
     fields.insert(QStringLiteral("moving"), file.texts.moving);
-    fields.insert(QStringLiteral("sampling"), QLatin1String(NameOf(kSamplingNames, file.texts.sampling)));
+    const std::string_view sampling = SamplingModelName(file.texts.sampling);
+    fields.insert(QStringLiteral("sampling"), QLatin1String(sampling.data(), static_cast<qsizetype>(sampling.size())));
     fields.insert(QStringLiteral("criteria"), Decoded(file.criteria));
     fields.insert(QStringLiteral("mounting"), QLatin1String(NameOf(kMountingNames, file.texts.mounting)));
     fields.insert(QStringLiteral("window"), QLatin1String(NameOf(kWindowNames, file.texts.window)));
