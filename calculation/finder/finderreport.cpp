@@ -276,12 +276,11 @@ void AppendMargin(std::string& out, const FitMargins& margins, ReportTexts& text
         side = &kAreaSideText;
         break;
     }
-    // A reserve is never overstated: whole percent rounded down, 37.5 % shown as 37 %.
-    const double wholePercent = std::floor(margins.smallest * 100 * (1 + kFitTolerance)) / 100;
-    const std::string share = std::isinf(margins.smallest)
-                                  ? std::string(kNoValueMarker)
-                                  : QuantityText(QuantityKind::Percentage, wholePercent, UnitSystem::Metric, 0);
-    Fill(out, texts(margins.smallest < kTightMargin ? kTightMarginFormat : kMarginFormat), {share, texts(*side)});
+    const std::string share =
+        std::isinf(margins.smallest)
+            ? std::string(kNoValueMarker)
+            : QuantityText(QuantityKind::Percentage, WholeMarginPercent(margins) / 100, UnitSystem::Metric, 0);
+    Fill(out, texts(IsTightFit(margins) ? kTightMarginFormat : kMarginFormat), {share, texts(*side)});
 }
 
 void AppendRange(std::string& out, const LensMatchFigures& match, ReportTexts& texts)

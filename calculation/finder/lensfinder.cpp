@@ -500,6 +500,11 @@ LensFinderAnswer FindLenses(const FinderCatalogue& catalogue, const MeasuringTas
     return answer;
 }
 
+double WholeMarginPercent(const FitMargins& margins)
+{
+    return std::floor(margins.smallest * 100 * (1 + kFitTolerance));
+}
+
 LensFinderResult FindLenses(const Catalogue& catalogue, const MeasuringTask& task, int multibyteCodePage)
 {
     return FindLensesWithTexts(FinderCatalogue(catalogue, multibyteCodePage), task);

@@ -40,6 +40,13 @@ struct FitMargins
 
 // A fit under this margin is tight: a small error of the mounting or the target loses it.
 inline constexpr double kTightMargin = 0.05;
+inline bool IsTightFit(const FitMargins& margins)
+{
+    return margins.smallest < kTightMargin;
+}
+// The smallest margin as it is shown, in whole percent rounded down: a reserve is never
+// overstated (37.5 % is 37 %).
+double WholeMarginPercent(const FitMargins& margins);
 
 // A camera and lens that fit the task, with the numbers of the catalogue calculation at
 // the distance (a close-up lens: at its working distance). Sizes as the results window

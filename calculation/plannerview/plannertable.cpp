@@ -79,24 +79,13 @@ std::string HeaderUnit(PlannerColumn column, UnitSystem units)
     return std::string();
 }
 
-// A reserve is never overstated: whole percent rounded down, as the finder writes it.
-double WholeMarginPercent(const FitMargins& margins)
-{
-    return std::floor(margins.smallest * 100 * (1 + kFitTolerance));
-}
-
-bool IsTight(const FitMargins& margins)
-{
-    return margins.smallest < kTightMargin;
-}
-
 // "21 %", "tight: 0 %"; the tool tip names the side that sets it.
 std::string MarginText(const FitMargins& margins, Language language)
 {
     const std::string share = std::isfinite(margins.smallest) ? FixedText(WholeMarginPercent(margins), 0) + " %"
                                                               : std::string(kNoValueMarker);
     return FillTemplate(
-        PlannerTextOf(IsTight(margins) ? PlannerText::TightMarginFormat : PlannerText::MarginFormat, language),
+        PlannerTextOf(IsTightFit(margins) ? PlannerText::TightMarginFormat : PlannerText::MarginFormat, language),
         {share});
 }
 
@@ -324,7 +313,7 @@ std::string ExportCell(const PlannerRow& row, int rank, ExportColumn column, Uni
         return std::isfinite(match.margins.smallest) ? FixedText(WholeMarginPercent(match.margins), 0) : std::string();
     case ExportColumn::Tight:
         // 1 or 0, so that a spreadsheet can filter and count the tight fits.
-        return IsTight(match.margins) ? "1" : "0";
+        return IsTightFit(match.margins) ? "1" : "0";
     case ExportColumn::Cameras:
         return std::to_string(match.cameras);
     }
