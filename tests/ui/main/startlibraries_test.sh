@@ -13,9 +13,19 @@ folder=$(mktemp -d)
 trap 'rm -rf -- "$folder"' EXIT
 cp "$sample" "$folder/data.txt"
 mkdir -m 700 "$folder/runtime"
-# The window stands well within the time; the program is ended then.
-(cd "$folder" && XDG_RUNTIME_DIR="$folder/runtime" XDG_CONFIG_HOME="$folder" QT_QPA_PLATFORM=offscreen \
-    LD_DEBUG=libs LD_DEBUG_OUTPUT="$folder/libs" timeout 3 "$lumaro" >/dev/null 2>&1) || true
+# Once the platform plugin is in, the window and what its first paint builds stand within two
+# seconds; the program is ended then. A slow machine only waits longer for the plugin.
+(cd "$folder" && exec env XDG_RUNTIME_DIR="$folder/runtime" XDG_CONFIG_HOME="$folder" QT_QPA_PLATFORM=offscreen \
+    LD_DEBUG=libs LD_DEBUG_OUTPUT="$folder/libs" "$lumaro" >/dev/null 2>&1) &
+program=$!
+for _ in $(seq 1 600); do
+    cat "$folder"/libs.* 2>/dev/null | grep -q 'calling init: .*qoffscreen' && break
+    kill -0 "$program" 2>/dev/null || break
+    sleep 0.05
+done
+sleep 2
+kill "$program" 2>/dev/null || true
+wait "$program" 2>/dev/null || true
 loaded=$(cat "$folder"/libs.* | sed -n 's/.*calling init: //p')
 grep -q 'libQt6Widgets' <<<"$loaded" || fail "the start was not seen: $(cat "$folder"/libs.* | tail -3)"
 grep -q 'qoffscreen' <<<"$loaded" || fail "the program ended before its window was shown"
