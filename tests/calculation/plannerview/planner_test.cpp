@@ -15,6 +15,7 @@
 #include "platform/runtime/codepage.h"
 #include "support/camerabuilder.h"
 #include "support/lensbuilder.h"
+#include "support/samplecatalogue.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,12 +25,6 @@
 #include <sstream>
 
 namespace {
-
-const Catalogue& Sample()
-{
-    static const Catalogue catalogue = *LoadCatalogue(LUMARO_SOURCE_DIR "/sample/data.txt").catalogue;
-    return catalogue;
-}
 
 TaskFieldTexts Texts(const char* width, const char* height, const char* distance, const char* detail = "")
 {
@@ -52,7 +47,8 @@ std::vector<std::string> Lines(const std::string& text)
 
 PlanSubject SubjectOf(int camera, int lens)
 {
-    return PlanSubject{Sample().camera(camera), Sample().lens(lens), Sample().fit(camera, lens)};
+    return PlanSubject{SampleCatalogue().camera(camera), SampleCatalogue().lens(lens),
+                       SampleCatalogue().fit(camera, lens)};
 }
 
 MeasuringTask SampleTask()
@@ -88,9 +84,9 @@ TEST(PlannerTable, CellsFollowTheFindersNumbersInEitherUnitSystem)
 {
     MeasuringTask task = SampleTask();
     // TS-256 and TP-240 behind LW 24° fit at their limit: a spot of 3 x 1 m x 25 µm / 15 mm = 5 mm.
-    const LensFinderResult result = FindLenses(Sample(), task, 0);
+    const LensFinderResult result = FindLenses(SampleCatalogue(), task, 0);
     ASSERT_EQ(result.matches.size(), 5u);
-    const std::vector<PlannerRow> rows = PlannerRows(Sample(), result, task);
+    const std::vector<PlannerRow> rows = PlannerRows(SampleCatalogue(), result, task);
     ASSERT_EQ(rows.size(), 5u);
     const auto cells = [&](const PlannerRow& row, UnitSystem units, Language language) {
         std::string line;
@@ -117,9 +113,9 @@ TEST(PlannerTable, CellsFollowTheFindersNumbersInEitherUnitSystem)
 
     // Without a detail the spot reaches the target only far away: an open range.
     task.detail.reset();
-    const LensFinderResult open = FindLenses(Sample(), task, 0);
-    EXPECT_EQ(PlannerCellText(PlannerRows(Sample(), open, task).front(), PlannerColumn::Range, UnitSystem::Metric,
-                              Language::English),
+    const LensFinderResult open = FindLenses(SampleCatalogue(), task, 0);
+    EXPECT_EQ(PlannerCellText(PlannerRows(SampleCatalogue(), open, task).front(), PlannerColumn::Range,
+                              UnitSystem::Metric, Language::English),
               "0.782 to 125.00");
 }
 
@@ -130,8 +126,8 @@ TEST(PlannerTable, CellsFollowTheFindersNumbersInEitherUnitSystem)
 TEST(PlannerTable, MarginColumnFlagsATightFit)
 {
     const MeasuringTask task = SampleTask();
-    const LensFinderResult result = FindLenses(Sample(), task, 0);
-    const std::vector<PlannerRow> rows = PlannerRows(Sample(), result, task);
+    const LensFinderResult result = FindLenses(SampleCatalogue(), task, 0);
+    const std::vector<PlannerRow> rows = PlannerRows(SampleCatalogue(), result, task);
     ASSERT_EQ(rows.size(), 5u);
     ASSERT_EQ(CodePage::toUtf8(rows[3].match->cameraText), "Lumaro TS-256");
     const auto cell = [](const PlannerRow& row, Language language) {
@@ -162,8 +158,8 @@ TEST(PlannerTable, ATaskAcrossAWideTargetCountsTheCameras)
     task.site.across = CamerasAcross{1200, std::nullopt, std::nullopt};
     ASSERT_TRUE(CamerasAcrossCounted(task));
     EXPECT_EQ(PlannerColumnsFor(false, true).back(), PlannerColumn::Cameras);
-    const LensFinderResult result = FindLenses(Sample(), task, 0);
-    const std::vector<PlannerRow> rows = PlannerRows(Sample(), result, task);
+    const LensFinderResult result = FindLenses(SampleCatalogue(), task, 0);
+    const std::vector<PlannerRow> rows = PlannerRows(SampleCatalogue(), result, task);
     const auto ta640 = std::find_if(rows.begin(), rows.end(), [](const PlannerRow& row) {
         return CodePage::toUtf8(row.match->cameraText + ", " + row.match->lensText) == "Lumaro TA-640, * LW 24°"
                && row.match->orientation == CameraOrientation::Normal;
@@ -188,8 +184,8 @@ TEST(PlannerTable, AMovingTargetKeepsTheSpotBesideTheWidenedSmallestTarget)
     task.detail.reset();
     task.moving = true;
     task.speed = 1;
-    const LensFinderResult result = FindLenses(Sample(), task, 0);
-    const std::vector<PlannerRow> rows = PlannerRows(Sample(), result, task);
+    const LensFinderResult result = FindLenses(SampleCatalogue(), task, 0);
+    const std::vector<PlannerRow> rows = PlannerRows(SampleCatalogue(), result, task);
     ASSERT_FALSE(rows.empty());
     ASSERT_EQ(CodePage::toUtf8(rows[0].match->cameraText + ", " + rows[0].match->lensText), "Lumaro TA-640, * LW 24°");
     EXPECT_EQ(PlannerCellText(rows[0], PlannerColumn::Spot, UnitSystem::Metric, Language::English), "2.40 x 2.40");
@@ -211,8 +207,8 @@ TEST(PlannerTable, AMovingTargetKeepsTheSpotBesideTheWidenedSmallestTarget)
     strip.distance = 1.5f;
     strip.moving = true;
     strip.speed = 3;
-    const LensFinderResult moving = FindLenses(Sample(), strip, 0);
-    const std::vector<PlannerRow> lineRows = PlannerRows(Sample(), moving, strip);
+    const LensFinderResult moving = FindLenses(SampleCatalogue(), strip, 0);
+    const std::vector<PlannerRow> lineRows = PlannerRows(SampleCatalogue(), moving, strip);
     const std::vector<std::string> lines = Lines(CodePage::toUtf8(PlannerTableText(
         lineRows, {0}, strip, "", PlannerTableFormat::TabSeparated, UnitSystem::Metric, Language::English)));
     ASSERT_EQ(lines.size(), 3u);
@@ -229,8 +225,8 @@ TEST(PlannerTable, AMovingTargetKeepsTheSpotBesideTheWidenedSmallestTarget)
 TEST(PlannerTable, ExportedTableHasTheTaskAndOneNumberPerCell)
 {
     const MeasuringTask task = SampleTask();
-    const LensFinderResult result = FindLenses(Sample(), task, 0);
-    const std::vector<PlannerRow> rows = PlannerRows(Sample(), result, task);
+    const LensFinderResult result = FindLenses(SampleCatalogue(), task, 0);
+    const std::vector<PlannerRow> rows = PlannerRows(SampleCatalogue(), result, task);
     const std::vector<std::string> lines = Lines(
         CodePage::toUtf8(PlannerTableText(rows, {2, 0}, task, "/home/a/data.txt", PlannerTableFormat::TabSeparated,
                                           UnitSystem::Metric, Language::English)));
@@ -262,8 +258,8 @@ TEST(PlannerTable, ExportedTableHasTheTaskAndOneNumberPerCell)
     near.targetWidth = 10;
     near.targetHeight = 8;
     near.distance = 0.2f;
-    const LensFinderResult closeUp = FindLenses(Sample(), near, 0);
-    const std::vector<PlannerRow> closeRows = PlannerRows(Sample(), closeUp, near);
+    const LensFinderResult closeUp = FindLenses(SampleCatalogue(), near, 0);
+    const std::vector<PlannerRow> closeRows = PlannerRows(SampleCatalogue(), closeUp, near);
     const auto closeUpRow =
         std::find_if(closeRows.begin(), closeRows.end(), [](const PlannerRow& row) { return row.match->closeUp(); });
     ASSERT_NE(closeUpRow, closeRows.end());
@@ -299,8 +295,8 @@ TEST(PlannerTable, CommaSeparatedTextsAreQuotedWhereTheyMustBe)
 TEST(PlannerTable, ColumnsSortByNumberOrText)
 {
     const MeasuringTask task = SampleTask();
-    const LensFinderResult result = FindLenses(Sample(), task, 0);
-    const std::vector<PlannerRow> rows = PlannerRows(Sample(), result, task);
+    const LensFinderResult result = FindLenses(SampleCatalogue(), task, 0);
+    const std::vector<PlannerRow> rows = PlannerRows(SampleCatalogue(), result, task);
     const PlannerSortValue ratio = PlannerSortValueOf(rows[0], PlannerColumn::DistanceToSpot);
     EXPECT_FALSE(ratio.isText);
     EXPECT_NEAR(ratio.number, result.matches[0].distanceToSpot, 1e-9);
@@ -417,10 +413,10 @@ TEST(MainWindowHandover, CarriesTheTaskAsTheMainWindowsFieldsTakeIt)
     strip.distance = 1.5f;
     strip.moving = true;
     strip.speed = 3;
-    const LensFinderResult moving = FindLenses(Sample(), strip, 0);
+    const LensFinderResult moving = FindLenses(SampleCatalogue(), strip, 0);
     ASSERT_FALSE(moving.matches.empty());
     const LensMatch& line = moving.matches.front();
-    const MainWindowHandover handover = MainWindowHandoverFor(line, Sample().lens(line.lens), strip);
+    const MainWindowHandover handover = MainWindowHandoverFor(line, SampleCatalogue().lens(line.lens), strip);
     EXPECT_EQ(handover.camera, 6);
     EXPECT_EQ(handover.lens, 10);
     EXPECT_TRUE(handover.moving);
@@ -430,8 +426,8 @@ TEST(MainWindowHandover, CarriesTheTaskAsTheMainWindowsFieldsTakeIt)
 
     // Stationary: no speed, and the range of the table in metres whatever the planner shows.
     const MeasuringTask task = SampleTask();
-    const LensFinderResult found = FindLenses(Sample(), task, 0);
-    const MainWindowHandover still = MainWindowHandoverFor(found.matches[0], Sample().lens(0), task);
+    const LensFinderResult found = FindLenses(SampleCatalogue(), task, 0);
+    const MainWindowHandover still = MainWindowHandoverFor(found.matches[0], SampleCatalogue().lens(0), task);
     EXPECT_FALSE(still.moving);
     EXPECT_TRUE(still.speed.empty());
     EXPECT_EQ(still.distances, (std::array<std::string, 3>{"0.782", "1", "2.08"}));
@@ -439,7 +435,7 @@ TEST(MainWindowHandover, CarriesTheTaskAsTheMainWindowsFieldsTakeIt)
     // A close-up lens works at its one distance.
     LensMatch closeUp = found.matches[0];
     closeUp.fit = LensFit::CloseUp;
-    const MainWindowHandover working = MainWindowHandoverFor(closeUp, Sample().lens(5), task);
+    const MainWindowHandover working = MainWindowHandoverFor(closeUp, SampleCatalogue().lens(5), task);
     EXPECT_EQ(working.distances, (std::array<std::string, 3>{"0.2", "0.2", "0.2"}));
 
     // An open range ends at twice the task distance; a minimum distance with more digits than
@@ -447,7 +443,7 @@ TEST(MainWindowHandover, CarriesTheTaskAsTheMainWindowsFieldsTakeIt)
     LensMatch open = found.matches[0];
     open.nearestDistance = 0.1;
     open.farthestDistance = INFINITY;
-    LensRecord lens = Sample().lens(0);
+    LensRecord lens = SampleCatalogue().lens(0);
     lens.minDistance = 0.1234564f;
     const MainWindowHandover edges = MainWindowHandoverFor(open, lens, task);
     EXPECT_EQ(edges.distances, (std::array<std::string, 3>{"0.123457", "1", "2"}));
@@ -521,12 +517,12 @@ TEST(PlannerView, NamesTheBandTheMarksAndWhatNoLongerFits)
         std::string::npos);
 
     EXPECT_EQ(PlannerPairHeading("Lumaro TA-640", "* LW 24°"), "Lumaro TA-640\n* LW 24°");
-    const std::vector<LensListEntry> entries = BuildLensListEntries(Sample(), 1, 0);
+    const std::vector<LensListEntry> entries = BuildLensListEntries(SampleCatalogue(), 1, 0);
     ASSERT_FALSE(entries.empty());
     MeasuringTask close = SampleTask();
-    EXPECT_EQ(PlannerNoLongerFitsText(Sample(), 1, entries[0], close, Language::English), "");
+    EXPECT_EQ(PlannerNoLongerFitsText(SampleCatalogue(), 1, entries[0], close, Language::English), "");
     close.distance = 0.5f;
-    EXPECT_EQ(CodePage::toUtf8(PlannerNoLongerFitsText(Sample(), 1, entries[0], close, Language::English)),
+    EXPECT_EQ(CodePage::toUtf8(PlannerNoLongerFitsText(SampleCatalogue(), 1, entries[0], close, Language::English)),
               "No longer fits: Lumaro TA-640, * LW 24° (area too small)");
 }
 

@@ -6,6 +6,7 @@
 #include "catalogue/catalogueloader.h"
 #include "platform/desktop/programsettings.h"
 #include "support/fakedesktop.h"
+#include "support/samplecatalogue.h"
 #include "support/temporaryfolder.h"
 #include "ui/planner/plannerchart.h"
 #include "ui/planner/plannerwindow.h"
@@ -25,12 +26,6 @@
 
 namespace {
 
-const Catalogue& Sample()
-{
-    static const Catalogue catalogue = *LoadCatalogue(LUMARO_SOURCE_DIR "/sample/data.txt").catalogue;
-    return catalogue;
-}
-
 class InstallationViewTest : public ::testing::Test
 {
 protected:
@@ -39,7 +34,8 @@ protected:
         previous_ = qgetenv("XDG_CONFIG_HOME");
         qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(folder.filePath("config").string()));
         ProgramSettings::reopen();
-        window = std::make_unique<PlannerWindow>(Sample(), Language::English, [](const MainWindowHandover&) {});
+        window =
+            std::make_unique<PlannerWindow>(SampleCatalogue(), Language::English, [](const MainWindowHandover&) {});
         window->present();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
@@ -108,7 +104,7 @@ TEST_F(InstallationViewTest, FollowsTheTaskWithItsTextAlternative)
     const std::optional<PlannerPair> pair = window->selectedPair();
     ASSERT_TRUE(pair);
     EXPECT_TRUE(view->accessibleName().startsWith("Installation drawing: "));
-    EXPECT_TRUE(view->accessibleName().contains(QString::fromStdString(Sample().camera(pair->camera).name)));
+    EXPECT_TRUE(view->accessibleName().contains(QString::fromStdString(SampleCatalogue().camera(pair->camera).name)));
     EXPECT_TRUE(description().startsWith("Side view: camera facing the target plane at 1.00 m;"))
         << description().toStdString();
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(view);

@@ -6,6 +6,7 @@
 #include "catalogue/catalogueloader.h"
 #include "platform/desktop/programsettings.h"
 #include "support/fakedesktop.h"
+#include "support/samplecatalogue.h"
 #include "support/temporaryfolder.h"
 #include "ui/planner/plannerwindow.h"
 
@@ -27,12 +28,6 @@
 
 namespace {
 
-const Catalogue& Sample()
-{
-    static const Catalogue catalogue = *LoadCatalogue(LUMARO_SOURCE_DIR "/sample/data.txt").catalogue;
-    return catalogue;
-}
-
 class PlannerDesktopTest : public ::testing::Test
 {
 protected:
@@ -52,7 +47,8 @@ protected:
 
     std::unique_ptr<PlannerWindow> make()
     {
-        auto planner = std::make_unique<PlannerWindow>(Sample(), Language::English, [](const MainWindowHandover&) {});
+        auto planner =
+            std::make_unique<PlannerWindow>(SampleCatalogue(), Language::English, [](const MainWindowHandover&) {});
         planner->setFileChooser([this](const QString&, const QString&, const QString&, bool) { return chosen; });
         planner->present();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(planner.get()));

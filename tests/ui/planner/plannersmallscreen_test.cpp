@@ -8,6 +8,7 @@
 
 #include "catalogue/catalogueloader.h"
 #include "support/fakedesktop.h"
+#include "support/samplecatalogue.h"
 #include "ui/planner/plannerchart.h"
 
 #include <QAbstractButton>
@@ -23,12 +24,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-const Catalogue& Sample()
-{
-    static const Catalogue catalogue = *LoadCatalogue(LUMARO_SOURCE_DIR "/sample/data.txt").catalogue;
-    return catalogue;
-}
 
 QRect GlobalRect(const QWidget* widget)
 {
@@ -56,7 +51,7 @@ TEST(PlannerSmallScreen, FitsA1024By768ScreenInBothLanguages)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.language == Language::German ? "German" : "English") + (c.moving ? ", moving" : "")
                      + ", " + std::to_string(c.compared) + " compared");
-        PlannerWindow window(Sample(), c.language, nullptr);
+        PlannerWindow window(SampleCatalogue(), c.language, nullptr);
         window.present();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         window.field(TaskField::Width)->setText(c.moving ? QStringLiteral("1200") : QStringLiteral("400"));

@@ -13,6 +13,7 @@
 #include "support/fakedesktop.h"
 #include "support/fullfilesystem.h"
 #include "support/lensbuilder.h"
+#include "support/samplecatalogue.h"
 #include "support/temporaryfolder.h"
 #include "ui/main/mainwindow.h"
 #include "ui/main/uilanguage.h"
@@ -70,12 +71,6 @@ namespace {
 
 namespace Main = MainWindowControl;
 
-const Catalogue& Sample()
-{
-    static const Catalogue catalogue = *LoadCatalogue(LUMARO_SOURCE_DIR "/sample/data.txt").catalogue;
-    return catalogue;
-}
-
 std::string Utf8(const QString& text)
 {
     return text.toStdString();
@@ -112,7 +107,7 @@ std::vector<std::string> Shown(const QTableView* view)
 std::vector<std::string> FinderPairs(const MeasuringTask& task)
 {
     std::vector<std::string> pairs;
-    for (const LensMatch& match : FindLenses(Sample(), task, CodePage::multibyte()).matches)
+    for (const LensMatch& match : FindLenses(SampleCatalogue(), task, CodePage::multibyte()).matches)
         pairs.push_back(CodePage::toUtf8(match.cameraText) + " | " + CodePage::toUtf8(match.lensText));
     return pairs;
 }
@@ -122,8 +117,9 @@ class PlannerTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        window = std::make_unique<PlannerWindow>(
-            Sample(), Language::English, [this](const MainWindowHandover& handover) { used.push_back(handover); });
+        window =
+            std::make_unique<PlannerWindow>(SampleCatalogue(), Language::English,
+                                            [this](const MainWindowHandover& handover) { used.push_back(handover); });
         window->present();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
@@ -300,7 +296,7 @@ TEST_F(PlannerTest, AStaleAnswerFromTheWorkerNeverReplacesANewerOne)
 // rows, the same pair selected at its new rank, the compared pairs in their colours.
 TEST_F(PlannerTest, AnAnswerFromTheWorkerKeepsTheSelectionAndTheComparison)
 {
-    PlannerWindow atOnce(Sample(), Language::English, nullptr);
+    PlannerWindow atOnce(SampleCatalogue(), Language::English, nullptr);
     atOnce.present();
     window->answerWorker()->setInBackground(true);
     const auto state = [](PlannerWindow& planner) {
@@ -391,7 +387,7 @@ TEST_F(PlannerTest, FollowsTheLanguageAtOnce)
 TEST(PlannerLanguage, OpenedInGermanSpeaksGermanEverywhere)
 {
     FakeDesktop desktop;
-    PlannerWindow window(Sample(), Language::German, [](const MainWindowHandover&) {});
+    PlannerWindow window(SampleCatalogue(), Language::German, [](const MainWindowHandover&) {});
     window.present();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     // Narrow and tall: some pairs fit only rotated.
@@ -452,7 +448,7 @@ TEST_F(PlannerTest, SavedTaskOpensAgainAndABadFileLeavesTheTask)
     const QString path = QString::fromStdString(folder.filePath("task.json").string());
     ASSERT_TRUE(window->saveTask(path));
 
-    PlannerWindow other(Sample(), Language::English, nullptr);
+    PlannerWindow other(SampleCatalogue(), Language::English, nullptr);
     other.show();
     ASSERT_TRUE(other.openTask(path));
     EXPECT_EQ(other.field(TaskField::Distance)->text(), QStringLiteral("1.5"));
@@ -552,7 +548,7 @@ TEST_F(PlannerTest, ChoicesAndTheSiteReachTheTaskAndItsFile)
     for (const char* entry : {"\"mounting\": \"height-depression\"", "\"sampling\": \"snapshot\"",
                               "\"criteria\": \"1,4,7\"", "\"depression\": \"30\""})
         EXPECT_TRUE(content.contains(entry)) << entry << "\n" << content.toStdString();
-    PlannerWindow other(Sample(), Language::English, nullptr);
+    PlannerWindow other(SampleCatalogue(), Language::English, nullptr);
     other.show();
     ASSERT_TRUE(other.openTask(path));
     EXPECT_EQ(other.mountingBox()->currentIndex(), 2);
@@ -1030,7 +1026,7 @@ TEST_F(PlannerTest, FiguresShowThePlansRowsInItsOrder)
         enter(c.width, c.height, c.distance, QString::fromUtf8(c.detail));
 
         const std::vector<std::string> pairs = Shown(window->pairsView());
-        const std::string wanted = CodePage::toUtf8(Sample().camera(c.camera).name) + " | " + c.lens;
+        const std::string wanted = CodePage::toUtf8(SampleCatalogue().camera(c.camera).name) + " | " + c.lens;
         const auto row = std::find(pairs.begin(), pairs.end(), wanted);
         ASSERT_NE(row, pairs.end()) << wanted;
         selectRow(static_cast<int>(row - pairs.begin()));
@@ -1040,7 +1036,7 @@ TEST_F(PlannerTest, FiguresShowThePlansRowsInItsOrder)
             planner.push_back(Utf8(figures->index(figure, 0).data().toString()));
 
         int entry = 0;
-        for (const LensListEntry& listed : BuildLensListEntries(Sample(), c.camera, CodePage::multibyte())) {
+        for (const LensListEntry& listed : BuildLensListEntries(SampleCatalogue(), c.camera, CodePage::multibyte())) {
             if (CodePage::toUtf8(listed.text) == c.lens)
                 break;
             ++entry;
@@ -1100,7 +1096,7 @@ TEST_F(PlannerTest, UnitsChoiceConvertsTheTaskAndTravelsWithTheFile)
 
     const QString path = QString::fromStdString(folder.filePath("inches.json").string());
     ASSERT_TRUE(window->saveTask(path));
-    PlannerWindow other(Sample(), Language::English, nullptr);
+    PlannerWindow other(SampleCatalogue(), Language::English, nullptr);
     other.show();
     ASSERT_TRUE(other.openTask(path));
     EXPECT_EQ(other.units(), UnitSystem::Imperial);
