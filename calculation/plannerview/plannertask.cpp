@@ -94,3 +94,9 @@ std::string MfovBeyondCatalogueText(int mfov, int most, UnitSystem units, Langua
     return FillTemplate(PlannerTextOf(PlannerText::MfovBeyondCatalogue, language),
                         {TaskFieldLabel(TaskField::Mfov, units, language), std::to_string(mfov), std::to_string(most)});
 }
+
+std::string CustomCriteriaProblemText(const std::string& typed, Language language)
+{
+    return PlannerTextOf(PlannerText::CustomCriteriaLabel, language) + ": "
+           + FillTemplate(PlannerTextOf(PlannerText::CustomCriteriaProblem, language), {typed});
+}

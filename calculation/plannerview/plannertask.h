@@ -25,5 +25,7 @@ int CatalogueMostSpotPixels(const Catalogue& catalogue);
 // "Measurement spot (n x n pixels): no camera of the catalogue has 200 pixels for the spot,
 // 160 at most."
 std::string MfovBeyondCatalogueText(int mfov, int most, UnitSystem units, Language language);
+// "Custom criteria (pixels: D,R,I): "7,4" is not three rising pixel counts above 0, ...".
+std::string CustomCriteriaProblemText(const std::string& typed, Language language);
 // "&Metric" / "&Imperial", as the units choice offers them, "&" before the key that chooses them with Alt.
 std::string UnitSystemLabel(UnitSystem units, Language language);

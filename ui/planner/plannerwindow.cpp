@@ -1207,12 +1207,7 @@ void PlannerWindow::runTask()
     if (!IsBlank(texts.targetSize) && !chosenCriteria()) {
         clearResults();
         const std::string typed = Encoded(customCriteriaEdit_->text());
-        setStatus(
-            [typed](Language l) {
-                return PlannerTextOf(PlannerText::CustomCriteriaLabel, l) + ": "
-                       + Formatted(PlannerText::CustomCriteriaProblem, l, {typed});
-            },
-            true);
+        setStatus([typed](Language l) { return CustomCriteriaProblemText(typed, l); }, true);
         return;
     }
 
