@@ -3,9 +3,9 @@
 
 #include "ui/main/programarguments.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <sstream>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -123,9 +123,13 @@ std::optional<std::string> CheckDisplay(const std::vector<std::string>& pluginFo
     const bool wayland = waylandReachable();
     if (!chosen.empty()) {
         // The user's choice, as a list Qt tries in turn; only the two desktops need a display.
-        std::stringstream list(chosen);
-        std::string platform;
-        while (std::getline(list, platform, ';')) {
+        // Split by hand: a string stream would set up the C++ locale for this alone.
+        for (std::size_t start = 0; start <= chosen.size();) {
+            const std::size_t end = std::min(chosen.find(';', start), chosen.size());
+            const std::string platform = chosen.substr(start, end - start);
+            start = end + 1;
+            if (platform.empty() && start > chosen.size())
+                break;
             const std::string name = platform.substr(0, platform.find(':'));
             if (name == "xcb" && !x11)
                 continue;
