@@ -5,7 +5,8 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <filesystem>
+#include <dirent.h>
+#include <string_view>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -29,12 +30,21 @@ bool hasPlugin(const std::vector<std::string>& folders, const std::string& name)
     const std::string exact = "libq" + name + ".so";
     const std::string family = "libq" + name + "-";
     for (const std::string& folder : folders) {
-        std::error_code error;
-        for (const auto& entry : std::filesystem::directory_iterator(folder + "/platforms", error)) {
-            const std::string file = entry.path().filename().string();
-            if (file == exact || (file.rfind(family, 0) == 0 && file.size() > 3 && file.ends_with(".so")))
-                return true;
+        // Read with the C library: the start needs nothing else of std::filesystem.
+        DIR* listing = opendir((folder + "/platforms").c_str());
+        if (!listing)
+            continue;
+        bool found = false;
+        while (const dirent* entry = readdir(listing)) {
+            const std::string_view file = entry->d_name;
+            if (file == exact || (file.starts_with(family) && file.size() > 3 && file.ends_with(".so"))) {
+                found = true;
+                break;
+            }
         }
+        closedir(listing);
+        if (found)
+            return true;
     }
     return false;
 }
