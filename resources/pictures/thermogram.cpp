@@ -69,6 +69,26 @@ double smoothNoise(double x, double y)
     return top + (bottom - top) * sy - 0.5;
 }
 
+// (du^shape + dv^shape)^(1/shape). The sources' shapes are 2, 4 and 6, for which products
+// and roots give the same value as pow() at a fraction of its time: a picture's thermogram
+// is tens of thousands of texels, each asking every source.
+double shapedDistance(double du, double dv, double shape)
+{
+    if (shape == 2)
+        return std::sqrt(du * du + dv * dv);
+    if (shape == 4) {
+        const double u2 = du * du;
+        const double v2 = dv * dv;
+        return std::sqrt(std::sqrt(u2 * u2 + v2 * v2));
+    }
+    if (shape == 6) {
+        const double u3 = du * du * du;
+        const double v3 = dv * dv * dv;
+        return std::cbrt(std::sqrt(u3 * u3 + v3 * v3));
+    }
+    return std::pow(std::pow(du, shape) + std::pow(dv, shape), 1 / shape);
+}
+
 } // namespace
 
 double Thermogram::heat(double u, double v, double aspect)
@@ -77,7 +97,7 @@ double Thermogram::heat(double u, double v, double aspect)
     for (const HeatSource& source : kSources) {
         const double du = std::abs(u - source.u) * aspect / source.radiusU;
         const double dv = std::abs(v - source.v) / source.radiusV;
-        const double distance = std::pow(std::pow(du, source.shape) + std::pow(dv, source.shape), 1 / source.shape);
+        const double distance = shapedDistance(du, dv, source.shape);
         heat += source.strength / (1 + std::exp((distance - 1) / source.softness));
     }
     const double x = u * aspect;
