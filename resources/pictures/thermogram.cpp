@@ -7,6 +7,8 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -124,12 +126,27 @@ QColor Thermogram::colour(double heat)
 QImage Thermogram::render(QSize size)
 {
     QImage image(size, QImage::Format_RGB32);
+    if (image.isNull())
+        return image;
     const double aspect = double(size.width()) / size.height();
-    for (int y = 0; y < size.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        const double v = (y + 0.5) / size.height();
-        for (int x = 0; x < size.width(); ++x)
-            line[x] = colour(heat((x + 0.5) / size.width(), v, aspect)).rgb();
-    }
+    const auto renderRows = [&image, size, aspect](int first, int end) {
+        for (int y = first; y < end; ++y) {
+            auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+            const double v = (y + 0.5) / size.height();
+            for (int x = 0; x < size.width(); ++x)
+                line[x] = colour(heat((x + 0.5) / size.width(), v, aspect)).rgb();
+        }
+    };
+    // Every texel stands on its own, and a picture's thermogram is tens of thousands of them:
+    // bands of rows on a few threads, while the window that shows the picture waits for it.
+    constexpr int kRowsPerBand = 32;
+    const int bands = std::clamp(size.height() / kRowsPerBand, 1,
+                                 std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 4));
+    std::vector<std::thread> helpers;
+    for (int band = 1; band < bands; ++band)
+        helpers.emplace_back(renderRows, size.height() * band / bands, size.height() * (band + 1) / bands);
+    renderRows(0, size.height() / bands);
+    for (std::thread& helper : helpers)
+        helper.join();
     return image;
 }
