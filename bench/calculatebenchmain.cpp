@@ -4,9 +4,10 @@
 // Time from a click on Calculate to the results window painted, in-process with the real
 // windows on the display of this run (scripts/bench.sh runs it under Xvfb):
 //   lumaro-bench-calculate [--runs N] --catalogue FILE
-// Two cases: the results window hidden before each press (as at the first press, and after
-// Close), so the time includes showing it and the X server's expose; and the window left
-// open, as when the user changes an input and presses Calculate again.
+// Three cases: the first press of the run, which builds the results window; the window hidden
+// before each press (as after Close), so the time includes showing it and the X server's
+// expose; and the window left open, as when the user changes an input and presses Calculate
+// again.
 #include "platform/desktop/templatedialog.h"
 #include "resources/dialogs/dialog102ids.h"
 #include "ui/main/mainwindow.h"
@@ -28,7 +29,8 @@
 
 namespace {
 
-// Notes when the results window itself receives its first paint after a reset. Its
+// Notes when the results window itself receives its first paint after a reset (watched on
+// the window, or on the application before the window exists). Its
 // children paint in the same pass, which also flushes the window to the screen; that pass
 // ends before the processEvents() call that ran it returns.
 class PaintWatch : public QObject
@@ -41,7 +43,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint && !painted) {
+        if (event->type() == QEvent::Paint && !painted && qobject_cast<ResultsWindow*>(watched)) {
             painted = true;
             paintStartNs = clock->nsecsElapsed();
         }
@@ -147,6 +149,7 @@ int main(int argc, char** argv)
     std::filesystem::copy_file(catalogue, std::filesystem::path(folder) / "data.txt");
     std::filesystem::current_path(folder);
 
+    Press first;
     std::vector<Press> hidden;
     std::vector<Press> shown;
     {
@@ -159,8 +162,13 @@ int main(int argc, char** argv)
             return 1;
         }
         auto* calculate = mainWindow.controlAs<QPushButton>(MainWindowControl::CalculateButton);
-        ResultsWindow& results = mainWindow.resultsWindow();
         PaintWatch watch;
+        // The very first press builds the results window on its way: one press a run.
+        qApp->installEventFilter(&watch);
+        first = PressCalculate(calculate, watch);
+        qApp->removeEventFilter(&watch);
+        Settle();
+        ResultsWindow& results = mainWindow.resultsWindow();
         results.installEventFilter(&watch);
 
         for (int i = 0; i < 3; ++i) {
@@ -184,6 +192,7 @@ int main(int argc, char** argv)
                 qPrintable(QGuiApplication::platformName()), runs);
     std::printf("%-24s %9s %11s %9s %7s %7s %11s\n", "results window", "handler", "paint start", "painted", "best",
                 "p90", "x 16 ms");
+    PrintRow("first press of the run", {first});
     PrintRow("hidden before the press", hidden);
     PrintRow("already shown", shown);
     return 0;

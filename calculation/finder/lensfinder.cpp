@@ -362,18 +362,28 @@ bool KeyBefore(const RankKey& a, const RankKey& b)
 // Below this many matches one thread sorts them all.
 constexpr std::size_t kSortedApartFrom = 16384;
 
+void StopIfAsked(const FinderStopRequest& stop)
+{
+    if (stop && stop())
+        throw FinderStopped();
+}
+
 // The keys sorted in parts on the threads, then the parts merged pairwise; KeyBefore is a
 // total order, so the result is the one sort's.
-void SortKeys(std::vector<RankKey>& keys)
+void SortKeys(std::vector<RankKey>& keys, const FinderStopRequest& stop)
 {
     const std::size_t parts = keys.size() < kSortedApartFrom ? 1 : FinderThreads();
     std::vector<std::size_t> bounds;
     for (std::size_t part = 0; part <= parts; ++part)
         bounds.push_back(keys.size() * part / parts);
     const auto at = [&](std::size_t part) { return keys.begin() + static_cast<std::ptrdiff_t>(bounds[part]); };
-    RunBlocks(parts, [&](std::size_t part) { std::sort(at(part), at(part + 1), KeyBefore); });
+    RunBlocks(parts, [&](std::size_t part) {
+        StopIfAsked(stop);
+        std::sort(at(part), at(part + 1), KeyBefore);
+    });
     for (std::size_t width = 1; width < parts; width *= 2)
         RunBlocks((parts + 2 * width - 1) / (2 * width), [&](std::size_t merge) {
+            StopIfAsked(stop);
             const std::size_t low = merge * 2 * width;
             const std::size_t middle = std::min(low + width, parts);
             const std::size_t high = std::min(low + 2 * width, parts);
@@ -449,12 +459,13 @@ PairFit FitPair(const Catalogue& catalogue, int camera, const LensListEntry& ent
     return fit;
 }
 
-LensFinderAnswer FindLenses(const FinderCatalogue& catalogue, const MeasuringTask& task)
+LensFinderAnswer FindLenses(const FinderCatalogue& catalogue, const MeasuringTask& task, const FinderStopRequest& stop)
 {
     const int cameras = catalogue.cameraCount();
     const std::size_t blockCount = static_cast<std::size_t>((cameras + kCamerasPerBlock - 1) / kCamerasPerBlock);
     std::vector<CameraBlock> blocks(blockCount);
     RunBlocks(blockCount, [&](std::size_t block) {
+        StopIfAsked(stop);
         const int first = static_cast<int>(block) * kCamerasPerBlock;
         // Filled apart and moved in: neighbouring blocks share a cache line.
         CameraBlock found;
@@ -490,7 +501,7 @@ LensFinderAnswer FindLenses(const FinderCatalogue& catalogue, const MeasuringTas
         for (const LensMatchFigures& match : block)
             keys.push_back(KeyOf(match, keys.size()));
     }
-    SortKeys(keys);
+    SortKeys(keys, stop);
     answer.ranked.reserve(keys.size());
     for (const RankKey& key : keys) {
         const std::size_t block =
@@ -510,14 +521,18 @@ LensFinderResult FindLenses(const Catalogue& catalogue, const MeasuringTask& tas
     return FindLensesWithTexts(FinderCatalogue(catalogue, multibyteCodePage), task);
 }
 
-LensFinderResult FindLensesWithTexts(const FinderCatalogue& prepared, const MeasuringTask& task)
+LensFinderResult FindLensesWithTexts(const FinderCatalogue& prepared, const MeasuringTask& task,
+                                     const FinderStopRequest& stop)
 {
-    LensFinderAnswer answer = FindLenses(prepared, task);
+    LensFinderAnswer answer = FindLenses(prepared, task, stop);
     LensFinderResult found;
     found.matches.reserve(answer.ranked.size());
     // The ranked pointers name the matches still held by the answer's blocks; copying them
     // keeps those pointers valid until the last is read.
+    constexpr std::size_t kTextsBetweenAsks = 4096;
     for (const LensMatchFigures* match : answer.ranked) {
+        if (found.matches.size() % kTextsBetweenAsks == kTextsBetweenAsks - 1)
+            StopIfAsked(stop);
         LensMatch& copy = found.matches.emplace_back();
         static_cast<LensMatchFigures&>(copy) = *match;
         copy.cameraText = prepared.cameraText(match->camera);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "calculation/finder/findercatalogue.h"
+#include "calculation/finder/finderstop.h"
 #include "calculation/finder/pairview.h"
 #include "calculation/fov/lenslist.h"
 #include "calculation/language/language.h"
@@ -222,11 +223,15 @@ struct LensFinderAnswer
 };
 
 // FindLenses on a prepared catalogue, the cameras shared out among the processor's cores.
-LensFinderAnswer FindLenses(const FinderCatalogue& catalogue, const MeasuringTask& task);
+// stop is asked before every block of cameras and of ranking (FinderStopped).
+LensFinderAnswer FindLenses(const FinderCatalogue& catalogue, const MeasuringTask& task,
+                            const FinderStopRequest& stop = {});
 // The same answer with the matches' texts, as FindLenses on the catalogue gives it, for a
 // caller that asks many tasks of one catalogue (the planner) and so prepares it once. The
-// prepared catalogue is only read: several threads may ask it at once.
-LensFinderResult FindLensesWithTexts(const FinderCatalogue& catalogue, const MeasuringTask& task);
+// prepared catalogue is only read: several threads may ask it at once. stop is asked as
+// above, and between every few thousand texts.
+LensFinderResult FindLensesWithTexts(const FinderCatalogue& catalogue, const MeasuringTask& task,
+                                     const FinderStopRequest& stop = {});
 
 // The report of an answer, written block by block of lines in the order of
 // LensFinderText(): each block is formatted (and handed to finish) on one of the cores, then

@@ -61,24 +61,6 @@ ComboCompletion::ComboCompletion(QComboBox* box, std::function<int()> choosableR
     , box_(box)
     , choosableRows_(std::move(choosableRows))
 {
-    auto* matches = new MatchModel(choosableRows_, this);
-    matches->setSourceModel(box->model());
-    matches_ = matches;
-    completer_ = new QCompleter(matches_, this);
-    // The list is ours already; the completer shows it as it is.
-    completer_->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
-    completer_->setMaxVisibleItems(12);
-    completer_->setWidget(box->lineEdit());
-    connect(completer_, qOverload<const QModelIndex&>(&QCompleter::activated), this, [this](const QModelIndex& index) {
-        // The completer's own model lies over ours.
-        QModelIndex match = index;
-        if (const auto* proxy = qobject_cast<const QAbstractProxyModel*>(index.model()))
-            match = proxy->mapToSource(index);
-        if (match.model() == matches_)
-            match = matches_->mapToSource(match);
-        if (match.isValid())
-            choose(match.row());
-    });
     connect(box->lineEdit(), &QLineEdit::textEdited, this, &ComboCompletion::textEdited);
     connect(box->lineEdit(), &QLineEdit::returnPressed, this, [this] {
         if (!edited_)
@@ -93,11 +75,43 @@ ComboCompletion::ComboCompletion(QComboBox* box, std::function<int()> choosableR
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         if (!edited_ || !now)
             return;
-        if (now == box_ || box_->isAncestorOf(now) || (completer_->popup() && now == completer_->popup())
+        if (now == box_ || box_->isAncestorOf(now) || (completer_ && completer_->popup() && now == completer_->popup())
             || (box_->view() && (now == box_->view() || box_->view()->isAncestorOf(now))))
             return;
         settle();
     });
+}
+
+QCompleter* ComboCompletion::completer()
+{
+    // Made at the first typed letter: a window that is only looked at never pays for it.
+    if (completer_)
+        return completer_;
+    auto* matches = new MatchModel(choosableRows_, this);
+    matches->setSourceModel(box_->model());
+    matches_ = matches;
+    completer_ = new QCompleter(matches_, this);
+    // The list is ours already; the completer shows it as it is.
+    completer_->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
+    completer_->setMaxVisibleItems(12);
+    completer_->setWidget(box_->lineEdit());
+    connect(completer_, qOverload<const QModelIndex&>(&QCompleter::activated), this, [this](const QModelIndex& index) {
+        // The completer's own model lies over ours.
+        QModelIndex match = index;
+        if (const auto* proxy = qobject_cast<const QAbstractProxyModel*>(index.model()))
+            match = proxy->mapToSource(index);
+        if (match.model() == matches_)
+            match = matches_->mapToSource(match);
+        if (match.isValid())
+            choose(match.row());
+    });
+    return completer_;
+}
+
+void ComboCompletion::hidePopup()
+{
+    if (completer_ && completer_->popup())
+        completer_->popup()->hide();
 }
 
 int ComboCompletion::bestMatch(const QAbstractItemModel& model, int rows, const QString& text)
@@ -120,11 +134,12 @@ int ComboCompletion::bestMatch(const QAbstractItemModel& model, int rows, const 
 void ComboCompletion::textEdited(const QString& text)
 {
     edited_ = true;
+    QCompleter* list = completer();
     static_cast<MatchModel*>(matches_)->setText(text);
     if (matches_->rowCount() > 0)
-        completer_->complete();
-    else if (completer_->popup())
-        completer_->popup()->hide();
+        list->complete();
+    else
+        hidePopup();
 }
 
 void ComboCompletion::settle()
@@ -144,8 +159,7 @@ void ComboCompletion::settle()
 void ComboCompletion::choose(int row)
 {
     edited_ = false;
-    if (completer_->popup())
-        completer_->popup()->hide();
+    hidePopup();
     emit chosen(row);
     // Whatever the window made of the choice, the box shows its chosen entry.
     box_->setEditText(box_->itemText(box_->currentIndex()));
@@ -154,7 +168,6 @@ void ComboCompletion::choose(int row)
 void ComboCompletion::revert()
 {
     edited_ = false;
-    if (completer_->popup())
-        completer_->popup()->hide();
+    hidePopup();
     box_->setEditText(box_->currentIndex() >= 0 ? box_->itemText(box_->currentIndex()) : QString());
 }

@@ -36,7 +36,8 @@ public:
     // entry's text. Nothing happens when the text was not edited.
     void settle();
 
-    QCompleter* completer() const { return completer_; }
+    // The completer of the typed text, made when first needed.
+    QCompleter* completer();
 
 signals:
     // The user chose this row by typing; the box's current index is not yet set.
@@ -46,10 +47,11 @@ private:
     void textEdited(const QString& text);
     void choose(int row);
     void revert();
+    void hidePopup();
 
     QComboBox* box_;
     std::function<int()> choosableRows_;
-    QSortFilterProxyModel* matches_;
-    QCompleter* completer_;
+    QSortFilterProxyModel* matches_ = nullptr;
+    QCompleter* completer_ = nullptr;
     bool edited_ = false;
 };

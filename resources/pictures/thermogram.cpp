@@ -7,6 +7,8 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -69,6 +71,26 @@ double smoothNoise(double x, double y)
     return top + (bottom - top) * sy - 0.5;
 }
 
+// (du^shape + dv^shape)^(1/shape). The sources' shapes are 2, 4 and 6, for which products
+// and roots give the same value as pow() at a fraction of its time: a picture's thermogram
+// is tens of thousands of texels, each asking every source.
+double shapedDistance(double du, double dv, double shape)
+{
+    if (shape == 2)
+        return std::sqrt(du * du + dv * dv);
+    if (shape == 4) {
+        const double u2 = du * du;
+        const double v2 = dv * dv;
+        return std::sqrt(std::sqrt(u2 * u2 + v2 * v2));
+    }
+    if (shape == 6) {
+        const double u3 = du * du * du;
+        const double v3 = dv * dv * dv;
+        return std::cbrt(std::sqrt(u3 * u3 + v3 * v3));
+    }
+    return std::pow(std::pow(du, shape) + std::pow(dv, shape), 1 / shape);
+}
+
 } // namespace
 
 double Thermogram::heat(double u, double v, double aspect)
@@ -77,7 +99,7 @@ double Thermogram::heat(double u, double v, double aspect)
     for (const HeatSource& source : kSources) {
         const double du = std::abs(u - source.u) * aspect / source.radiusU;
         const double dv = std::abs(v - source.v) / source.radiusV;
-        const double distance = std::pow(std::pow(du, source.shape) + std::pow(dv, source.shape), 1 / source.shape);
+        const double distance = shapedDistance(du, dv, source.shape);
         heat += source.strength / (1 + std::exp((distance - 1) / source.softness));
     }
     const double x = u * aspect;
@@ -104,12 +126,27 @@ QColor Thermogram::colour(double heat)
 QImage Thermogram::render(QSize size)
 {
     QImage image(size, QImage::Format_RGB32);
+    if (image.isNull())
+        return image;
     const double aspect = double(size.width()) / size.height();
-    for (int y = 0; y < size.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        const double v = (y + 0.5) / size.height();
-        for (int x = 0; x < size.width(); ++x)
-            line[x] = colour(heat((x + 0.5) / size.width(), v, aspect)).rgb();
-    }
+    const auto renderRows = [&image, size, aspect](int first, int end) {
+        for (int y = first; y < end; ++y) {
+            auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+            const double v = (y + 0.5) / size.height();
+            for (int x = 0; x < size.width(); ++x)
+                line[x] = colour(heat((x + 0.5) / size.width(), v, aspect)).rgb();
+        }
+    };
+    // Every texel stands on its own, and a picture's thermogram is tens of thousands of them:
+    // bands of rows on a few threads, while the window that shows the picture waits for it.
+    constexpr int kRowsPerBand = 32;
+    const int bands = std::clamp(size.height() / kRowsPerBand, 1,
+                                 std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 4));
+    std::vector<std::thread> helpers;
+    for (int band = 1; band < bands; ++band)
+        helpers.emplace_back(renderRows, size.height() * band / bands, size.height() * (band + 1) / bands);
+    renderRows(0, size.height() / bands);
+    for (std::thread& helper : helpers)
+        helper.join();
     return image;
 }

@@ -6,6 +6,7 @@
 #include "ui/main/mainwindow.h"
 #include "ui/main/programarguments.h"
 
+#include "platform/desktop/fontconfigwarmup.h"
 #include "platform/runtime/codepage.h"
 
 #include <QDir>
@@ -60,8 +61,11 @@ int main(int argc, char** argv)
     std::optional<CatalogueReadAhead> catalogue;
     if (!CodePage::unknownSetting())
         catalogue.emplace(MainWindow::catalogueFileName);
+    // So are the desktop's fonts, which the window's first text would otherwise load.
+    FontConfigWarmUp fonts;
     // Qt reads its own options (-platform, -display) from the line; ours are taken already.
     int qtArgc = argc > 0 ? 1 : 0;
     LumaroApplication app(qtArgc, argv);
+    fonts.wait();
     return app.InitInstance(arguments, catalogue ? &*catalogue : nullptr);
 }

@@ -36,7 +36,6 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QShortcut>
-#include <QTimer>
 #include <QUrl>
 
 #include <array>
@@ -603,23 +602,6 @@ void MainWindow::OnMoving()
 
 void MainWindow::okCommand()
 {
-}
-
-void MainWindow::paintEvent(QPaintEvent* event)
-{
-    TemplateDialog::paintEvent(event);
-    if (hiddenWindowsQueued_)
-        return;
-    hiddenWindowsQueued_ = true;
-    // Queued, so that this paint reaches the screen first.
-    QTimer::singleShot(0, this, [this] { buildHiddenWindows(); });
-}
-
-void MainWindow::buildHiddenWindows()
-{
-    results.build();
-    if (customSensorRequest_)
-        customSensorRequest_->buildDialogs();
 }
 
 void MainWindow::onSysCommand(int commandId)

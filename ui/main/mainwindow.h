@@ -97,8 +97,6 @@ protected:
     // its close box.
     void okCommand() override;
     void onSysCommand(int commandId) override;
-    // The first paint lets the windows that nobody sees yet be built.
-    void paintEvent(QPaintEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
@@ -119,7 +117,6 @@ private:
     // A text typed into a list box that names an entry chooses it, any other goes back:
     // before anything reads the choice.
     void settleTypedChoices();
-    void buildHiddenWindows();
     void setMovingInputsShown(bool shown);
     // The planner's hand-over, each step as the user would take it.
     void chooseCameraAndLens(int camera, int lens);
@@ -160,9 +157,8 @@ private:
     QIcon icon;
     // The password dialog and the custom-sensor calculator behind the last camera entry.
     std::unique_ptr<CustomSensorRequest> customSensorRequest_;
-    // Exists from the start, hidden; its widgets are built after the first paint.
+    // Exists from the start, hidden; its widgets are built when it is first reached.
     DeferredWindow<ResultsWindow> results;
-    bool hiddenWindowsQueued_ = false;
 
     std::optional<Catalogue> catalogue_;
     std::string catalogueFile_; // its full path, ANSI bytes

@@ -3,9 +3,10 @@
 
 #include "ui/main/programarguments.h"
 
+#include <algorithm>
 #include <cstdlib>
-#include <filesystem>
-#include <sstream>
+#include <dirent.h>
+#include <string_view>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -29,12 +30,21 @@ bool hasPlugin(const std::vector<std::string>& folders, const std::string& name)
     const std::string exact = "libq" + name + ".so";
     const std::string family = "libq" + name + "-";
     for (const std::string& folder : folders) {
-        std::error_code error;
-        for (const auto& entry : std::filesystem::directory_iterator(folder + "/platforms", error)) {
-            const std::string file = entry.path().filename().string();
-            if (file == exact || (file.rfind(family, 0) == 0 && file.size() > 3 && file.ends_with(".so")))
-                return true;
+        // Read with the C library: the start needs nothing else of std::filesystem.
+        DIR* listing = opendir((folder + "/platforms").c_str());
+        if (!listing)
+            continue;
+        bool found = false;
+        while (const dirent* entry = readdir(listing)) {
+            const std::string_view file = entry->d_name;
+            if (file == exact || (file.starts_with(family) && file.size() > 3 && file.ends_with(".so"))) {
+                found = true;
+                break;
+            }
         }
+        closedir(listing);
+        if (found)
+            return true;
     }
     return false;
 }
@@ -123,9 +133,13 @@ std::optional<std::string> CheckDisplay(const std::vector<std::string>& pluginFo
     const bool wayland = waylandReachable();
     if (!chosen.empty()) {
         // The user's choice, as a list Qt tries in turn; only the two desktops need a display.
-        std::stringstream list(chosen);
-        std::string platform;
-        while (std::getline(list, platform, ';')) {
+        // Split by hand: a string stream would set up the C++ locale for this alone.
+        for (std::size_t start = 0; start <= chosen.size();) {
+            const std::size_t end = std::min(chosen.find(';', start), chosen.size());
+            const std::string platform = chosen.substr(start, end - start);
+            start = end + 1;
+            if (platform.empty() && start > chosen.size())
+                break;
             const std::string name = platform.substr(0, platform.find(':'));
             if (name == "xcb" && !x11)
                 continue;

@@ -18,11 +18,11 @@ constexpr int kComputingNoticeMs = 100;
 // not wait for the stale one to run out.
 constexpr int kThreads = 2;
 
-PlannerAnswer Answer(const FinderCatalogue& prepared, const MeasuringTask& task)
+PlannerAnswer Answer(const FinderCatalogue& prepared, const MeasuringTask& task, const FinderStopRequest& stop = {})
 {
     PlannerAnswer answer;
     answer.task = task;
-    answer.result = std::make_shared<const LensFinderResult>(FindLensesWithTexts(prepared, task));
+    answer.result = std::make_shared<const LensFinderResult>(FindLensesWithTexts(prepared, task, stop));
     answer.rows = PlannerRows(prepared.catalogue(), *answer.result, task);
     return answer;
 }
@@ -67,7 +67,14 @@ void PlannerAnswerWorker::start(const MeasuringTask& task)
             return;
         if (hook)
             hook(task);
-        auto answer = std::make_shared<PlannerAnswer>(Answer(prepared_, task));
+        // A task superseded while it is computed stops the finder at its next block.
+        const auto superseded = [&newest, number] { return newest->load() != number; };
+        std::shared_ptr<PlannerAnswer> answer;
+        try {
+            answer = std::make_shared<PlannerAnswer>(Answer(prepared_, task, superseded));
+        } catch (const FinderStopped&) {
+            return;
+        }
         QMetaObject::invokeMethod(
             this,
             [this, number, answer] {

@@ -32,9 +32,9 @@ struct PlannerAnswer
 // Answers the planner's tasks. A small catalogue is answered at once on the caller's thread
 // (well within a frame); a large one off the GUI thread, so that typing never waits for the
 // finder. Only the newest task is ever answered: a newer task, or cancel(), supersedes
-// whatever is still computed, and a superseded answer is dropped when it comes (the finder
-// itself cannot be stopped halfway, so it runs out on its thread). A task that has not yet
-// started when it is superseded is never computed.
+// whatever is still computed; the finder of a superseded task stops at its next block of
+// cameras, and an answer superseded after the finder is dropped when it comes. A task that
+// has not yet started when it is superseded is never computed.
 class PlannerAnswerWorker : public QObject
 {
     Q_OBJECT

@@ -5,11 +5,13 @@
 #include "calculation/finder/findercatalogue.h"
 #include "calculation/finder/lensfinder.h"
 #include "calculation/finder/pairview.h"
+#include "calculation/finder/parallelblocks.h"
 #include "calculation/fov/lenslist.h"
 #include "catalogue/catalogueloader.h"
 #include "support/temporaryfolder.h"
 
 #include <algorithm>
+#include <atomic>
 #include <gtest/gtest.h>
 #include <utility>
 
@@ -104,6 +106,40 @@ TEST(FinderAnswer, ThreadsKeepTheOrderOfOneCameraAfterAnother)
                                }});
         EXPECT_GT(written, 2);
         EXPECT_EQ(blocks, LensFinderText(task, FindLenses(catalogue, task, 0), UnitSystem::Metric, Language::English));
+    }
+}
+
+// A caller that no longer wants the answer (the planner's task has changed) stops the finder
+// at its next block, whether it asks while the cameras are tried, while the matches are
+// ranked or while their texts are taken: FinderStopped comes instead of an answer, and the
+// other threads end their blocks without starting new ones. A request that never says stop
+// changes nothing.
+TEST(FinderAnswer, AStopRequestEndsTheFinderAtItsNextBlock)
+{
+    const Catalogue catalogue = Generated(7000);
+    const FinderCatalogue prepared(catalogue, 0);
+    const MeasuringTask task = Task(400, 300, 1, std::nullopt);
+    const auto pairs = [](const LensFinderResult& result) {
+        std::vector<std::pair<int, int>> shown;
+        for (const LensMatch& match : result.matches)
+            shown.emplace_back(match.camera, match.lens);
+        return shown;
+    };
+
+    std::atomic<int> asks{0};
+    const LensFinderResult asking = FindLensesWithTexts(prepared, task, [&] {
+        ++asks;
+        return false;
+    });
+    EXPECT_EQ(pairs(asking), pairs(FindLensesWithTexts(prepared, task)));
+    // 55 blocks of 128 cameras, the ranking's parts and the texts of some 19,000 matches.
+    const int total = asks.load();
+    ASSERT_GT(total, 55);
+
+    for (const int stopAt : {1, total / 2, total}) {
+        std::atomic<int> asked{0};
+        EXPECT_THROW(FindLensesWithTexts(prepared, task, [&] { return ++asked >= stopAt; }), FinderStopped) << stopAt;
+        EXPECT_LE(asked.load(), stopAt + static_cast<int>(FinderThreads())) << stopAt;
     }
 }
 

@@ -20,6 +20,7 @@
 #include "ui/main/cataloguereadahead.h"
 #include "ui/main/codepagesetting.h"
 #include "ui/main/uilanguage.h"
+#include "ui/password/passworddialog.h"
 #include "ui/results/fakeprintdialog.h"
 #include "ui/results/resultswindow.h"
 
@@ -822,10 +823,9 @@ bool calculatorExists()
     return std::any_of(windows.begin(), windows.end(), [](QWidget* w) { return qobject_cast<CustomSensorWindow*>(w); });
 }
 
-// The hidden windows are built after the first paint; whatever reaches the results window
-// before then builds it at once, with the widths of the initialisation and the caption of
-// the language of the moment.
-TEST_F(MainWindowTest, ResultsWindowReachedBeforeTheFirstPaintIsBuiltWithItsWidthsAndCaption)
+// The hidden windows are built when they are first reached; the results window gets the
+// widths of the initialisation and the caption of the language of the moment.
+TEST_F(MainWindowTest, ResultsWindowReachedFirstIsBuiltWithItsWidthsAndCaption)
 {
     writeCatalogue(kCatalogue);
     window = std::make_unique<TestWindow>();
@@ -841,39 +841,34 @@ TEST_F(MainWindowTest, ResultsWindowReachedBeforeTheFirstPaintIsBuiltWithItsWidt
     EXPECT_EQ(window->findChildren<ResultsWindow*>().size(), 1);
 }
 
-TEST_F(MainWindowTest, HiddenWindowsAreBuiltRightAfterTheFirstPaint)
+// A start that is only looked at builds none of the windows nobody has seen.
+TEST_F(MainWindowTest, HiddenWindowsWaitUntilTheyAreNeeded)
 {
     TestWindow& w = start();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return w.findChild<ResultsWindow*>() && calculatorExists(); }));
-    auto* results = w.findChild<ResultsWindow*>();
-    ASSERT_NE(results, nullptr);
-    EXPECT_EQ(results, &w.resultsWindow());
-    EXPECT_EQ(utf8(results->caption()), "Results");
-    expectInitialWidths(*results);
-    // Built, not shown.
+    QTest::qWait(50);
+    EXPECT_EQ(w.findChild<ResultsWindow*>(), nullptr);
+    EXPECT_FALSE(calculatorExists());
+    EXPECT_EQ(w.findChild<PasswordDialog*>(), nullptr);
     for (QWidget* top : QApplication::topLevelWidgets()) {
         EXPECT_EQ(top->isVisible(), top == &w) << top->metaObject()->className();
     }
 }
 
-// A Calculate that comes before the hidden windows are built builds the results window
-// itself; the results are the same as from the window built after the first paint, and
-// the later build adds no second window.
+// The first Calculate builds the results window; the results are the same as from a window
+// reached before, and no second window is made.
 TEST_F(MainWindowTest, FirstCalculationShowsTheSameResultsHoweverTheWindowWasBuilt)
 {
     std::vector<std::vector<std::string>> shown;
-    for (const bool waitForTheBuild : {false, true}) {
+    for (const bool builtBefore : {false, true}) {
         TestWindow& w = start();
-        if (waitForTheBuild) {
-            EXPECT_TRUE(QTest::qWaitFor([&] { return w.findChild<ResultsWindow*>() != nullptr; }));
-        }
+        if (builtBefore)
+            w.resultsWindow();
         click(Main::CalculateButton);
         ResultsWindow& results = w.resultsWindow();
-        EXPECT_TRUE(results.isVisible()) << waitForTheBuild;
+        EXPECT_TRUE(results.isVisible()) << builtBefore;
         shown.push_back(resultsShown(results));
-        EXPECT_TRUE(QTest::qWaitFor(calculatorExists)) << waitForTheBuild;
-        EXPECT_EQ(w.findChildren<ResultsWindow*>().size(), 1) << waitForTheBuild;
-        EXPECT_EQ(&w.resultsWindow(), &results) << waitForTheBuild;
+        EXPECT_EQ(w.findChildren<ResultsWindow*>().size(), 1) << builtBefore;
+        EXPECT_EQ(&w.resultsWindow(), &results) << builtBefore;
         window.reset();
     }
     EXPECT_EQ(shown[0], shown[1]);

@@ -13,7 +13,7 @@ folder=$(mktemp -d)
 trap 'rm -rf -- "$folder"' EXIT
 cp "$sample" "$folder/data.txt"
 mkdir -m 700 "$folder/runtime"
-# Once the platform plugin is in, the window and what its first paint builds stand within two
+# Once the platform plugin is in, the window stands within two
 # seconds; the program is ended then. A slow machine only waits longer for the plugin.
 (cd "$folder" && exec env XDG_RUNTIME_DIR="$folder/runtime" XDG_CONFIG_HOME="$folder" QT_QPA_PLATFORM=offscreen \
     LD_DEBUG=libs LD_DEBUG_OUTPUT="$folder/libs" "$lumaro" >/dev/null 2>&1) &

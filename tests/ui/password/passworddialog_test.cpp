@@ -165,9 +165,6 @@ protected:
         ASSERT_TRUE(window.OnInitDialog());
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        // The windows built after the first paint, the password dialog among them, are there
-        // before the main window's state is taken.
-        ASSERT_TRUE(QTest::qWaitFor([this] { return window.findChild<PasswordDialog*>() != nullptr; }));
         // Some other camera and lens than the first, with a distance typed.
         choose(cameraList(), 2);
         choose(window.controlAs<QComboBox>(Main::LensList), 1);
@@ -189,11 +186,14 @@ protected:
     std::vector<QString> mainWindowState()
     {
         std::vector<QString> state;
+        // The password dialog is a child too, but its fields are not the main window's.
         for (auto* list : window.findChildren<QComboBox*>())
-            state.push_back(QString::number(list->currentIndex()) + list->currentText()
-                            + QString::number(list->count()));
+            if (list->window() == &window)
+                state.push_back(QString::number(list->currentIndex()) + list->currentText()
+                                + QString::number(list->count()));
         for (auto* edit : window.findChildren<QLineEdit*>())
-            state.push_back(edit->text());
+            if (edit->window() == &window)
+                state.push_back(edit->text());
         return state;
     }
 
