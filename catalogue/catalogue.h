@@ -7,7 +7,10 @@
 #include "catalogue/lensfit.h"
 #include "catalogue/lensrecord.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <initializer_list>
+#include <span>
 #include <vector>
 
 // The cameras, the lenses and which lens is offered for which camera, in file order.
@@ -32,19 +35,26 @@ public:
 
     // fitCodes[l] is the code for lens l; the list may be shorter or longer than the
     // lens count.
-    void addCamera(CameraRecord camera, std::vector<std::int32_t> fitCodes);
+    void addCamera(CameraRecord camera, std::span<const std::int32_t> fitCodes);
+    void addCamera(CameraRecord camera, std::initializer_list<std::int32_t> fitCodes);
     void addLens(LensRecord lens);
+    // Room for that many cameras with that many codes each, so that a reader that knows its
+    // sizes fills the storage without moving it.
+    void reserveCameras(std::size_t cameras, std::size_t codesPerCamera);
     // Cuts the lenses to count, or pads them with empty records; for building catalogues
     // by hand. The loader adds lenses only as it reads them.
     void setLensCount(int count);
 
 private:
-    struct CameraEntry
-    {
-        CameraRecord record;
-        std::vector<std::int32_t> fitCodes;
-    };
+    void widenCodes();
 
-    std::vector<CameraEntry> cameras_;
+    std::vector<CameraRecord> cameras_;
+    // Every camera's codes one after the other; camera c's are those from codeStart_[c] to
+    // codeStart_[c + 1]. Real codes are 0 to 3, so they are kept in a byte each until a code
+    // that a byte cannot hold comes; from then on all of them are kept whole.
+    std::vector<std::size_t> codeStart_{0};
+    std::vector<std::int8_t> narrowCodes_;
+    std::vector<std::int32_t> wideCodes_;
+    bool wide_ = false;
     std::vector<LensRecord> lenses_;
 };
