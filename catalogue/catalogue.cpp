@@ -36,8 +36,8 @@ std::int32_t Catalogue::fitCode(int camera, int lens) const
     if (camera < 0 || camera >= cameraCount() || lens < 0 || lens >= lensCount())
         return 0;
     const std::size_t c = static_cast<std::size_t>(camera);
-    const std::size_t at = codeStart_[c] + static_cast<std::size_t>(lens);
-    if (at >= codeStart_[c + 1])
+    const std::size_t at = codesBegin(c) + static_cast<std::size_t>(lens);
+    if (at >= codesEnd(c))
         return 0;
     return wide_ ? wideCodes_[at] : narrowCodes_[at];
 }
@@ -61,7 +61,19 @@ void Catalogue::addCamera(CameraRecord camera, std::span<const std::int32_t> fit
     }
     if (wide_)
         wideCodes_.insert(wideCodes_.end(), fitCodes.begin(), fitCodes.end());
-    codeStart_.push_back(codeStart_.back() + fitCodes.size());
+    // The first camera with another number of codes than those before it makes the starts
+    // of all of them kept from then on.
+    if (codeStart_.empty() && fitCodes.size() != codesPerCamera_) {
+        if (cameras_.empty()) {
+            codesPerCamera_ = fitCodes.size();
+        } else {
+            codeStart_.reserve(cameras_.capacity() + 1);
+            for (std::size_t c = 0; c <= cameras_.size(); ++c)
+                codeStart_.push_back(c * codesPerCamera_);
+        }
+    }
+    if (!codeStart_.empty())
+        codeStart_.push_back(codeStart_.back() + fitCodes.size());
     cameras_.push_back(std::move(camera));
 }
 
@@ -78,11 +90,20 @@ void Catalogue::addLens(LensRecord lens)
 void Catalogue::reserveCameras(std::size_t cameras, std::size_t codesPerCamera)
 {
     cameras_.reserve(cameras_.size() + cameras);
-    codeStart_.reserve(codeStart_.size() + cameras);
     if (wide_)
         wideCodes_.reserve(wideCodes_.size() + cameras * codesPerCamera);
     else
         narrowCodes_.reserve(narrowCodes_.size() + cameras * codesPerCamera);
+}
+
+std::size_t Catalogue::codesBegin(std::size_t camera) const
+{
+    return codeStart_.empty() ? camera * codesPerCamera_ : codeStart_[camera];
+}
+
+std::size_t Catalogue::codesEnd(std::size_t camera) const
+{
+    return codeStart_.empty() ? (camera + 1) * codesPerCamera_ : codeStart_[camera + 1];
 }
 
 void Catalogue::setLensCount(int count)

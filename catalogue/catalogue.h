@@ -49,10 +49,17 @@ private:
     void widenCodes();
 
     std::vector<CameraRecord> cameras_;
-    // Every camera's codes one after the other; camera c's are those from codeStart_[c] to
-    // codeStart_[c + 1]. Real codes are 0 to 3, so they are kept in a byte each until a code
-    // that a byte cannot hold comes; from then on all of them are kept whole.
-    std::vector<std::size_t> codeStart_{0};
+    // Where camera c's codes begin in the array of all codes, and where they end.
+    std::size_t codesBegin(std::size_t camera) const;
+    std::size_t codesEnd(std::size_t camera) const;
+
+    // Every camera's codes one after the other. A file gives each camera the same number of
+    // codes, codesPerCamera_; only when a camera with another number is added are the starts
+    // kept, camera c's codes running from codeStart_[c] to codeStart_[c + 1].
+    // Real codes are 0 to 3, so they are kept in a byte each until a code that a byte cannot
+    // hold comes; from then on all of them are kept whole.
+    std::size_t codesPerCamera_ = 0;
+    std::vector<std::size_t> codeStart_;
     std::vector<std::int8_t> narrowCodes_;
     std::vector<std::int32_t> wideCodes_;
     bool wide_ = false;
