@@ -370,6 +370,12 @@ private:
     bool readInt(std::int32_t& value, Describe expected)
     {
         const char* start = skipSpacePointer();
+        // Most of them are fit codes: one digit and a blank.
+        if (end_ - start >= 2 && isDigit(start[0]) && isSpace(start[1])) {
+            value = start[0] - '0';
+            position_ = start + 1;
+            return true;
+        }
         const char* q = start;
         bool negative = false;
         if (q != end_ && (*q == '+' || *q == '-')) {
