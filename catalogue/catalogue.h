@@ -46,13 +46,12 @@ public:
     void setLensCount(int count);
 
 private:
-    void widenCodes();
-
-    std::vector<CameraRecord> cameras_;
     // Where camera c's codes begin in the array of all codes, and where they end.
     std::size_t codesBegin(std::size_t camera) const;
     std::size_t codesEnd(std::size_t camera) const;
+    void widenCodes();
 
+    std::vector<CameraRecord> cameras_;
     // Every camera's codes one after the other. A file gives each camera the same number of
     // codes, codesPerCamera_; only when a camera with another number is added are the starts
     // kept, camera c's codes running from codeStart_[c] to codeStart_[c + 1].

@@ -141,8 +141,8 @@ FloatToken scanFloatToken(const char* p, const char* end)
     }
     std::uint32_t mantissa = 0;
     bool exact = true;
-    int digits = 0;
-    int fractionDigits = 0;
+    std::size_t digits = 0;
+    std::size_t fractionDigits = 0;
     const auto addDigit = [&](char c) {
         if (exact) {
             mantissa = mantissa * 10 + static_cast<std::uint32_t>(c - '0');
@@ -179,7 +179,7 @@ FloatToken scanFloatToken(const char* p, const char* end)
         while (q != end && !isSpace(*q))
             ++q;
     }
-    const int powerOfTen = exponent - fractionDigits;
+    const long long powerOfTen = static_cast<long long>(exponent) - static_cast<long long>(fractionDigits);
     if (!plain || !exact || powerOfTen < -kLargestExactPowerOfTen || powerOfTen > kLargestExactPowerOfTen)
         return {q, false, 0};
     float value = static_cast<float>(mantissa);
