@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Lumaro developers
 
-// How the cost of loading a catalogue grows with its size: generated catalogues of 50, 500
-// and 5000 cameras are written to files and loaded the way the program loads data.txt; then
+// How the cost of loading a catalogue grows with its size: generated catalogues of 50, 500,
+// 5000 and 50,000 cameras are written to files and loaded the way the program loads data.txt; then
 // catalogues of one camera whose name, saved as UTF-8, is 1, 4 and 16 MiB long (the reader
 // and its conversion to the code page must stay linear: goal under 20 ms a MiB).
 //   lumaro-bench-catalogue [--lenses N] [--seconds S]
@@ -78,7 +78,7 @@ int main(int argc, char** argv)
     }
 
     std::vector<Measurement> measurements;
-    for (int cameras : {50, 500, 5000}) {
+    for (int cameras : {50, 500, 5000, 50000}) {
         const std::string path = std::string(folder) + "/data-" + std::to_string(cameras) + ".txt";
         const std::string text = GeneratedCatalogue(cameras, lenses);
         std::ofstream(path, std::ios::binary) << text;

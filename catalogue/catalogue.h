@@ -7,7 +7,10 @@
 #include "catalogue/lensfit.h"
 #include "catalogue/lensrecord.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <initializer_list>
+#include <span>
 #include <vector>
 
 // The cameras, the lenses and which lens is offered for which camera, in file order.
@@ -32,19 +35,32 @@ public:
 
     // fitCodes[l] is the code for lens l; the list may be shorter or longer than the
     // lens count.
-    void addCamera(CameraRecord camera, std::vector<std::int32_t> fitCodes);
+    void addCamera(CameraRecord camera, std::span<const std::int32_t> fitCodes);
+    void addCamera(CameraRecord camera, std::initializer_list<std::int32_t> fitCodes);
     void addLens(LensRecord lens);
+    // Room for that many cameras with that many codes each, so that a reader that knows its
+    // sizes fills the storage without moving it.
+    void reserveCameras(std::size_t cameras, std::size_t codesPerCamera);
     // Cuts the lenses to count, or pads them with empty records; for building catalogues
     // by hand. The loader adds lenses only as it reads them.
     void setLensCount(int count);
 
 private:
-    struct CameraEntry
-    {
-        CameraRecord record;
-        std::vector<std::int32_t> fitCodes;
-    };
+    // Where camera c's codes begin in the array of all codes, and where they end.
+    std::size_t codesBegin(std::size_t camera) const;
+    std::size_t codesEnd(std::size_t camera) const;
+    void widenCodes();
 
-    std::vector<CameraEntry> cameras_;
+    std::vector<CameraRecord> cameras_;
+    // Every camera's codes one after the other. A file gives each camera the same number of
+    // codes, codesPerCamera_; only when a camera with another number is added are the starts
+    // kept, camera c's codes running from codeStart_[c] to codeStart_[c + 1].
+    // Real codes are 0 to 3, so they are kept in a byte each until a code that a byte cannot
+    // hold comes; from then on all of them are kept whole.
+    std::size_t codesPerCamera_ = 0;
+    std::vector<std::size_t> codeStart_;
+    std::vector<std::int8_t> narrowCodes_;
+    std::vector<std::int32_t> wideCodes_;
+    bool wide_ = false;
     std::vector<LensRecord> lenses_;
 };

@@ -8,10 +8,13 @@
 #include "platform/runtime/textformat.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <memory>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -90,13 +93,111 @@ const NumberField<LensRecord> kLensFields[] = {
     {"fovFactorV", &LensRecord::fovFactorV, Limit::AboveMinusOne},
 };
 
+// The characters "%d" and "%f" skip (those of IsScanSpace), as a table: the reader asks it
+// for every byte of the file.
+constexpr std::array<bool, 256> kScanSpace = [] {
+    std::array<bool, 256> table{};
+    for (unsigned char c : {' ', '\t', '\n', '\r', '\v', '\f'})
+        table[c] = true;
+    return table;
+}();
+
+bool isSpace(char c)
+{
+    return kScanSpace[static_cast<unsigned char>(c)];
+}
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// The powers of ten that single precision holds exactly.
+constexpr float kExactPowersOfTen[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
+constexpr int kLargestExactPowerOfTen = 10;
+// The largest whole number up to which every whole number is exact in single precision.
+constexpr std::uint32_t kLargestExactMantissa = std::uint32_t{1} << 24;
+
+// A number token, up to the next white space or the end of the bytes. A plain one (a sign,
+// digits with a point, an exponent) whose digits make a whole number single precision holds
+// exactly and whose power of ten is exact too has its value: one multiplication or division
+// of two exact numbers is rounded once, to the nearest, which is what strtof gives for the
+// decimal. Anything else, catalogue numbers with many digits, huge exponents or no number at
+// all, is left to ParseWholeFloat, which decides it as it always has.
+struct FloatToken
+{
+    const char* end;
+    bool plain;
+    float value; // set when plain
+};
+
+FloatToken scanFloatToken(const char* p, const char* end)
+{
+    const char* q = p;
+    bool negative = false;
+    if (q != end && (*q == '+' || *q == '-')) {
+        negative = *q == '-';
+        ++q;
+    }
+    std::uint32_t mantissa = 0;
+    bool exact = true;
+    std::size_t digits = 0;
+    std::size_t fractionDigits = 0;
+    const auto addDigit = [&](char c) {
+        if (exact) {
+            mantissa = mantissa * 10 + static_cast<std::uint32_t>(c - '0');
+            exact = mantissa <= kLargestExactMantissa;
+        }
+    };
+    for (; q != end && isDigit(*q); ++q, ++digits)
+        addDigit(*q);
+    if (q != end && *q == '.') {
+        for (++q; q != end && isDigit(*q); ++q, ++digits, ++fractionDigits)
+            addDigit(*q);
+    }
+    bool plain = digits > 0;
+    int exponent = 0;
+    if (plain && q != end && (*q == 'e' || *q == 'E')) {
+        ++q;
+        bool negativeExponent = false;
+        if (q != end && (*q == '+' || *q == '-')) {
+            negativeExponent = *q == '-';
+            ++q;
+        }
+        const char* exponentStart = q;
+        for (; q != end && isDigit(*q); ++q) {
+            // Far beyond any exact power; it only has to stay that far.
+            if (exponent < 100000)
+                exponent = exponent * 10 + (*q - '0');
+        }
+        plain = q != exponentStart;
+        if (negativeExponent)
+            exponent = -exponent;
+    }
+    if (q != end && !isSpace(*q)) {
+        plain = false;
+        while (q != end && !isSpace(*q))
+            ++q;
+    }
+    const long long powerOfTen = static_cast<long long>(exponent) - static_cast<long long>(fractionDigits);
+    if (!plain || !exact || powerOfTen < -kLargestExactPowerOfTen || powerOfTen > kLargestExactPowerOfTen)
+        return {q, false, 0};
+    float value = static_cast<float>(mantissa);
+    value = powerOfTen < 0 ? value / kExactPowersOfTen[-powerOfTen] : value * kExactPowersOfTen[powerOfTen];
+    return {q, true, negative ? -value : value};
+}
+
 // One pass over the bytes. Every read checks the end of the buffer; the first problem
-// ends the pass with its error.
+// ends the pass with its error. What messages say is only put into words when one is
+// written: a large catalogue reads a great many numbers and fails at most once.
 class CatalogueParser
 {
 public:
     CatalogueParser(std::string_view bytes, const std::string& fileName)
         : bytes_(bytes)
+        , begin_(bytes.data())
+        , end_(bytes.data() + bytes.size())
+        , position_(begin_)
         , fileName_(fileName)
     {
     }
@@ -112,6 +213,13 @@ public:
     }
 
 private:
+    enum class RecordKind { None, Camera, Lens };
+
+    // The fewest bytes a camera record with that many fit codes takes: the line end before its
+    // name line, the name line's own, seven numbers of a digit each with a blank between and a
+    // blank and a digit for each code.
+    static std::size_t fewestCameraBytes(std::size_t lenses) { return 2 + 13 + 2 * lenses; }
+
     bool readCatalogue()
     {
         std::int32_t cameraCount = 0;
@@ -122,26 +230,32 @@ private:
         if (!readCount(firstLensCount, "the lens count"))
             return false;
 
+        // Room for the records the rest of the bytes can hold, never more: a huge count in a
+        // short file ends early without having taken memory for it.
+        const std::size_t lenses = static_cast<std::size_t>(firstLensCount);
+        const std::size_t cameraRoom = static_cast<std::size_t>(end_ - position_) / fewestCameraBytes(lenses);
+        catalogue_.reserveCameras(std::min(static_cast<std::size_t>(cameraCount), cameraRoom), lenses);
+
         for (std::int32_t c = 0; c < cameraCount; ++c) {
-            record_ = FormatText("camera %d", c + 1);
+            startRecord(RecordKind::Camera, c);
             CameraRecord camera;
             if (!readNameLine(camera.name))
                 return false;
-            record_.append(" ").append(quoted(camera.name, kShownNameLimit));
             if (!readNumbers(camera, kCameraFields))
                 return false;
-            // Grows with the codes actually present, whatever the count promises.
-            std::vector<std::int32_t> fitCodes;
+            // Grows with the codes actually present, whatever the count promises, and is kept
+            // for the next camera.
+            fitCodes_.clear();
             for (std::int32_t l = 0; l < firstLensCount; ++l) {
                 std::int32_t code = 0;
                 if (!readInt(code, [l] { return FormatText("an integer for the fit code of lens %d", l + 1); }))
                     return false;
-                fitCodes.push_back(code);
+                fitCodes_.push_back(code);
             }
-            catalogue_.addCamera(std::move(camera), std::move(fitCodes));
+            catalogue_.addCamera(std::move(camera), fitCodes_);
         }
 
-        record_.clear();
+        startRecord(RecordKind::None, 0);
         std::int32_t lensCount = 0;
         const std::size_t restatedAt = skipSpace();
         if (!readCount(lensCount, "the restated lens count"))
@@ -154,16 +268,33 @@ private:
         }
 
         for (std::int32_t l = 0; l < lensCount; ++l) {
-            record_ = FormatText("lens %d", l + 1);
+            startRecord(RecordKind::Lens, l);
             LensRecord lens;
             if (!readNameLine(lens.name))
                 return false;
-            record_.append(" ").append(quoted(lens.name, kShownNameLimit));
             if (!readNumbers(lens, kLensFields))
                 return false;
             catalogue_.addLens(std::move(lens));
         }
         return true;
+    }
+
+    void startRecord(RecordKind kind, std::int32_t index)
+    {
+        recordKind_ = kind;
+        recordIndex_ = index;
+        named_ = false;
+    }
+
+    // The record being read, as messages name it: "camera 2", with its name once it is read.
+    std::string recordText() const
+    {
+        if (recordKind_ == RecordKind::None)
+            return {};
+        std::string text = FormatText(recordKind_ == RecordKind::Camera ? "camera %d" : "lens %d", recordIndex_ + 1);
+        if (named_)
+            text.append(" ").append(quoted(recordName_, kShownNameLimit));
+        return text;
     }
 
     // The record's numbers in file order, each checked against its limit as soon as it is read,
@@ -175,18 +306,18 @@ private:
         float previousValue = 0;
         std::string_view previousToken;
         for (const NumberField<Record>& field : fields) {
-            const std::size_t start = skipSpace();
             float& value = record.*field.member;
-            if (!readFloat(value, field.name))
+            std::string_view token;
+            if (!readFloat(value, field.name, token))
                 return false;
-            const std::string_view token = tokenAt(start);
             if (field.limit == Limit::AboveSpectralMin) {
                 if (!(previousValue < value)) {
-                    return fail(start, std::string("spectralMin must be below ") + field.name + ", found "
-                                           + shownNumber(previousToken) + " and " + shownNumber(token));
+                    return fail(offsetOf(token), std::string("spectralMin must be below ") + field.name + ", found "
+                                                     + shownNumber(previousToken) + " and " + shownNumber(token));
                 }
             } else if (const char* rule = brokenLimit(field.limit, value)) {
-                return fail(start, std::string(field.name) + " must be " + rule + ", found " + shownNumber(token));
+                return fail(offsetOf(token),
+                            std::string(field.name) + " must be " + rule + ", found " + shownNumber(token));
             }
             previousValue = value;
             previousToken = token;
@@ -232,78 +363,104 @@ private:
         return true;
     }
 
-    // What was expected is only put into words when reading fails: loading a large
-    // catalogue reads a great many numbers and fails at most once.
+    // As ScanInt reads "%d": a sign and digits, held at the ends of the 32-bit range. A number
+    // must end where its text ends: "1.5" or "2x" is refused as a whole rather than read as 1
+    // or 2 with the rest left for the next field.
     template <typename Describe>
     bool readInt(std::int32_t& value, Describe expected)
     {
-        std::size_t start = skipSpace();
-        std::optional<ScannedNumber<std::int32_t>> scanned = ScanInt(bytes_.substr(position_));
-        if (!scanned)
-            return failExpected(start, expected());
-        return accept(start, position_ + scanned->consumed, expected, [&] { value = scanned->value; });
+        const char* start = skipSpacePointer();
+        // Most of them are fit codes: one digit and a blank.
+        if (end_ - start >= 2 && isDigit(start[0]) && isSpace(start[1])) {
+            value = start[0] - '0';
+            position_ = start + 1;
+            return true;
+        }
+        const char* q = start;
+        bool negative = false;
+        if (q != end_ && (*q == '+' || *q == '-')) {
+            negative = *q == '-';
+            ++q;
+        }
+        const char* digitsStart = q;
+        long long magnitude = 0;
+        for (; q != end_ && isDigit(*q); ++q) {
+            if (magnitude < LLONG_MAX / 20)
+                magnitude = magnitude * 10 + (*q - '0');
+        }
+        if (q == digitsStart || (q != end_ && !isSpace(*q)))
+            return failExpected(offsetOf(start), expected());
+        const long long signedValue = negative ? -magnitude : magnitude;
+        value = static_cast<std::int32_t>(std::clamp<long long>(signedValue, INT32_MIN, INT32_MAX));
+        position_ = q;
+        return true;
     }
 
     // The whole text up to the next white space must be one decimal number that single
     // precision holds: "nan", "inf", "0x10" and "1e999" are refused like "0,05".
-    bool readFloat(float& value, const char* fieldName)
+    bool readFloat(float& value, const char* fieldName, std::string_view& token)
     {
-        std::size_t start = skipSpace();
-        const std::string_view token = tokenAt(start);
-        const WholeNumber<float> number = ParseWholeFloat(token);
-        if (number.status == WholeNumberStatus::OutOfRange) {
-            return fail(start, std::string("the number for ") + fieldName
-                                   + " is out of range: " + quoted(token, kShownTextLimit));
+        const char* start = skipSpacePointer();
+        const FloatToken scanned = scanFloatToken(start, end_);
+        token = std::string_view(start, static_cast<std::size_t>(scanned.end - start));
+        if (scanned.plain) {
+            value = scanned.value;
+        } else {
+            const WholeNumber<float> number = ParseWholeFloat(token);
+            if (number.status == WholeNumberStatus::OutOfRange) {
+                return fail(offsetOf(start), std::string("the number for ") + fieldName
+                                                 + " is out of range: " + quoted(token, kShownTextLimit));
+            }
+            if (number.status != WholeNumberStatus::Number)
+                return failExpected(offsetOf(start), std::string("a number for ") + fieldName);
+            value = number.value;
         }
-        if (number.status != WholeNumberStatus::Number)
-            return failExpected(start, std::string("a number for ") + fieldName);
-        value = number.value;
-        position_ = start + token.size();
-        return true;
-    }
-
-    // A number must end where its text ends: "0,05" or "12mm" is refused as a whole rather
-    // than read as 0 or 12 with the rest left for the next field.
-    template <typename Describe, typename Store>
-    bool accept(std::size_t start, std::size_t end, Describe expected, Store store)
-    {
-        if (end < bytes_.size() && !IsScanSpace(bytes_[end]))
-            return failExpected(start, expected());
-        store();
-        position_ = end;
+        position_ = scanned.end;
         return true;
     }
 
     // Skips the rest of the current line, then takes the whole next line as the name.
     bool readNameLine(std::string& name)
     {
-        std::size_t lineFeed = bytes_.find('\n', position_);
-        if (lineFeed == std::string_view::npos || lineFeed + 1 == bytes_.size())
+        const char* lineFeed = findLineFeed(position_);
+        if (!lineFeed || lineFeed + 1 == end_)
             return fail(endOfFile(), "expected a name line, found end of file");
-        std::size_t begin = lineFeed + 1;
-        std::size_t end = bytes_.find('\n', begin);
-        std::size_t next = end == std::string_view::npos ? bytes_.size() : end + 1;
-        if (end == std::string_view::npos)
-            end = bytes_.size();
-        else if (end > begin && bytes_[end - 1] == '\r')
+        const char* begin = lineFeed + 1;
+        const char* end = findLineFeed(begin);
+        const char* next = end ? end + 1 : end_;
+        if (!end)
+            end = end_;
+        else if (end > begin && end[-1] == '\r')
             --end;
-        name.assign(bytes_.substr(begin, end - begin));
+        recordName_ = std::string_view(begin, static_cast<std::size_t>(end - begin));
+        name.assign(recordName_);
+        named_ = true;
         position_ = next;
         return true;
     }
 
-    std::size_t skipSpace() const
+    const char* findLineFeed(const char* from) const
     {
-        std::size_t i = position_;
-        while (i < bytes_.size() && IsScanSpace(bytes_[i]))
-            ++i;
-        return i;
+        return static_cast<const char*>(std::memchr(from, '\n', static_cast<std::size_t>(end_ - from)));
     }
+
+    const char* skipSpacePointer() const
+    {
+        const char* p = position_;
+        while (p != end_ && isSpace(*p))
+            ++p;
+        return p;
+    }
+
+    std::size_t skipSpace() const { return offsetOf(skipSpacePointer()); }
+
+    std::size_t offsetOf(const char* p) const { return static_cast<std::size_t>(p - begin_); }
+    std::size_t offsetOf(std::string_view token) const { return offsetOf(token.data()); }
 
     std::string_view tokenAt(std::size_t start) const
     {
         std::size_t end = start;
-        while (end < bytes_.size() && !IsScanSpace(bytes_[end]))
+        while (end < bytes_.size() && !isSpace(bytes_[end]))
             ++end;
         return bytes_.substr(start, end - start);
     }
@@ -331,18 +488,25 @@ private:
     bool fail(std::size_t at, const std::string& what)
     {
         const int line = lineAt(at);
+        const std::string record = recordText();
         error_.kind = CatalogueError::Kind::Malformed;
         error_.file = fileName_;
         error_.line = line;
         error_.message =
-            fileName_ + ":" + std::to_string(line) + ": " + (record_.empty() ? std::string() : record_ + ": ") + what;
+            fileName_ + ":" + std::to_string(line) + ": " + (record.empty() ? std::string() : record + ": ") + what;
         return false;
     }
 
     std::string_view bytes_;
+    const char* begin_;
+    const char* end_;
+    const char* position_;
     const std::string& fileName_;
-    std::size_t position_ = 0;
-    std::string record_; // the record being read, as messages name it
+    RecordKind recordKind_ = RecordKind::None;
+    std::int32_t recordIndex_ = 0; // from 0
+    bool named_ = false;
+    std::string_view recordName_;
+    std::vector<std::int32_t> fitCodes_;
     Catalogue catalogue_;
     CatalogueError error_;
 };
@@ -381,6 +545,34 @@ CatalogueLoadResult unreadable(const std::string& path, const char* what)
 constexpr std::size_t kLargestCatalogueBytes = std::size_t{64} << 20;
 constexpr const char* kTooLarge = "cannot read the file: it is larger than 64 MiB, far more than any catalogue";
 
+// The bytes of the file as read: a buffer that is written by read() without being cleared
+// first, which a string or vector of the file's size would do to every page.
+class FileBytes
+{
+public:
+    std::size_t size() const { return size_; }
+    std::size_t capacity() const { return capacity_; }
+    char* end() { return data_.get() + size_; }
+    std::string_view view() const { return {data_.get(), size_}; }
+    void grow(std::size_t count) { size_ += count; }
+
+    void reserve(std::size_t capacity)
+    {
+        if (capacity <= capacity_)
+            return;
+        std::unique_ptr<char[]> larger = std::make_unique_for_overwrite<char[]>(capacity);
+        if (size_ > 0)
+            std::memcpy(larger.get(), data_.get(), size_);
+        data_ = std::move(larger);
+        capacity_ = capacity;
+    }
+
+private:
+    std::unique_ptr<char[]> data_;
+    std::size_t size_ = 0;
+    std::size_t capacity_ = 0;
+};
+
 CatalogueError encodingError(std::string_view bytes, std::size_t at, const std::string& fileName,
                              const std::string& what)
 {
@@ -410,9 +602,20 @@ bool isUtf16(std::string_view bytes)
     return bytes.size() >= 2 && (bytes[0] == '\0') != (bytes[1] == '\0');
 }
 
+// Eight bytes at a time: most catalogues are plain ASCII, and this is all they need checked.
 bool hasByteAbove7F(std::string_view bytes)
 {
-    return std::any_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) > 0x7F; });
+    const char* p = bytes.data();
+    std::size_t left = bytes.size();
+    std::uint64_t seen = 0;
+    for (; left >= 8; p += 8, left -= 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, p, 8);
+        seen |= word;
+    }
+    for (; left > 0; ++p, --left)
+        seen |= static_cast<unsigned char>(*p);
+    return (seen & 0x8080808080808080u) != 0;
 }
 
 // The file's text in the code page. UTF-8, as Linux editors save it, is converted: a file that
@@ -430,6 +633,9 @@ std::optional<CatalogueError> decodeText(std::string_view bytes, const std::stri
     const bool marked = startsWith(bytes, kByteOrderMark);
     const std::size_t skipped = marked ? kByteOrderMark.size() : 0;
     text = bytes.substr(skipped);
+    // ASCII is valid UTF-8 and the same in every code page: nothing to check or convert.
+    if (!hasByteAbove7F(text))
+        return std::nullopt;
     std::size_t invalidAt = 0;
     if (!CodePage::isValidUtf8(text, &invalidAt)) {
         if (marked) {
@@ -446,8 +652,6 @@ std::optional<CatalogueError> decodeText(std::string_view bytes, const std::stri
         text = bytes;
         return std::nullopt;
     }
-    if (!hasByteAbove7F(text))
-        return std::nullopt;
     CodePage::ExactConversion conversion = CodePage::fromUtf8Exact(text, codePage);
     if (conversion.failedAt) {
         const char32_t character = CodePage::codePointAt(text, *conversion.failedAt);
@@ -486,7 +690,7 @@ CatalogueLoadResult LoadCatalogue(const std::string& path)
     if (descriptor < 0)
         return fileMissing(path, "cannot open the file", errno);
     struct stat status = {};
-    std::string bytes;
+    FileBytes bytes;
     const char* refusal = nullptr;
     int readError = 0;
     if (fstat(descriptor, &status) != 0) {
@@ -500,10 +704,13 @@ CatalogueLoadResult LoadCatalogue(const std::string& path)
         refusal = kTooLarge;
     } else {
         // Binary: CR LF is handled by the parser, so both line ends read alike on every system.
-        bytes.reserve(static_cast<std::size_t>(status.st_size));
-        char buffer[65536];
+        // Straight into one buffer of the file's size and a byte more, which tells at once
+        // whether the file has grown since it was measured.
+        bytes.reserve(static_cast<std::size_t>(status.st_size) + 1);
         while (true) {
-            const ssize_t got = read(descriptor, buffer, sizeof buffer);
+            if (bytes.size() == bytes.capacity())
+                bytes.reserve(std::min(2 * bytes.capacity(), kLargestCatalogueBytes + 1));
+            const ssize_t got = read(descriptor, bytes.end(), bytes.capacity() - bytes.size());
             if (got < 0 && errno == EINTR)
                 continue;
             if (got < 0) {
@@ -512,7 +719,7 @@ CatalogueLoadResult LoadCatalogue(const std::string& path)
             }
             if (got == 0)
                 break;
-            bytes.append(buffer, static_cast<std::size_t>(got));
+            bytes.grow(static_cast<std::size_t>(got));
             // A file that grows while it is read is held to the same limit.
             if (bytes.size() > kLargestCatalogueBytes) {
                 refusal = kTooLarge;
@@ -525,7 +732,7 @@ CatalogueLoadResult LoadCatalogue(const std::string& path)
         return unreadable(path, refusal);
     if (readError != 0)
         return unreadable(path, (std::string("cannot read the file: ") + std::strerror(readError)).c_str());
-    CatalogueLoadResult result = ParseCatalogue(bytes, path);
+    CatalogueLoadResult result = ParseCatalogue(bytes.view(), path);
     if (result.error)
         result.error->fullPath = absolutePath(path);
     return result;

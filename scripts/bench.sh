@@ -5,7 +5,7 @@
 # (LUMARO_BENCH_BUILD=folder measures an existing build folder, configured with
 # LUMARO_BENCHMARKS=ON, instead of building build/.)
 # Start-up and peak memory against a bare Qt dialog (sample catalogue, 5000 and 50,000
-# generated cameras), Calculate to results painted, catalogue loading at 50, 500 and 5000
+# generated cameras), Calculate to results painted, catalogue loading at 50, 500, 5000 and 50,000
 # cameras, the lens finder's text and JSON answers on 5000 and 50,000 cameras with 20 lenses
 # and its peak memory on 500,000, and the planner's answer to a change of the task on the
 # sample, on the catalogue of 5000 and on one of 50,000 cameras (medians, worst runs and the

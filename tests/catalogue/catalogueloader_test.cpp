@@ -6,9 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <string>
 #include <sys/stat.h>
 #include <utility>
@@ -86,6 +90,9 @@ TEST(CatalogueLoader, ReadsEveryLayoutOfTheSameCatalogueAlike)
          "2 2   trailing words\nCam A\n+384 2.88e2\t0.017 17e-3 -0 0 60\n\n 1 2\nCam B \n1 512 .025 0.05 0 0 2000\n0 "
          "3\n"
          "2\nLW 24\xB0\n0 0 1 15 8 14 0 0.3 0 4e-2 0.03\nClose-up\n0 0 0.5 0.034 8.0 14.0 0 0.2 0 0 0\n"},
+        {"vertical tabs and form feeds between numbers",
+         "2\v2\nCam A\n384\f288 0.017\v0.017 0 0 60\f\n1\v2\nCam B \n1 512 0.025 0.05 0 0 2000\n0\f3\n"
+         "2\nLW 24\xB0\n0 0 1.0 15.0 8.0 14.0 0 0.3 0 0.04 0.03\nClose-up\n0 0 0.5 0.034 8.0 14.0 0 0.2 0 0 0\n"},
     };
     Catalogue reference = parsed(kReference);
     ASSERT_EQ(reference.cameraCount(), 2);
@@ -411,6 +418,156 @@ TEST(CatalogueLoader, RefusesNumbersThatAreNoDecimalOrThatSinglePrecisionCannotH
     Catalogue extremes = parsed("1 0\nA\n3.4e38 1. 1e-38 +.5 -3.4e38 0e999 1E3\n0\n");
     EXPECT_EQ(numbersOf(extremes.camera(0)),
               (std::vector<float>{3.4e38f, 1.0f, 1e-38f, 0.5f, -3.4e38f, 0.0f, 1000.0f}));
+}
+
+// Every form "%f" reads in the C locale, taken whole, has the value strtof gives it: the
+// nearest float, a tie going to the even one, for short numbers and long ones alike.
+TEST(CatalogueLoader, ReadsEveryDecimalFormToTheNearestFloat)
+{
+    struct Case
+    {
+        const char* text;
+        float value;
+    };
+    const Case cases[] = {
+        {"384", 384.0f},
+        {"+384", 384.0f},
+        {"00012", 12.0f},
+        {"-0.017", -0.017f},
+        {".5", 0.5f},
+        {"5.", 5.0f},
+        {"-0", -0.0f},
+        {"-0.0e5", -0.0f},
+        {"0e99999999999", 0.0f},
+        {"1E+3", 1000.0f},
+        {"1e-0", 1.0f},
+        {"1e0010", 1e10f},
+        {"1e11", 1e11f},
+        {"12345678e-10", 12345678e-10f},
+        {"0.0000000001", 1e-10f},
+        {"0.00000000001", 1e-11f},
+        {"14.000000000000000000", 14.0f},
+        // From 2^24 on not every whole number is a float.
+        {"16777216", 16777216.0f},
+        {"16777217", 16777216.0f},
+        {"16777219", 16777220.0f},
+        {"167772170e-1", 16777216.0f},
+        // 3355443.1 is 0.1 above a multiple of 0.25, the spacing of floats there.
+        {"3355443.1", 3355443.0f},
+        // 1 + 2^-24 lies halfway between 1 and the next float; a digit more is above it.
+        {"1.000000059604644775390625", 1.0f},
+        {"1.000000059604644775390626", 1.0000001f},
+        {"0.1000000000000000055511151231257827", 0.1f},
+        {"3.4028235e38", std::numeric_limits<float>::max()},
+        {"1e-45", std::numeric_limits<float>::denorm_min()},
+    };
+    for (const Case& c : cases) {
+        const Catalogue catalogue = parsed(std::string("0 1\n1\nL\n") + c.text + " 0 1 15 8 14 0 0.3 0 0 0\n");
+        ASSERT_EQ(catalogue.lensCount(), 1) << c.text;
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(catalogue.lens(0).reserved1), std::bit_cast<std::uint32_t>(c.value))
+            << c.text << " read as " << catalogue.lens(0).reserved1;
+    }
+
+    struct Refused
+    {
+        const char* text;
+        std::string error; // after "data.txt:4: lens 1 "L": "
+    };
+    const auto notANumber = [](const std::string& shown) {
+        return "expected a number for reserved1, found \"" + shown + "\"";
+    };
+    const auto outOfRange = [](const std::string& shown) {
+        return "the number for reserved1 is out of range: \"" + shown + "\"";
+    };
+    const Refused refused[] = {
+        {"+", notANumber("+")},
+        {"-", notANumber("-")},
+        {".", notANumber(".")},
+        {"+.", notANumber("+.")},
+        {"e5", notANumber("e5")},
+        {"1e", notANumber("1e")},
+        {"1e+", notANumber("1e+")},
+        {"1.2.3", notANumber("1.2.3")},
+        {"1e5.5", notANumber("1e5.5")},
+        {"1e5e5", notANumber("1e5e5")},
+        {"1,5", notANumber("1,5")},
+        {"1d5", notANumber("1d5")},
+        {"--5", notANumber("--5")},
+        {"+-5", notANumber("+-5")},
+        {"5-", notANumber("5-")},
+        {"0x", notANumber("0x")},
+        {"5\x01", notANumber("5\\x01")},
+        {"3.4028236e38", outOfRange("3.4028236e38")},
+        {"1e99999999999", outOfRange("1e99999999999")},
+        {"1e-46", outOfRange("1e-46")},
+        {"-1e-99999999999", outOfRange("-1e-99999999999")},
+        {"0.00000000000000000000000000000000000000000000000001", outOfRange("0.000000000000000000000000000000...")},
+    };
+    for (const Refused& r : refused) {
+        const std::string text = std::string("0 1\n1\nL\n") + r.text + " 0 1 15 8 14 0 0.3 0 0 0\n";
+        CatalogueLoadResult result = ParseCatalogue(text, "data.txt", 1252);
+        ASSERT_TRUE(result.error) << r.text;
+        EXPECT_EQ(result.error->message, "data.txt:4: lens 1 \"L\": " + r.error);
+    }
+}
+
+// Around the limits of what single precision holds exactly, digits and powers of ten alike,
+// every number has the value strtof gives it in the C locale.
+TEST(CatalogueLoader, ReadsNumbersAroundTheExactLimitsAsStrtofDoes)
+{
+    std::vector<std::string> numbers;
+    for (const char* digits : {"1", "7", "9999999", "16777215", "16777216", "16777217", "16777219", "33554431",
+                               "99999999", "123456789", "3355443100"}) {
+        const std::string whole = digits;
+        for (std::size_t point = 0; point <= whole.size(); point += 3) {
+            const std::string mantissa = whole.substr(0, point) + "." + whole.substr(point);
+            for (int exponent = -13; exponent <= 13; ++exponent)
+                numbers.push_back(mantissa + "e" + std::to_string(exponent));
+        }
+    }
+    std::string text = "0 " + std::to_string(numbers.size()) + "\n" + std::to_string(numbers.size()) + "\n";
+    for (const std::string& number : numbers)
+        text += "L\n" + number + " -" + number + " 1 15 8 14 0 0.3 0 0 0\n";
+    const Catalogue catalogue = parsed(text);
+    ASSERT_EQ(catalogue.lensCount(), static_cast<int>(numbers.size()));
+    for (std::size_t l = 0; l < numbers.size(); ++l) {
+        const float expected = std::strtof(numbers[l].c_str(), nullptr);
+        const LensRecord& lens = catalogue.lens(static_cast<int>(l));
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(lens.reserved1), std::bit_cast<std::uint32_t>(expected)) << numbers[l];
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(lens.reserved2), std::bit_cast<std::uint32_t>(-expected)) << numbers[l];
+    }
+}
+
+// Counts and fit codes read as "%d" does, with their value as written (held at the ends of
+// the 32-bit range), and nothing but a whole number is one.
+TEST(CatalogueLoader, ReadsFitCodesAsWrittenAndRefusesWhatIsNoWholeNumber)
+{
+    const auto withCode = [](const std::string& code) {
+        return "1 1\nCam\n384 288 0.017 0.017 0 0 60 " + code + "\n1\nL\n0 0 1 15 8 14 0 0.3 0 0 0\n";
+    };
+    const std::pair<const char*, std::int32_t> codes[] = {
+        {"+2", 2},
+        {"-0", 0},
+        {"007", 7},
+        {"1000", 1000},
+        {"-70000", -70000},
+        {"2147483648", std::numeric_limits<std::int32_t>::max()},
+        {"99999999999", std::numeric_limits<std::int32_t>::max()},
+        {"-99999999999", std::numeric_limits<std::int32_t>::min()},
+    };
+    for (const auto& [code, value] : codes) {
+        const Catalogue catalogue = parsed(withCode(code));
+        ASSERT_EQ(catalogue.cameraCount(), 1) << code;
+        EXPECT_EQ(catalogue.fitCode(0, 0), value) << code;
+        EXPECT_EQ(catalogue.fit(0, 0), value == 2 ? LensFit::Optional : LensFit::NotOffered) << code;
+    }
+    for (const char* code : {"+", "-", "1.0", "2x", "0x1", "1e2", "2,"}) {
+        CatalogueLoadResult result = ParseCatalogue(withCode(code), "data.txt", 1252);
+        ASSERT_TRUE(result.error) << code;
+        EXPECT_EQ(result.error->message, std::string("data.txt:3: camera 1 \"Cam\": expected an integer for the fit "
+                                                     "code of lens 1, found \"")
+                                             + code + "\"");
+    }
 }
 
 // A value no camera or lens can have gives plausible but wrong results (a negative angle, a
