@@ -226,7 +226,10 @@ LensFinderAnswer FindLenses(const FinderCatalogue& catalogue, const MeasuringTas
 // The same answer with the matches' texts, as FindLenses on the catalogue gives it, for a
 // caller that asks many tasks of one catalogue (the planner) and so prepares it once. The
 // prepared catalogue is only read: several threads may ask it at once.
-LensFinderResult FindLensesWithTexts(const FinderCatalogue& catalogue, const MeasuringTask& task);
+// reused: the matches of an answer no longer needed, whose memory the new matches take over
+// (a large answer's memory is most of the cost of copying it; its old texts are overwritten).
+LensFinderResult FindLensesWithTexts(const FinderCatalogue& catalogue, const MeasuringTask& task,
+                                     std::vector<LensMatch> reused = {});
 
 // The report of an answer, written block by block of lines in the order of
 // LensFinderText(): each block is formatted (and handed to finish) on one of the cores, then
