@@ -1141,7 +1141,10 @@ void PlannerWindow::markFields(const std::vector<TaskFieldProblem>& problems)
 void PlannerWindow::fitMissRows()
 {
     // Each reason on as many lines as it needs, for the first rows; a catalogue of thousands
-    // keeps one line for the rest (the tool tip holds each whole).
+    // keeps one line for the rest (the tool tip holds each whole). A closed list is fitted
+    // when it is opened.
+    if (!missesToggle_->isChecked())
+        return;
     const int rows = std::min(missesModel_->rowCount(), kMeasuredRows);
     for (int row = 0; row < rows; ++row)
         missesView_->resizeRowToContents(row);
