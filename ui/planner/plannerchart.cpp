@@ -6,7 +6,6 @@
 #include <QAreaSeries>
 #include <QChart>
 #include <QFocusEvent>
-#include <QGraphicsLineItem>
 #include <QGraphicsRectItem>
 #include <QGraphicsSimpleTextItem>
 #include <QKeyEvent>
@@ -664,26 +663,8 @@ void PlannerChart::changeEvent(QEvent* event)
     }
 }
 
-namespace {
-
-// The grid's and the axes' lines, drawn smoothed, cost most of the chart's paint; most of them
-// stay where they are from one answer to the next. Each is drawn once into a picture of its
-// own, which later paints copy until the line moves.
-void CacheLines(QGraphicsItem* item)
-{
-    for (QGraphicsItem* child : item->childItems()) {
-        if (child->type() == QGraphicsLineItem::Type && child->cacheMode() == QGraphicsItem::NoCache)
-            child->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
-        CacheLines(child);
-    }
-}
-
-} // namespace
-
 void PlannerChart::paintEvent(QPaintEvent* event)
 {
-    // The axes make their lines as they lay out; those made since the last paint are cached.
-    CacheLines(chart());
     QChartView::paintEvent(event);
     if (!hasFocus())
         return;
