@@ -1215,7 +1215,12 @@ void PlannerWindow::runTask()
     }
 
     if (answers_->inBackground()) {
-        // Nothing old stands beside the new task while it is computed.
+        // Nothing old stands beside the new task while it is computed. The empty table keeps
+        // the width of its ranks' column meanwhile: the answer's ranks mostly need the same,
+        // and a column that narrows and widens again moves every other and has them fitted
+        // anew twice.
+        QHeaderView* ranks = pairsView_->verticalHeader();
+        ranks->setMinimumWidth(ranks->width());
         clearResults();
         setStatus(nullptr, false);
         answers_->start(*reading.task);
@@ -1231,6 +1236,7 @@ void PlannerWindow::showAnswer(const PlannerAnswer& answer)
     result_ = answer.result;
     pairsModel_->setResult(result_, answer.rows, task_->mfov, MovingResultApplies(task_->moving, task_->speed),
                            CamerasAcrossCounted(*task_));
+    pairsView_->verticalHeader()->setMinimumWidth(0);
     missesModel_->setResult(result_);
     fitMissRows();
     const int matches = static_cast<int>(result_->matches.size());
