@@ -1221,6 +1221,7 @@ void PlannerWindow::runTask()
         // anew twice.
         QHeaderView* ranks = pairsView_->verticalHeader();
         ranks->setMinimumWidth(ranks->width());
+        // Cleared before the answer starts: the answer let go gives its memory to the next.
         clearResults();
         setStatus(nullptr, false);
         answers_->start(*reading.task);
@@ -1985,5 +1986,8 @@ void PlannerWindow::fitPairColumns()
     fittingColumns_ = false;
     pairsView_->setWordWrap(fit.twoLineRows);
     const int line = pairsView_->fontMetrics().lineSpacing();
-    pairsView_->verticalHeader()->setDefaultSectionSize((fit.twoLineRows ? 2 * line : line) + 6);
+    // Set only when it changes: setting it walks every row and measures the ranks again.
+    const int rowHeight = (fit.twoLineRows ? 2 * line : line) + 6;
+    if (pairsView_->verticalHeader()->defaultSectionSize() != rowHeight)
+        pairsView_->verticalHeader()->setDefaultSectionSize(rowHeight);
 }
