@@ -1984,6 +1984,9 @@ void PlannerWindow::fitPairColumns()
     for (std::size_t column = 0; column < fit.widths.size(); ++column)
         header->resizeSection(static_cast<int>(column), fit.widths[column]);
     fittingColumns_ = false;
+    // An empty table (awaiting an answer) keeps its rows' height: it has no cells to fit.
+    if (pairsModel_->rowCount() == 0)
+        return;
     pairsView_->setWordWrap(fit.twoLineRows);
     const int line = pairsView_->fontMetrics().lineSpacing();
     // Set only when it changes: setting it walks every row and measures the ranks again.
