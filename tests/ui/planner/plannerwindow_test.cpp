@@ -1557,6 +1557,46 @@ TEST(PlannerChartRedraw, ShowsWhatAFreshChartShows)
     }
 }
 
+// A reason for a miss stands on as many lines as it needs once the list is opened, and
+// again for each answer while the list stays open (a closed list is fitted when opened).
+TEST_F(PlannerTest, TheOpenMissesListFitsEachReasonOnItsLines)
+{
+    QTableView* misses = window->missesView();
+    // Each row as high as fitting it to its contents makes it.
+    const auto fitted = [misses] {
+        bool fit = true;
+        for (int row = 0; row < misses->model()->rowCount(); ++row) {
+            const int height = misses->rowHeight(row);
+            misses->resizeRowToContents(row);
+            fit = fit && misses->rowHeight(row) == height;
+        }
+        return fit;
+    };
+    const auto wrapped = [misses] {
+        for (int row = 0; row < misses->model()->rowCount(); ++row)
+            if (misses->rowHeight(row) > misses->verticalHeader()->defaultSectionSize())
+                return true;
+        return false;
+    };
+    enter("400", "300", "1", "5");
+    ASSERT_EQ(misses->model()->rowCount(), 4);
+    QToolButton* toggle = nullptr;
+    for (QToolButton* button : window->findChildren<QToolButton*>())
+        if (QString(button->text()).remove(u'&').startsWith(QStringLiteral("Cameras without")))
+            toggle = button;
+    ASSERT_NE(toggle, nullptr);
+    toggle->click();
+    ASSERT_TRUE(misses->isVisible());
+    EXPECT_TRUE(fitted());
+    // The sample's longest reasons name two shortfalls with their numbers.
+    EXPECT_TRUE(wrapped());
+
+    enter("400", "300", "2", "5");
+    ASSERT_GT(misses->model()->rowCount(), 0);
+    EXPECT_TRUE(fitted());
+    EXPECT_TRUE(wrapped());
+}
+
 // The distance axis is given its round range and ticks at once: they must be those Qt's own
 // nice numbers give, or the axis would label other distances than before. The ranges are the
 // chart's kinds: a close-up lens's half to one and a half times, metres and feet, ranges that
