@@ -10,7 +10,8 @@
 // shown and painted) says how long the window cannot take a key. Goals: the sample 8 ms
 // median; 5000 cameras 16 ms median and 33 ms at worst; 50,000 cameras 100 ms median. Runs
 // on the display it is given (bench.sh: Xvfb).
-//   lumaro-bench-planner [--catalogue FILE] [--runs N]
+//   lumaro-bench-planner [--catalogue FILE] [--runs N] [--case N]
+// (--case runs only the Nth of the cases, from 1, as for a profile of one of them.)
 #include "bench/benchstatistics.h"
 #include "bench/generatedcatalogue.h"
 #include "catalogue/catalogueloader.h"
@@ -100,12 +101,15 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     std::string samplePath = "sample/data.txt";
     int runs = 30;
+    int only = 0;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string option = argv[i];
         if (option == "--catalogue")
             samplePath = argv[i + 1];
         else if (option == "--runs")
             runs = std::max(1, std::atoi(argv[i + 1]));
+        else if (option == "--case")
+            only = std::atoi(argv[i + 1]);
     }
     const CatalogueLoadResult sample = LoadCatalogue(samplePath);
     if (!sample.catalogue) {
@@ -139,7 +143,10 @@ int main(int argc, char** argv)
         {"50,000 x 20, 400 x 300 mm at 1 / 1.2 m, detail 5", *large.catalogue, "5", true, 100, 0},
         {"50,000 x 20, 400 x 300 mm at 1 / 1.2 m", *large.catalogue, "", true, 100, 0},
     };
+    int number = 0;
     for (const auto& c : cases) {
+        if (only > 0 && ++number != only)
+            continue;
         const Measured measured = Measure(c.catalogue, c.few ? std::min(runs, 10) : runs, c.detail);
         const bool met =
             measured.medianMs <= c.goalMedianMs && (c.goalWorstMs <= 0 || measured.worstMs <= c.goalWorstMs);

@@ -394,6 +394,8 @@ void SortKeys(std::vector<RankKey>& keys, const FinderStopRequest& stop)
 
 // Cameras are shared out among the threads this many at a time.
 constexpr int kCamerasPerBlock = 128;
+// The matches one thread copies with their texts at a time.
+constexpr std::size_t kMatchesCopiedPerBlock = 4096;
 
 struct CameraBlock
 {
@@ -522,22 +524,29 @@ LensFinderResult FindLenses(const Catalogue& catalogue, const MeasuringTask& tas
 }
 
 LensFinderResult FindLensesWithTexts(const FinderCatalogue& prepared, const MeasuringTask& task,
-                                     const FinderStopRequest& stop)
+                                     std::vector<LensMatch> reused, const FinderStopRequest& stop)
 {
     LensFinderAnswer answer = FindLenses(prepared, task, stop);
     LensFinderResult found;
-    found.matches.reserve(answer.ranked.size());
-    // The ranked pointers name the matches still held by the answer's blocks; copying them
-    // keeps those pointers valid until the last is read.
-    constexpr std::size_t kTextsBetweenAsks = 4096;
-    for (const LensMatchFigures* match : answer.ranked) {
-        if (found.matches.size() % kTextsBetweenAsks == kTextsBetweenAsks - 1)
-            StopIfAsked(stop);
-        LensMatch& copy = found.matches.emplace_back();
-        static_cast<LensMatchFigures&>(copy) = *match;
-        copy.cameraText = prepared.cameraText(match->camera);
-        copy.lensText = prepared.lensText(match->lens, match->fit);
-    }
+    found.matches = std::move(reused);
+    // The ranked pointers name the matches still held by the answer's blocks, which stay
+    // until the last is copied. Copying a large answer with its texts costs more than
+    // finding it: the copies are shared among the finder's threads, each writing its own
+    // stretch of the result.
+    found.matches.resize(answer.ranked.size());
+    const std::size_t stretches = (answer.ranked.size() + kMatchesCopiedPerBlock - 1) / kMatchesCopiedPerBlock;
+    RunBlocks(stretches, [&](std::size_t stretch) {
+        StopIfAsked(stop);
+        const std::size_t first = stretch * kMatchesCopiedPerBlock;
+        const std::size_t last = std::min(answer.ranked.size(), first + kMatchesCopiedPerBlock);
+        for (std::size_t i = first; i < last; ++i) {
+            const LensMatchFigures& match = *answer.ranked[i];
+            LensMatch& copy = found.matches[i];
+            static_cast<LensMatchFigures&>(copy) = match;
+            copy.cameraText = prepared.cameraText(match.camera);
+            copy.lensText = prepared.lensText(match.lens, match.fit);
+        }
+    });
     found.misses = std::move(answer.misses);
     return found;
 }

@@ -228,10 +228,12 @@ LensFinderAnswer FindLenses(const FinderCatalogue& catalogue, const MeasuringTas
                             const FinderStopRequest& stop = {});
 // The same answer with the matches' texts, as FindLenses on the catalogue gives it, for a
 // caller that asks many tasks of one catalogue (the planner) and so prepares it once. The
-// prepared catalogue is only read: several threads may ask it at once. stop is asked as
-// above, and between every few thousand texts.
+// prepared catalogue is only read: several threads may ask it at once.
+// reused: the matches of an answer no longer needed, whose memory the new matches take over
+// (a large answer's memory is most of the cost of copying it; its old texts are overwritten).
+// stop is asked as above, and before every stretch of matches whose texts are taken.
 LensFinderResult FindLensesWithTexts(const FinderCatalogue& catalogue, const MeasuringTask& task,
-                                     const FinderStopRequest& stop = {});
+                                     std::vector<LensMatch> reused = {}, const FinderStopRequest& stop = {});
 
 // The report of an answer, written block by block of lines in the order of
 // LensFinderText(): each block is formatted (and handed to finish) on one of the cores, then

@@ -6,6 +6,9 @@
 #include "catalogue/catalogue.h"
 #include "platform/runtime/codepage.h"
 
+#include <mutex>
+#include <utility>
+
 namespace {
 
 // The finder takes about half a microsecond for each camera with each lens of the catalogue
@@ -18,11 +21,47 @@ constexpr int kComputingNoticeMs = 100;
 // not wait for the stale one to run out.
 constexpr int kThreads = 2;
 
-PlannerAnswer Answer(const FinderCatalogue& prepared, const MeasuringTask& task, const FinderStopRequest& stop = {})
+} // namespace
+
+// The matches of the last answer let go, kept for the next one: a catalogue of 50,000 cameras
+// answers with tens of megabytes of them, which fresh memory would take longer to map than
+// the finder takes to find them. An answer is let go on whichever thread drops it last.
+struct PlannerAnswerWorker::SpareMatches
+{
+    std::mutex mutex;
+    std::vector<LensMatch> matches;
+
+    std::vector<LensMatch> take()
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        return std::move(matches);
+    }
+
+    // The larger of the two is kept; the other goes.
+    void giveBack(std::vector<LensMatch>&& returned)
+    {
+        std::vector<LensMatch> gone;
+        const std::lock_guard<std::mutex> lock(mutex);
+        if (returned.capacity() > matches.capacity())
+            std::swap(matches, returned);
+        gone = std::move(returned);
+    }
+};
+
+namespace {
+
+PlannerAnswer Answer(const FinderCatalogue& prepared, const MeasuringTask& task,
+                     const std::shared_ptr<PlannerAnswerWorker::SpareMatches>& spare,
+                     const FinderStopRequest& stop = {})
 {
     PlannerAnswer answer;
     answer.task = task;
-    answer.result = std::make_shared<const LensFinderResult>(FindLensesWithTexts(prepared, task, stop));
+    answer.result = std::shared_ptr<LensFinderResult>(
+        new LensFinderResult(FindLensesWithTexts(prepared, task, spare->take(), stop)),
+        [spare](LensFinderResult* gone) {
+            spare->giveBack(std::move(gone->matches));
+            delete gone;
+        });
     answer.rows = PlannerRows(prepared.catalogue(), *answer.result, task);
     return answer;
 }
@@ -34,6 +73,7 @@ PlannerAnswerWorker::PlannerAnswerWorker(const Catalogue& catalogue, QObject* pa
     , prepared_(catalogue, CodePage::multibyte())
     , inBackground_(static_cast<long long>(catalogue.cameraCount()) * catalogue.lensCount() > kPairsAnsweredAtOnce)
     , newest_(std::make_shared<std::atomic<std::uint64_t>>(0))
+    , spare_(std::make_shared<SpareMatches>())
 {
     pool_.setMaxThreadCount(kThreads);
     computingTimer_.setSingleShot(true);
@@ -52,7 +92,7 @@ PlannerAnswerWorker::~PlannerAnswerWorker()
 
 PlannerAnswer PlannerAnswerWorker::answerNow(const MeasuringTask& task) const
 {
-    return Answer(prepared_, task);
+    return Answer(prepared_, task, spare_);
 }
 
 void PlannerAnswerWorker::start(const MeasuringTask& task)
@@ -62,7 +102,7 @@ void PlannerAnswerWorker::start(const MeasuringTask& task)
     computingTimer_.start();
     // What the thread reads is copied or outlives it: the catalogue and this worker wait
     // for the pool in the destructor.
-    pool_.start([this, number, task, newest = newest_, hook = beforeAnswer_] {
+    pool_.start([this, number, task, newest = newest_, spare = spare_, hook = beforeAnswer_] {
         if (newest->load() != number)
             return;
         if (hook)
@@ -71,7 +111,7 @@ void PlannerAnswerWorker::start(const MeasuringTask& task)
         const auto superseded = [&newest, number] { return newest->load() != number; };
         std::shared_ptr<PlannerAnswer> answer;
         try {
-            answer = std::make_shared<PlannerAnswer>(Answer(prepared_, task, superseded));
+            answer = std::make_shared<PlannerAnswer>(Answer(prepared_, task, spare, superseded));
         } catch (const FinderStopped&) {
             return;
         }

@@ -65,6 +65,8 @@ public:
     // Waits until no task is computed any more (superseded ones included).
     void waitForThreads() { pool_.waitForDone(); }
 
+    struct SpareMatches;
+
 signals:
     void answered(const PlannerAnswer& answer);
     // The answer awaited has taken longer than a user waits without a word.
@@ -79,6 +81,8 @@ private:
     // The number of the newest task; an answer of another number is stale. Shared with the
     // threads, which read it to skip a task superseded before it started.
     std::shared_ptr<std::atomic<std::uint64_t>> newest_;
+    // Shared with every answer, which gives its matches back when it goes.
+    std::shared_ptr<SpareMatches> spare_;
     std::function<void(const MeasuringTask&)> beforeAnswer_;
     QTimer computingTimer_;
     QThreadPool pool_;

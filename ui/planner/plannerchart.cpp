@@ -41,6 +41,8 @@ const QList<qreal> kTargetHeightDashes{10, 3, 1, 3};
 const QList<qreal> kDetailDashes{10, 3, 1, 3, 1, 3};
 
 constexpr double kLineWidth = 2.0;
+// The distance axis has about this many ticks, at round steps.
+constexpr int kDistanceTicks = 7;
 // The readout moves a hundredth of the distance shown per arrow key, a tenth per page key.
 constexpr int kReadoutSteps = 100;
 constexpr int kReadoutPages = 10;
@@ -168,6 +170,30 @@ void PlannerChart::resetChart()
     unlisted_.clear();
     bandUpper_ = bandLower_ = nullptr;
     connect(fresh, &QChart::plotAreaChanged, this, [this] { placeMarkLabels(); });
+}
+
+namespace {
+
+// A round number near a positive x: 1, 2 or 5 times a power of ten, the next at or above x
+// (up), or the nearest.
+double RoundNumber(double x, bool up)
+{
+    const double power = std::pow(10.0, std::floor(std::log10(x)));
+    const double leading = x / power;
+    if (up)
+        return power * (leading <= 1 ? 1 : leading <= 2 ? 2 : leading <= 5 ? 5 : 10);
+    return power * (leading < 1.5 ? 1 : leading < 3 ? 2 : leading < 7 ? 5 : 10);
+}
+
+} // namespace
+
+PlannerChart::AxisTicks PlannerChart::niceTicks(double from, double to, int count)
+{
+    // The span rounded up, a step that divides it into about count - 1, the ends on steps.
+    const double step = RoundNumber(RoundNumber(to - from, true) / (count - 1), false);
+    const double first = std::floor(from / step);
+    const double last = std::ceil(to / step);
+    return AxisTicks{first * step, last * step, static_cast<int>(last - first) + 1};
 }
 
 void PlannerChart::clearCurves(const QString& emptyText)
@@ -310,9 +336,11 @@ void PlannerChart::draw()
     }
     chart->setTitle(QString());
 
-    distanceAxis_->setTickCount(7);
-    distanceAxis_->setRange(from, to);
-    distanceAxis_->applyNiceNumbers();
+    // Set once: a range set and then widened lays the axis out twice, and a tick count that
+    // changes makes its lines and labels anew.
+    const AxisTicks ticks = niceTicks(from, to, kDistanceTicks);
+    distanceAxis_->setRange(ticks.from, ticks.to);
+    distanceAxis_->setTickCount(ticks.count);
     distanceAxis_->setTitleText(labels_.distanceAxis);
     // The axis labels its decades from the first power of ten at or above its low end, which
     // a rounding error may lift past the lowest decade drawn: the ends lie a hair outside.

@@ -93,6 +93,17 @@ public:
     // The marks' labels drawn in the plot, for the tests.
     QStringList markLabels() const;
 
+    // A linear axis's range widened to round ends and its ticks at round steps, as Qt's own
+    // nice numbers give them, worked out without the axis laying its labels out once for
+    // the range asked and again for the range widened.
+    struct AxisTicks
+    {
+        double from = 0;
+        double to = 1;
+        int count = 2;
+    };
+    static AxisTicks niceTicks(double from, double to, int count);
+
 signals:
     void hovered(double distance);
     void hoverLeft();

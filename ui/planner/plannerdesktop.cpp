@@ -28,6 +28,8 @@
 #include <QToolButton>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kChartRowsPerPair = 5;
@@ -119,6 +121,8 @@ PlannerDesktop::PlannerDesktop(PlannerWindow& window)
         layout->addWidget(chartTable_);
     }
     connect(chartTableToggle_, &QToolButton::toggled, this, [this](bool open) {
+        if (open)
+            fillChartTable();
         chartTable_->setVisible(open);
         chartTableToggle_->setArrowType(open ? Qt::DownArrow : Qt::RightArrow);
     });
@@ -166,8 +170,27 @@ void PlannerDesktop::retitle()
 void PlannerDesktop::setChartValues(const std::vector<ChartCurve>& curves)
 {
     curves_ = curves;
+    chartTableFilled_ = false;
+    // Nothing to read without points: the toggle says so at once.
+    chartTableToggle_->setEnabled(
+        std::any_of(curves_.begin(), curves_.end(), [](const ChartCurve& curve) { return !curve.points.empty(); }));
+    if (chartTableToggle_->isChecked())
+        fillChartTable();
+}
+
+QTableWidget* PlannerDesktop::chartTable()
+{
+    fillChartTable();
+    return chartTable_;
+}
+
+void PlannerDesktop::fillChartTable()
+{
+    if (chartTableFilled_)
+        return;
+    chartTableFilled_ = true;
     std::vector<PlanCurveTableInput> inputs;
-    for (const ChartCurve& curve : curves)
+    for (const ChartCurve& curve : curves_)
         inputs.push_back({Encoded(curve.name), curve.points, false});
     const PlanCurveTable table = PlanCurveTableFor(inputs, kChartRowsPerPair, window_.units_, window_.language_);
     chartTable_->clear();
@@ -185,7 +208,6 @@ void PlannerDesktop::setChartValues(const std::vector<ChartCurve>& curves)
             chartTable_->setItem(static_cast<int>(row), static_cast<int>(column), item);
         }
     chartTable_->resizeColumnsToContents();
-    chartTableToggle_->setEnabled(!table.rows.empty());
 }
 
 void PlannerDesktop::restore(bool reopenLastTask)

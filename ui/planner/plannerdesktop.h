@@ -38,9 +38,10 @@ public:
 
     // Texts in the window's language and units.
     void retitle();
-    // The charted curves, for the chart's table; empty when nothing is charted.
+    // The charted curves, for the chart's table; empty when nothing is charted. The table is
+    // filled when it is opened (or asked for), not for every answer nobody reads it of.
     void setChartValues(const std::vector<ChartCurve>& curves);
-    QTableWidget* chartTable() const { return chartTable_; }
+    QTableWidget* chartTable();
     QToolButton* chartTableToggle() const { return chartTableToggle_; }
 
     // What the last run remembered: geometry, splitters, columns, units, recent files and,
@@ -66,6 +67,8 @@ protected:
 
 private:
     void rebuildRecentMenu();
+    // The chart's table from curves_, where it has not been since they or the texts changed.
+    void fillChartTable();
 
     PlannerWindow& window_;
     QPushButton* recentButton_ = nullptr;
@@ -73,6 +76,7 @@ private:
     QToolButton* chartTableToggle_ = nullptr;
     QTableWidget* chartTable_ = nullptr;
     std::vector<ChartCurve> curves_;
+    bool chartTableFilled_ = false;
     QStringList recent_;
     QString lastTask_;
     bool restored_ = false;

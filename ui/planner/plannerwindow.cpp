@@ -1141,7 +1141,10 @@ void PlannerWindow::markFields(const std::vector<TaskFieldProblem>& problems)
 void PlannerWindow::fitMissRows()
 {
     // Each reason on as many lines as it needs, for the first rows; a catalogue of thousands
-    // keeps one line for the rest (the tool tip holds each whole).
+    // keeps one line for the rest (the tool tip holds each whole). A closed list is fitted
+    // when it is opened.
+    if (!missesToggle_->isChecked())
+        return;
     const int rows = std::min(missesModel_->rowCount(), kMeasuredRows);
     for (int row = 0; row < rows; ++row)
         missesView_->resizeRowToContents(row);
@@ -1212,7 +1215,13 @@ void PlannerWindow::runTask()
     }
 
     if (answers_->inBackground()) {
-        // Nothing old stands beside the new task while it is computed.
+        // Nothing old stands beside the new task while it is computed. The empty table keeps
+        // the width of its ranks' column meanwhile: the answer's ranks mostly need the same,
+        // and a column that narrows and widens again moves every other and has them fitted
+        // anew twice.
+        QHeaderView* ranks = pairsView_->verticalHeader();
+        ranks->setMinimumWidth(ranks->width());
+        // Cleared before the answer starts: the answer let go gives its memory to the next.
         clearResults();
         setStatus(nullptr, false);
         answers_->start(*reading.task);
@@ -1228,6 +1237,7 @@ void PlannerWindow::showAnswer(const PlannerAnswer& answer)
     result_ = answer.result;
     pairsModel_->setResult(result_, answer.rows, task_->mfov, MovingResultApplies(task_->moving, task_->speed),
                            CamerasAcrossCounted(*task_));
+    pairsView_->verticalHeader()->setMinimumWidth(0);
     missesModel_->setResult(result_);
     fitMissRows();
     const int matches = static_cast<int>(result_->matches.size());
@@ -1974,7 +1984,13 @@ void PlannerWindow::fitPairColumns()
     for (std::size_t column = 0; column < fit.widths.size(); ++column)
         header->resizeSection(static_cast<int>(column), fit.widths[column]);
     fittingColumns_ = false;
+    // An empty table (awaiting an answer) keeps its rows' height: it has no cells to fit.
+    if (pairsModel_->rowCount() == 0)
+        return;
     pairsView_->setWordWrap(fit.twoLineRows);
     const int line = pairsView_->fontMetrics().lineSpacing();
-    pairsView_->verticalHeader()->setDefaultSectionSize((fit.twoLineRows ? 2 * line : line) + 6);
+    // Set only when it changes: setting it walks every row and measures the ranks again.
+    const int rowHeight = (fit.twoLineRows ? 2 * line : line) + 6;
+    if (pairsView_->verticalHeader()->defaultSectionSize() != rowHeight)
+        pairsView_->verticalHeader()->setDefaultSectionSize(rowHeight);
 }

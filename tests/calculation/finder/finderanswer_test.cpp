@@ -127,7 +127,7 @@ TEST(FinderAnswer, AStopRequestEndsTheFinderAtItsNextBlock)
     };
 
     std::atomic<int> asks{0};
-    const LensFinderResult asking = FindLensesWithTexts(prepared, task, [&] {
+    const LensFinderResult asking = FindLensesWithTexts(prepared, task, {}, [&] {
         ++asks;
         return false;
     });
@@ -138,8 +138,43 @@ TEST(FinderAnswer, AStopRequestEndsTheFinderAtItsNextBlock)
 
     for (const int stopAt : {1, total / 2, total}) {
         std::atomic<int> asked{0};
-        EXPECT_THROW(FindLensesWithTexts(prepared, task, [&] { return ++asked >= stopAt; }), FinderStopped) << stopAt;
+        EXPECT_THROW(FindLensesWithTexts(prepared, task, {}, [&] { return ++asked >= stopAt; }), FinderStopped)
+            << stopAt;
         EXPECT_LE(asked.load(), stopAt + static_cast<int>(FinderThreads())) << stopAt;
+    }
+}
+
+// An answer written over the matches of another is that answer: over more matches than it
+// has (the task without a detail after the one with it) and fewer, with other cameras,
+// lenses and texts in every place. Either holds more than one thread's stretch of copies.
+TEST(FinderAnswer, AnswerOverAnEarlierOnesMatchesIsTheAnswerMadeAfresh)
+{
+    const Catalogue catalogue = Generated(7000);
+    const FinderCatalogue prepared(catalogue, 0);
+    const MeasuringTask withDetail = Task(400, 300, 1, 5);
+    const MeasuringTask without = Task(400, 300, 1.2f, std::nullopt);
+    const auto texts = [](const LensFinderResult& result) {
+        std::vector<std::string> all;
+        for (const LensMatch& match : result.matches) {
+            all.push_back(match.cameraText);
+            all.push_back(match.lensText);
+        }
+        return all;
+    };
+    const struct
+    {
+        const MeasuringTask& earlier;
+        const MeasuringTask& task;
+    } cases[] = {{without, withDetail}, {withDetail, without}};
+    for (const auto& c : cases) {
+        const LensFinderResult fresh = FindLensesWithTexts(prepared, c.task);
+        LensFinderResult earlier = FindLensesWithTexts(prepared, c.earlier);
+        ASSERT_NE(earlier.matches.size(), fresh.matches.size());
+        ASSERT_GT(std::min(earlier.matches.size(), fresh.matches.size()), 4096u);
+        const LensFinderResult reused = FindLensesWithTexts(prepared, c.task, std::move(earlier.matches));
+        EXPECT_EQ(texts(reused), texts(fresh));
+        EXPECT_EQ(LensFinderText(c.task, reused, UnitSystem::Metric, Language::English),
+                  LensFinderText(c.task, fresh, UnitSystem::Metric, Language::English));
     }
 }
 

@@ -125,6 +125,43 @@ TEST_F(PlannerDesktopTest, ReadsAsAFrameWithNamedTablesAndTheChartAsATable)
     EXPECT_EQ(values->horizontalHeaderItem(1)->text(), "Abstand (m)");
 }
 
+// The chart's table is filled when it is opened; once open it follows every answer and the
+// language, read from the widget itself as a screen reader reads it. Had it kept the answer
+// it was opened with, asking the desktop for it (which brings it up to date) would change it.
+TEST_F(PlannerDesktopTest, TheOpenChartTableFollowsEveryAnswerAndTheLanguage)
+{
+    const auto text = [](const QTableWidget* table) {
+        QStringList cells;
+        for (int column = 0; column < table->columnCount(); ++column)
+            cells << table->horizontalHeaderItem(column)->text();
+        for (int row = 0; row < table->rowCount(); ++row)
+            for (int column = 0; column < table->columnCount(); ++column)
+                cells << table->item(row, column)->text();
+        return cells.join(u'|').toStdString();
+    };
+    const auto* shown = window->findChild<QTableWidget*>(QStringLiteral("chartValues"));
+    ASSERT_NE(shown, nullptr);
+    enterTask("400");
+    QTest::keyClick(window->desktop()->chartTableToggle(), Qt::Key_Space);
+    ASSERT_TRUE(shown->isVisible());
+    const std::string first = text(shown);
+    EXPECT_NE(first.find("Distance (m)"), std::string::npos);
+
+    // Another distance: the curves span other distances.
+    QLineEdit* distance = window->field(TaskField::Distance);
+    distance->selectAll();
+    QTest::keyClicks(distance, "3");
+    QTest::keyClick(distance, Qt::Key_Return);
+    const std::string second = text(shown);
+    EXPECT_NE(second, first);
+    EXPECT_EQ(second, text(window->desktop()->chartTable()));
+
+    window->applyLanguage(Language::German);
+    const std::string german = text(shown);
+    EXPECT_NE(german.find("Abstand (m)"), std::string::npos);
+    EXPECT_EQ(german, text(window->desktop()->chartTable()));
+}
+
 TEST_F(PlannerDesktopTest, ADroppedTaskFileOpensAfterTheQuestionForAChangedTask)
 {
     const QString first = savedTask("first.lumaro-task", "400");

@@ -1557,6 +1557,71 @@ TEST(PlannerChartRedraw, ShowsWhatAFreshChartShows)
     }
 }
 
+// A reason for a miss stands on as many lines as it needs once the list is opened, and
+// again for each answer while the list stays open (a closed list is fitted when opened).
+TEST_F(PlannerTest, TheOpenMissesListFitsEachReasonOnItsLines)
+{
+    QTableView* misses = window->missesView();
+    // Each row as high as fitting it to its contents makes it.
+    const auto fitted = [misses] {
+        bool fit = true;
+        for (int row = 0; row < misses->model()->rowCount(); ++row) {
+            const int height = misses->rowHeight(row);
+            misses->resizeRowToContents(row);
+            fit = fit && misses->rowHeight(row) == height;
+        }
+        return fit;
+    };
+    const auto wrapped = [misses] {
+        for (int row = 0; row < misses->model()->rowCount(); ++row)
+            if (misses->rowHeight(row) > misses->verticalHeader()->defaultSectionSize())
+                return true;
+        return false;
+    };
+    enter("400", "300", "1", "5");
+    ASSERT_EQ(misses->model()->rowCount(), 4);
+    QToolButton* toggle = nullptr;
+    for (QToolButton* button : window->findChildren<QToolButton*>())
+        if (QString(button->text()).remove(u'&').startsWith(QStringLiteral("Cameras without")))
+            toggle = button;
+    ASSERT_NE(toggle, nullptr);
+    toggle->click();
+    ASSERT_TRUE(misses->isVisible());
+    EXPECT_TRUE(fitted());
+    // The sample's longest reasons name two shortfalls with their numbers.
+    EXPECT_TRUE(wrapped());
+
+    enter("400", "300", "2", "5");
+    ASSERT_GT(misses->model()->rowCount(), 0);
+    EXPECT_TRUE(fitted());
+    EXPECT_TRUE(wrapped());
+}
+
+// The distance axis is given its round range and ticks at once: they must be those Qt's own
+// nice numbers give, or the axis would label other distances than before. The ranges are the
+// chart's kinds: a close-up lens's half to one and a half times, metres and feet, ranges that
+// end on a round number, a span just past a round one and one far from the origin.
+TEST(PlannerChartTicks, AreThoseOfQtsNiceNumbers)
+{
+    const std::pair<double, double> ranges[] = {
+        {0.5, 1.5},     {0.15, 3.2},   {0.3, 1.2},     {1, 2},         {0.25, 0.75}, {0.0999, 10.01},
+        {2.3, 2.31},    {12, 97},      {0.004, 0.017}, {3.28, 39.4},   {100, 1000},  {0.6, 1.8},
+        {1.0, 1.0001},  {0.2, 1.4},    {0.01, 500},    {7.5, 22.5},    {0.9, 2.5},   {1234.5, 1299.9},
+        {0.333, 0.666}, {0.045, 0.12}, {5, 50},        {0.12, 0.1201},
+    };
+    for (const auto& [from, to] : ranges)
+        for (int count : {5, 7, 11}) {
+            QValueAxis axis;
+            axis.setTickCount(count);
+            axis.setRange(from, to);
+            axis.applyNiceNumbers();
+            const PlannerChart::AxisTicks ticks = PlannerChart::niceTicks(from, to, count);
+            EXPECT_EQ(ticks.from, axis.min()) << from << " to " << to << ", " << count << " ticks";
+            EXPECT_EQ(ticks.to, axis.max()) << from << " to " << to << ", " << count << " ticks";
+            EXPECT_EQ(ticks.count, axis.tickCount()) << from << " to " << to << ", " << count << " ticks";
+        }
+}
+
 // For a moving target the smallest target the motion widens has its own column, beside the
 // spot standing still; every column with a unit names it.
 TEST_F(PlannerTest, AMovingTargetHasItsOwnColumnBesideTheSpot)
