@@ -96,7 +96,7 @@ void TextAnswer(const FinderCatalogue& catalogue, const MeasuringTask& task, std
                 CountingOutput& output)
 {
     const LensFinderAnswer answer = FindLenses(catalogue, task);
-    matches = answer.ranked.size();
+    matches = answer.matchCount();
     const int codePage = CodePage::ansi();
     WriteLensFinderReport(catalogue, task, answer, UnitSystem::Metric, Language::English,
                           {[codePage](std::string& block) { block = CodePage::toUtf8(block, codePage); },
@@ -222,7 +222,7 @@ int main(int argc, char** argv)
         else
             std::printf("%-48s %8zu %8zu %6zu %9.2f %9.2f %8s\n", task.name, matches, lines, text.times.size(),
                         text.median(), text.worst(), "-");
-        const Runs finding = Repeat(seconds / 2, [&] { matches = FindLenses(prepared, task.task).ranked.size(); });
+        const Runs finding = Repeat(seconds / 2, [&] { matches = FindLenses(prepared, task.task).matchCount(); });
         std::printf("%-48s %8s %8s %6zu %9.2f %9.2f\n", "  of which the pairs tried and ranked", "", "",
                     finding.times.size(), finding.median(), finding.worst());
         std::size_t bytes = 0;

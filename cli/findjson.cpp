@@ -308,9 +308,11 @@ void WriteFinderJson(std::ostream& out, const std::string& cataloguePath, const 
 
     json.beginArray("matches");
     out << json.take();
-    const ArrayPart matches{json, answer.ranked.size(),
+    const ArrayPart matches{json, answer.matchCount(),
                             [&](JsonWriter& part, std::size_t i, FinderReport& report, std::string& line) {
-                                WriteMatch(part, *answer.ranked[i], static_cast<int>(i + 1), catalogue, report, line);
+                                LensMatchFigures scratch;
+                                WriteMatch(part, RankedMatch(catalogue, task, answer, i, scratch),
+                                           static_cast<int>(i + 1), catalogue, report, line);
                             }};
     json.follow(json.continuation(matches.elements > 0));
     json.endArray();

@@ -525,7 +525,8 @@ void WriteLensFinderReport(const FinderCatalogue& catalogue, const MeasuringTask
 {
     // The task's line, then the matches and the misses in blocks; a few blocks for each
     // thread are made at once, then written in order, so that only those are in memory.
-    const std::size_t lines = answer.ranked.size() + answer.misses.size();
+    const std::size_t matches = answer.matchCount();
+    const std::size_t lines = matches + answer.misses.size();
     const std::size_t blockCount = (lines + kLinesPerBlock - 1) / kLinesPerBlock;
     const std::size_t window = 4 * FinderThreads();
     std::string first;
@@ -544,13 +545,14 @@ void WriteLensFinderReport(const FinderCatalogue& catalogue, const MeasuringTask
             text.clear();
             const std::size_t begin = (start + slot) * kLinesPerBlock;
             const std::size_t end = std::min(lines, begin + kLinesPerBlock);
+            LensMatchFigures scratch;
             for (std::size_t line = begin; line < end; ++line) {
-                if (line < answer.ranked.size()) {
-                    const LensMatchFigures& match = *answer.ranked[line];
+                if (line < matches) {
+                    const LensMatchFigures& match = RankedMatch(catalogue, task, answer, line, scratch);
                     report.appendMatch(text, match, static_cast<int>(line + 1), catalogue.cameraText(match.camera),
                                        catalogue.lensText(match.lens, match.fit));
                 } else {
-                    report.appendMiss(text, answer.misses[line - answer.ranked.size()]);
+                    report.appendMiss(text, answer.misses[line - matches]);
                 }
                 text += '\n';
             }

@@ -392,6 +392,10 @@ void SortKeys(std::vector<RankKey>& keys, const FinderStopRequest& stop)
         });
 }
 
+// Over more pairs than this an answer keeps only its matches' places (AnswerFigures::BySize):
+// a million pairs give some 400,000 matches, whose figures would be about 90 MB.
+constexpr std::size_t kPairsWithFiguresKept = 1000000;
+
 // Cameras are shared out among the threads this many at a time.
 constexpr int kCamerasPerBlock = 128;
 // The matches one thread copies with their texts at a time.
@@ -400,10 +404,15 @@ constexpr std::size_t kMatchesCopiedPerBlock = 4096;
 struct CameraBlock
 {
     std::vector<LensMatchFigures> matches;
+    // Instead of the matches, where the answer keeps only their places: each one's ranking
+    // (its order set once all blocks are in) and place.
+    std::vector<RankKey> keys;
+    std::vector<LensFinderAnswer::Place> places;
     std::vector<CameraMiss> misses;
 };
 
-void FindInBlock(const FinderCatalogue& prepared, const MeasuringTask& task, int first, int end, CameraBlock& block)
+void FindInBlock(const FinderCatalogue& prepared, const MeasuringTask& task, int first, int end, bool placesOnly,
+                 CameraBlock& block)
 {
     const Catalogue& catalogue = prepared.catalogue();
     for (int camera = first; camera < end; ++camera) {
@@ -411,10 +420,16 @@ void FindInBlock(const FinderCatalogue& prepared, const MeasuringTask& task, int
         bool matched = false;
         std::optional<CameraMiss> miss;
         double nearestShortBy = kInfinity;
-        for (const OfferedLens& entry : entries) {
+        for (std::size_t offered = 0; offered < entries.size(); ++offered) {
+            const OfferedLens& entry = entries[offered];
             PairFit fit = FitOffered(catalogue, camera, entry, task);
             if (fit.match) {
-                block.matches.push_back(*fit.match);
+                if (placesOnly) {
+                    block.keys.push_back(KeyOf(*fit.match, 0));
+                    block.places.push_back({camera, static_cast<int>(offered)});
+                } else {
+                    block.matches.push_back(*fit.match);
+                }
                 matched = true;
                 continue;
             }
@@ -461,8 +476,11 @@ PairFit FitPair(const Catalogue& catalogue, int camera, const LensListEntry& ent
     return fit;
 }
 
-LensFinderAnswer FindLenses(const FinderCatalogue& catalogue, const MeasuringTask& task, const FinderStopRequest& stop)
+LensFinderAnswer FindLenses(const FinderCatalogue& catalogue, const MeasuringTask& task, const FinderStopRequest& stop,
+                            AnswerFigures figures)
 {
+    const bool placesOnly = figures == AnswerFigures::PlacesOnly
+                            || (figures == AnswerFigures::BySize && catalogue.pairCount() > kPairsWithFiguresKept);
     const int cameras = catalogue.cameraCount();
     const std::size_t blockCount = static_cast<std::size_t>((cameras + kCamerasPerBlock - 1) / kCamerasPerBlock);
     std::vector<CameraBlock> blocks(blockCount);
@@ -471,8 +489,10 @@ LensFinderAnswer FindLenses(const FinderCatalogue& catalogue, const MeasuringTas
         const int first = static_cast<int>(block) * kCamerasPerBlock;
         // Filled apart and moved in: neighbouring blocks share a cache line.
         CameraBlock found;
-        FindInBlock(catalogue, task, first, std::min(cameras, first + kCamerasPerBlock), found);
+        FindInBlock(catalogue, task, first, std::min(cameras, first + kCamerasPerBlock), placesOnly, found);
         found.matches.shrink_to_fit();
+        found.keys.shrink_to_fit();
+        found.places.shrink_to_fit();
         blocks[block] = std::move(found);
     });
 
@@ -480,18 +500,38 @@ LensFinderAnswer FindLenses(const FinderCatalogue& catalogue, const MeasuringTas
     std::size_t matchCount = 0;
     std::size_t missCount = 0;
     for (const CameraBlock& block : blocks) {
-        matchCount += block.matches.size();
+        matchCount += block.matches.size() + block.places.size();
         missCount += block.misses.size();
-    }
-    answer.misses.reserve(missCount);
-    answer.blocks.reserve(blockCount);
-    for (CameraBlock& block : blocks) {
-        std::move(block.misses.begin(), block.misses.end(), std::back_inserter(answer.misses));
-        // Moving the vector keeps its elements in place, where the ranking points.
-        answer.blocks.push_back(std::move(block.matches));
     }
     if (matchCount > std::numeric_limits<std::uint32_t>::max())
         throw std::length_error("the lens finder's answer has too many matches");
+    answer.misses.reserve(missCount);
+    for (CameraBlock& block : blocks)
+        std::move(block.misses.begin(), block.misses.end(), std::back_inserter(answer.misses));
+    if (placesOnly) {
+        // The keys in catalogue order, each naming its place by that order.
+        std::vector<RankKey> keys;
+        std::vector<LensFinderAnswer::Place> places;
+        keys.reserve(matchCount);
+        places.reserve(matchCount);
+        for (CameraBlock& block : blocks) {
+            for (RankKey key : block.keys) {
+                key.order = static_cast<std::uint32_t>(keys.size());
+                keys.push_back(key);
+            }
+            places.insert(places.end(), block.places.begin(), block.places.end());
+            block = CameraBlock();
+        }
+        SortKeys(keys, stop);
+        answer.rankedPlaces.reserve(keys.size());
+        for (const RankKey& key : keys)
+            answer.rankedPlaces.push_back(places[key.order]);
+        return answer;
+    }
+    answer.blocks.reserve(blockCount);
+    for (CameraBlock& block : blocks)
+        // Moving the vector keeps its elements in place, where the ranking points.
+        answer.blocks.push_back(std::move(block.matches));
     // The keys name the matches by their place in catalogue order; firsts[b] is the place of
     // block b's first match.
     std::vector<std::size_t> firsts;
@@ -513,6 +553,18 @@ LensFinderAnswer FindLenses(const FinderCatalogue& catalogue, const MeasuringTas
     return answer;
 }
 
+const LensMatchFigures& RankedMatch(const FinderCatalogue& catalogue, const MeasuringTask& task,
+                                    const LensFinderAnswer& answer, std::size_t rank, LensMatchFigures& scratch)
+{
+    if (answer.rankedPlaces.empty())
+        return *answer.ranked[rank];
+    const LensFinderAnswer::Place place = answer.rankedPlaces[rank];
+    // The same pair and task give the same figures as when the match was found.
+    scratch =
+        *FitOffered(catalogue.catalogue(), place.camera, catalogue.offered(place.camera)[place.offered], task).match;
+    return scratch;
+}
+
 double WholeMarginPercent(const FitMargins& margins)
 {
     return std::floor(margins.smallest * 100 * (1 + kFitTolerance));
@@ -526,7 +578,7 @@ LensFinderResult FindLenses(const Catalogue& catalogue, const MeasuringTask& tas
 LensFinderResult FindLensesWithTexts(const FinderCatalogue& prepared, const MeasuringTask& task,
                                      std::vector<LensMatch> reused, const FinderStopRequest& stop)
 {
-    LensFinderAnswer answer = FindLenses(prepared, task, stop);
+    LensFinderAnswer answer = FindLenses(prepared, task, stop, AnswerFigures::Kept);
     LensFinderResult found;
     found.matches = std::move(reused);
     // The ranked pointers name the matches still held by the answer's blocks, which stay

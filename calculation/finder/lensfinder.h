@@ -217,15 +217,37 @@ struct LensFinderAnswer
     LensFinderAnswer(const LensFinderAnswer&) = delete;
     LensFinderAnswer& operator=(const LensFinderAnswer&) = delete;
 
+    // A match's place: its camera and the lens offered to it (into FinderCatalogue::offered()).
+    struct Place
+    {
+        int camera = 0;
+        int offered = 0;
+    };
+
     std::vector<std::vector<LensMatchFigures>> blocks;
     std::vector<const LensMatchFigures*> ranked; // best first, as FindLenses ranks
-    std::vector<CameraMiss> misses;              // in catalogue order, with their texts
+    // Instead of blocks and ranked, for an answer that keeps only its matches' places: best
+    // first, the figures made again when they are read (RankedMatch()).
+    std::vector<Place> rankedPlaces;
+    std::vector<CameraMiss> misses; // in catalogue order, with their texts
+
+    std::size_t matchCount() const { return ranked.size() + rankedPlaces.size(); }
 };
+
+// How an answer holds its matches: with their figures, or only their places, the figures
+// made again (the same) when a block of the report reads them. A very large catalogue's
+// matches would otherwise outweigh the catalogue several times; BySize keeps only the places
+// over a million pairs, which costs a second judging of each match.
+enum class AnswerFigures { BySize, Kept, PlacesOnly };
 
 // FindLenses on a prepared catalogue, the cameras shared out among the processor's cores.
 // stop is asked before every block of cameras and of ranking (FinderStopped).
 LensFinderAnswer FindLenses(const FinderCatalogue& catalogue, const MeasuringTask& task,
-                            const FinderStopRequest& stop = {});
+                            const FinderStopRequest& stop = {}, AnswerFigures figures = AnswerFigures::BySize);
+// The figures of the match at this rank of an answer to this task: those it holds, or made
+// again into scratch.
+const LensMatchFigures& RankedMatch(const FinderCatalogue& catalogue, const MeasuringTask& task,
+                                    const LensFinderAnswer& answer, std::size_t rank, LensMatchFigures& scratch);
 // The same answer with the matches' texts, as FindLenses on the catalogue gives it, for a
 // caller that asks many tasks of one catalogue (the planner) and so prepares it once. The
 // prepared catalogue is only read: several threads may ask it at once.

@@ -178,6 +178,32 @@ TEST(FinderAnswer, AnswerOverAnEarlierOnesMatchesIsTheAnswerMadeAfresh)
     }
 }
 
+// An answer that keeps only its matches' places (as a very large catalogue's does) ranks the
+// same pairs and reads the same figures: its report is the report of the answer that keeps
+// them, for a task with a detail, without one and for a moving target.
+TEST(FinderAnswer, AnswerOfPlacesReadsAsTheAnswerWithFigures)
+{
+    const Catalogue catalogue = Generated(7000);
+    const FinderCatalogue prepared(catalogue, 0);
+    MeasuringTask moving = Task(600, 20, 1, 30);
+    moving.moving = true;
+    moving.speed = 2;
+    for (const MeasuringTask& task : {Task(400, 300, 1, 5), Task(400, 300, 1, std::nullopt), moving}) {
+        const auto report = [&](const LensFinderAnswer& answer) {
+            std::string text;
+            WriteLensFinderReport(prepared, task, answer, UnitSystem::Metric, Language::English,
+                                  {{}, [&](const std::string& block) { text += block; }});
+            return text;
+        };
+        const LensFinderAnswer kept = FindLenses(prepared, task, {}, AnswerFigures::Kept);
+        const LensFinderAnswer places = FindLenses(prepared, task, {}, AnswerFigures::PlacesOnly);
+        ASSERT_TRUE(places.ranked.empty());
+        ASSERT_EQ(places.matchCount(), kept.matchCount());
+        ASSERT_GT(kept.matchCount(), 500u);
+        EXPECT_EQ(report(places), report(kept));
+    }
+}
+
 // The prepared catalogue offers what the lens list offers, with the list's own texts.
 TEST(FinderAnswer, PreparedCatalogueOffersWhatTheLensListOffers)
 {
