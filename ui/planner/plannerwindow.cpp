@@ -1934,11 +1934,13 @@ void PlannerWindow::fitFigureColumns()
         figuresView_->setColumnWidth(column, width);
         values += width;
     }
-    int labels = 0;
+    // The labels' column holds its heading whole too: without a pair it has no other text.
+    int labels = headerMetrics.horizontalAdvance(figuresModel_->headerData(0, Qt::Horizontal).toString())
+                 + headerPadding - padding;
     for (int row = 0; row < figuresModel_->rowCount(); ++row)
         labels = std::max(labels, metrics.horizontalAdvance(figuresModel_->index(row, 0).data().toString()));
     labels += padding;
-    figuresView_->setColumnWidth(0, std::clamp(available - values, leastLabels, std::max(labels, 1)));
+    figuresView_->setColumnWidth(0, std::clamp(available - values, leastLabels, std::max(labels, leastLabels)));
 }
 
 void PlannerWindow::fitPairColumns()

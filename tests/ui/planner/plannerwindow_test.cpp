@@ -166,6 +166,11 @@ TEST_F(PlannerTest, OpensEmptyWithTheFocusInTheWidth)
     EXPECT_EQ(window->pairsView()->model()->rowCount(), 0);
     EXPECT_FALSE(window->statusIsError());
     EXPECT_EQ(Utf8(window->statusText()), "Enter the target's width, height and distance.");
+    // Without a pair the figures' label column still shows its heading whole.
+    const QHeaderView* figuresHeader = window->figuresView()->horizontalHeader();
+    const QString heading = window->figuresView()->model()->headerData(0, Qt::Horizontal).toString();
+    ASSERT_FALSE(heading.isEmpty());
+    EXPECT_GE(figuresHeader->sectionSize(0), figuresHeader->fontMetrics().horizontalAdvance(heading)) << Utf8(heading);
     // The tab order runs width, height, distance, detail.
     for (TaskField next : {TaskField::Height, TaskField::Distance, TaskField::Detail}) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
