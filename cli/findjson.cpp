@@ -85,7 +85,7 @@ void WriteMargins(JsonWriter& json, const FitMargins& margins)
     json.number("areaShare", margins.areaShare);
     json.number("smallest", margins.smallest);
     json.string("smallestSide", MarginSideName(margins.smallestSide));
-    json.boolean("tight", margins.smallest < kTightMargin);
+    json.boolean("tight", IsTightFit(margins));
     json.endObject();
 }
 
