@@ -403,10 +403,10 @@ constexpr std::size_t kMatchesCopiedPerBlock = 4096;
 
 struct CameraBlock
 {
-    std::vector<LensMatchFigures> matches;
-    // Instead of the matches, where the answer keeps only their places: each one's ranking
-    // (its order set once all blocks are in) and place.
+    // Each match's ranking (its order set once all blocks are in), and its figures or, where
+    // the answer keeps only places, its place.
     std::vector<RankKey> keys;
+    std::vector<LensMatchFigures> matches;
     std::vector<LensFinderAnswer::Place> places;
     std::vector<CameraMiss> misses;
 };
@@ -424,12 +424,11 @@ void FindInBlock(const FinderCatalogue& prepared, const MeasuringTask& task, int
             const OfferedLens& entry = entries[offered];
             PairFit fit = FitOffered(catalogue, camera, entry, task);
             if (fit.match) {
-                if (placesOnly) {
-                    block.keys.push_back(KeyOf(*fit.match, 0));
+                block.keys.push_back(KeyOf(*fit.match, 0));
+                if (placesOnly)
                     block.places.push_back({camera, static_cast<int>(offered)});
-                } else {
+                else
                     block.matches.push_back(*fit.match);
-                }
                 matched = true;
                 continue;
             }
@@ -490,8 +489,8 @@ LensFinderAnswer FindLenses(const FinderCatalogue& catalogue, const MeasuringTas
         // Filled apart and moved in: neighbouring blocks share a cache line.
         CameraBlock found;
         FindInBlock(catalogue, task, first, std::min(cameras, first + kCamerasPerBlock), placesOnly, found);
-        found.matches.shrink_to_fit();
         found.keys.shrink_to_fit();
+        found.matches.shrink_to_fit();
         found.places.shrink_to_fit();
         blocks[block] = std::move(found);
     });
@@ -500,54 +499,46 @@ LensFinderAnswer FindLenses(const FinderCatalogue& catalogue, const MeasuringTas
     std::size_t matchCount = 0;
     std::size_t missCount = 0;
     for (const CameraBlock& block : blocks) {
-        matchCount += block.matches.size() + block.places.size();
+        matchCount += block.keys.size();
         missCount += block.misses.size();
     }
     if (matchCount > std::numeric_limits<std::uint32_t>::max())
         throw std::length_error("the lens finder's answer has too many matches");
     answer.misses.reserve(missCount);
-    for (CameraBlock& block : blocks)
+    // The keys name the matches by their place in catalogue order; firsts[b] is the place of
+    // block b's first match.
+    std::vector<std::size_t> firsts;
+    firsts.reserve(blockCount);
+    std::vector<RankKey> keys;
+    keys.reserve(matchCount);
+    for (CameraBlock& block : blocks) {
         std::move(block.misses.begin(), block.misses.end(), std::back_inserter(answer.misses));
-    if (placesOnly) {
-        // The keys in catalogue order, each naming its place by that order.
-        std::vector<RankKey> keys;
-        std::vector<LensFinderAnswer::Place> places;
-        keys.reserve(matchCount);
-        places.reserve(matchCount);
-        for (CameraBlock& block : blocks) {
-            for (RankKey key : block.keys) {
-                key.order = static_cast<std::uint32_t>(keys.size());
-                keys.push_back(key);
-            }
-            places.insert(places.end(), block.places.begin(), block.places.end());
-            block = CameraBlock();
+        firsts.push_back(keys.size());
+        for (RankKey key : block.keys) {
+            key.order = static_cast<std::uint32_t>(keys.size());
+            keys.push_back(key);
         }
-        SortKeys(keys, stop);
+        block.keys = {};
+    }
+    SortKeys(keys, stop);
+    const auto blockOf = [&](std::uint32_t order) {
+        return static_cast<std::size_t>(std::upper_bound(firsts.begin(), firsts.end(), order) - firsts.begin()) - 1;
+    };
+    if (placesOnly) {
         answer.rankedPlaces.reserve(keys.size());
-        for (const RankKey& key : keys)
-            answer.rankedPlaces.push_back(places[key.order]);
+        for (const RankKey& key : keys) {
+            const std::size_t block = blockOf(key.order);
+            answer.rankedPlaces.push_back(blocks[block].places[key.order - firsts[block]]);
+        }
         return answer;
     }
     answer.blocks.reserve(blockCount);
     for (CameraBlock& block : blocks)
         // Moving the vector keeps its elements in place, where the ranking points.
         answer.blocks.push_back(std::move(block.matches));
-    // The keys name the matches by their place in catalogue order; firsts[b] is the place of
-    // block b's first match.
-    std::vector<std::size_t> firsts;
-    firsts.reserve(answer.blocks.size());
-    std::vector<RankKey> keys;
-    keys.reserve(matchCount);
-    for (const std::vector<LensMatchFigures>& block : answer.blocks) {
-        firsts.push_back(keys.size());
-        for (const LensMatchFigures& match : block)
-            keys.push_back(KeyOf(match, keys.size()));
-    }
-    SortKeys(keys, stop);
     answer.ranked.reserve(keys.size());
     for (const RankKey& key : keys) {
-        const std::size_t block =
-            static_cast<std::size_t>(std::upper_bound(firsts.begin(), firsts.end(), key.order) - firsts.begin()) - 1;
+        const std::size_t block = blockOf(key.order);
         answer.ranked.push_back(&answer.blocks[block][key.order - firsts[block]]);
     }
     return answer;
