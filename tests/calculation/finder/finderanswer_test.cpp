@@ -8,6 +8,7 @@
 #include "calculation/finder/parallelblocks.h"
 #include "calculation/fov/lenslist.h"
 #include "catalogue/catalogueloader.h"
+#include "support/tasks.h"
 #include "support/temporaryfolder.h"
 
 #include <algorithm>
@@ -26,16 +27,6 @@ Catalogue Generated(int cameras)
     const CatalogueLoadResult loaded =
         LoadCatalogue(folder.write("data.txt", GeneratedCatalogue(cameras, 20)).string());
     return *loaded.catalogue;
-}
-
-MeasuringTask Task(double width, double height, float distance, std::optional<double> detail)
-{
-    MeasuringTask task;
-    task.targetWidth = width;
-    task.targetHeight = height;
-    task.distance = distance;
-    task.detail = detail;
-    return task;
 }
 
 // The ranking worked one camera after another, the rule spelt out once more.
@@ -79,7 +70,7 @@ TEST(FinderAnswer, ThreadsKeepTheOrderOfOneCameraAfterAnother)
 {
     const Catalogue catalogue = Generated(7000);
     const FinderCatalogue prepared(catalogue, 0);
-    for (const MeasuringTask& task : {Task(400, 300, 1, 5), Task(400, 300, 1, std::nullopt)}) {
+    for (const MeasuringTask& task : {TargetTask(400, 300, 1, 5), TargetTask(400, 300, 1, std::nullopt)}) {
         std::vector<int> expectedMisses;
         const std::vector<std::pair<int, int>> expected = RankedOneByOne(catalogue, task, expectedMisses);
         const LensFinderAnswer answer = FindLenses(prepared, task);
@@ -118,7 +109,7 @@ TEST(FinderAnswer, AStopRequestEndsTheFinderAtItsNextBlock)
 {
     const Catalogue catalogue = Generated(7000);
     const FinderCatalogue prepared(catalogue, 0);
-    const MeasuringTask task = Task(400, 300, 1, std::nullopt);
+    const MeasuringTask task = TargetTask(400, 300, 1, std::nullopt);
     const auto pairs = [](const LensFinderResult& result) {
         std::vector<std::pair<int, int>> shown;
         for (const LensMatch& match : result.matches)
@@ -151,8 +142,8 @@ TEST(FinderAnswer, AnswerOverAnEarlierOnesMatchesIsTheAnswerMadeAfresh)
 {
     const Catalogue catalogue = Generated(7000);
     const FinderCatalogue prepared(catalogue, 0);
-    const MeasuringTask withDetail = Task(400, 300, 1, 5);
-    const MeasuringTask without = Task(400, 300, 1.2f, std::nullopt);
+    const MeasuringTask withDetail = TargetTask(400, 300, 1, 5);
+    const MeasuringTask without = TargetTask(400, 300, 1.2f, std::nullopt);
     const auto texts = [](const LensFinderResult& result) {
         std::vector<std::string> all;
         for (const LensMatch& match : result.matches) {
@@ -185,10 +176,10 @@ TEST(FinderAnswer, AnswerOfPlacesReadsAsTheAnswerWithFigures)
 {
     const Catalogue catalogue = Generated(7000);
     const FinderCatalogue prepared(catalogue, 0);
-    MeasuringTask moving = Task(600, 20, 1, 30);
+    MeasuringTask moving = TargetTask(600, 20, 1, 30);
     moving.moving = true;
     moving.speed = 2;
-    for (const MeasuringTask& task : {Task(400, 300, 1, 5), Task(400, 300, 1, std::nullopt), moving}) {
+    for (const MeasuringTask& task : {TargetTask(400, 300, 1, 5), TargetTask(400, 300, 1, std::nullopt), moving}) {
         const auto report = [&](const LensFinderAnswer& answer) {
             std::string text;
             WriteLensFinderReport(prepared, task, answer, UnitSystem::Metric, Language::English,
@@ -231,7 +222,7 @@ TEST(FinderAnswer, SpotAtAnotherSpeedIsWhatAWholeViewSays)
     PairGeometry area;
     area.optics = {10, 1, 10, 0.1, 0.1, 100, 50};
     // The spot: 3 pixels of 0.1 mm at 1 m behind 10 mm, 30 mm, widened by 1.25 mm per m/s.
-    area.task = Task(100, 40, 1, 40);
+    area.task = TargetTask(100, 40, 1, 40);
     area.task.moving = true;
     area.task.speed = 2;
     area.maxFrequency = 50;

@@ -6,6 +6,7 @@
 #include "catalogue/catalogue.h"
 #include "support/camerabuilder.h"
 #include "support/lensbuilder.h"
+#include "support/tasks.h"
 
 #include <algorithm>
 #include <cmath>
@@ -40,15 +41,6 @@ Catalogue FixtureCatalogue()
     return catalogue;
 }
 
-MeasuringTask Task(double width, double height, float distance)
-{
-    MeasuringTask task;
-    task.targetWidth = width;
-    task.targetHeight = height;
-    task.distance = distance;
-    return task;
-}
-
 std::vector<std::string> Ranked(const LensFinderResult& result)
 {
     std::vector<std::string> pairs;
@@ -72,7 +64,7 @@ const CameraMiss* MissOf(const LensFinderResult& result, const std::string& came
 // 0.2 m only; a stationary line is 5 mm wide.
 TEST(LensFinder, RanksByPixelsAcrossTheWidthThenByTheFinerTarget)
 {
-    const LensFinderResult result = FindLenses(FixtureCatalogue(), Task(400, 200, 1), 0);
+    const LensFinderResult result = FindLenses(FixtureCatalogue(), TargetTask(400, 200, 1), 0);
     EXPECT_EQ(Ranked(result), (std::vector<std::string>{"Fine F10", "Wide Stretched", "Wide * F10", "Wide F5"}));
 
     const LensMatch& best = result.matches[0];
@@ -105,7 +97,7 @@ TEST(LensFinder, RanksByPixelsAcrossTheWidthThenByTheFinerTarget)
 // (D/2 >= 300 from 0.6 m) and 1000 along the height (D >= 800 from 0.8 m).
 TEST(LensFinder, RotatesTheCameraWhenOnlyThatCoversTheTarget)
 {
-    const LensFinderResult result = FindLenses(FixtureCatalogue(), Task(300, 800, 1), 0);
+    const LensFinderResult result = FindLenses(FixtureCatalogue(), TargetTask(300, 800, 1), 0);
     ASSERT_EQ(Ranked(result), (std::vector<std::string>{"Fine F10", "Wide Stretched", "Wide * F10", "Wide F5"}));
     const LensMatch& wide = result.matches[2];
     EXPECT_EQ(wide.orientation, CameraOrientation::Rotated);
@@ -115,7 +107,7 @@ TEST(LensFinder, RotatesTheCameraWhenOnlyThatCoversTheTarget)
     EXPECT_NEAR(wide.nearestDistance, 0.8, 1e-6);
 
     // Wider than the area's height and higher than its width: neither way fits.
-    const LensFinderResult tooBig = FindLenses(FixtureCatalogue(), Task(600, 600, 1), 0);
+    const LensFinderResult tooBig = FindLenses(FixtureCatalogue(), TargetTask(600, 600, 1), 0);
     EXPECT_EQ(Ranked(tooBig), (std::vector<std::string>{"Wide F5"}));
 }
 
@@ -124,7 +116,7 @@ TEST(LensFinder, RotatesTheCameraWhenOnlyThatCoversTheTarget)
 // at 2666.7 mm.
 TEST(LensFinder, DetailBoundsTheFarthestDistance)
 {
-    MeasuringTask task = Task(400, 200, 1);
+    MeasuringTask task = TargetTask(400, 200, 1);
     task.detail = 40;
     const LensFinderResult result = FindLenses(FixtureCatalogue(), task, 0);
     EXPECT_EQ(Ranked(result), (std::vector<std::string>{"Fine F10", "Wide Stretched", "Wide * F10"}));
@@ -158,7 +150,7 @@ TEST(LensFinder, SkipsLensesTooCloseAndCloseUpsOffTheirWorkingDistance)
     const Case cases[] = {{0.2f, true}, {0.201f, true}, {0.1985f, true}, {0.203f, false}, {0.197f, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.distance);
-        const LensFinderResult result = FindLenses(FixtureCatalogue(), Task(15, 8, c.distance), 0);
+        const LensFinderResult result = FindLenses(FixtureCatalogue(), TargetTask(15, 8, c.distance), 0);
         // F10, Stretched and F20 start at 0.5 m or later; only the Macro can be used.
         const std::vector<std::string> expected =
             c.macroFits ? std::vector<std::string>{"Wide Macro", "Macro only Macro"} : std::vector<std::string>{};
@@ -185,7 +177,7 @@ TEST(LensFinder, SkipsLensesTooCloseAndCloseUpsOffTheirWorkingDistance)
     }
 
     // A distance equal to a lens's minimum uses the lens.
-    const LensFinderResult atMinimum = FindLenses(FixtureCatalogue(), Task(400, 200, 0.5f), 0);
+    const LensFinderResult atMinimum = FindLenses(FixtureCatalogue(), TargetTask(400, 200, 0.5f), 0);
     EXPECT_EQ(Ranked(atMinimum), (std::vector<std::string>{"Fine F10", "Wide Stretched", "Wide * F10", "Wide F5"}));
     EXPECT_EQ(MissOf(atMinimum, "Far")->tooCloseLenses, 1);
 
@@ -195,9 +187,9 @@ TEST(LensFinder, SkipsLensesTooCloseAndCloseUpsOffTheirWorkingDistance)
     const std::vector<LensListEntry> entries = BuildLensListEntries(catalogue, 0, 0);
     const auto f5 = std::find_if(entries.begin(), entries.end(), [](const LensListEntry& e) { return e.text == "F5"; });
     ASSERT_NE(f5, entries.end());
-    const PairFit inside = FitPair(catalogue, 0, *f5, Task(1, 1, 0.004f));
+    const PairFit inside = FitPair(catalogue, 0, *f5, TargetTask(1, 1, 0.004f));
     EXPECT_TRUE(inside.tooClose);
-    EXPECT_EQ(MissOf(FindLenses(catalogue, Task(1, 1, 0.004f), 0), "Wide")->nearest->lensText, "Macro");
+    EXPECT_EQ(MissOf(FindLenses(catalogue, TargetTask(1, 1, 0.004f), 0), "Wide")->nearest->lensText, "Macro");
     const std::vector<Shortfall>& shortfalls = inside.shortfalls;
     ASSERT_EQ(shortfalls.size(), 2u);
     EXPECT_EQ(shortfalls[0].kind, Shortfall::Kind::FocalLength);
@@ -211,7 +203,7 @@ TEST(LensFinder, SkipsLensesTooCloseAndCloseUpsOffTheirWorkingDistance)
 // Wide and Fine at 100 Hz blur by 2 x 5 / 100 x 1000 = 100 mm: too coarse.
 TEST(LensFinder, MovingTargetSweepsPastALineCamera)
 {
-    MeasuringTask task = Task(400, 200, 1);
+    MeasuringTask task = TargetTask(400, 200, 1);
     task.detail = 40;
     task.moving = true;
     task.speed = 1;
@@ -241,7 +233,7 @@ TEST(LensFinder, MovingTargetSweepsPastALineCamera)
     // 5.5 mm detail, wider than a scan's footprint, could pass between two scans. Up to
     // 5.5 m/s the scans leave no gap that large; no distance helps, as the footprint only
     // closes the gap by growing past the detail.
-    MeasuringTask fast = Task(400, 200, 1);
+    MeasuringTask fast = TargetTask(400, 200, 1);
     fast.detail = 5.5;
     fast.mfov = 1;
     fast.moving = true;
@@ -269,7 +261,7 @@ TEST(LensFinder, MovingTargetSweepsPastALineCamera)
 // covers 34.45 mm and fits, from 0.5 m to 1.191 m, where the far end's spot reaches 40 mm.
 TEST(LensFinder, TiltJudgesTheFarEndOfTheTarget)
 {
-    MeasuringTask task = Task(400, 200, 1);
+    MeasuringTask task = TargetTask(400, 200, 1);
     task.detail = 40;
     task.tiltDeg = 60;
     const LensFinderResult result = FindLenses(FixtureCatalogue(), task, 0);
@@ -301,7 +293,7 @@ TEST(LensFinder, TiltJudgesTheFarEndOfTheTarget)
 // = 10 mm pixels, 30 mm spot, +50 %), whose range would start at its 2 m but end at 1.333 m.
 TEST(LensFinder, MissesSayWhatIsMissing)
 {
-    MeasuringTask task = Task(400, 200, 2);
+    MeasuringTask task = TargetTask(400, 200, 2);
     task.detail = 20;
     const LensFinderResult result = FindLenses(FixtureCatalogue(), task, 0);
     EXPECT_TRUE(result.matches.empty());
@@ -318,7 +310,7 @@ TEST(LensFinder, MissesSayWhatIsMissing)
 
     // A moving target that only its motion keeps from fitting: Fine F10 at 100 Hz, averaging
     // 5, 1 m/s blurs by 100 mm to 115 mm against 40 mm; at 25 / 100 of the speed it fits.
-    MeasuringTask moving = Task(400, 200, 1);
+    MeasuringTask moving = TargetTask(400, 200, 1);
     moving.detail = 40;
     moving.moving = true;
     moving.speed = 1;
@@ -333,7 +325,7 @@ TEST(LensFinder, MissesSayWhatIsMissing)
     EXPECT_NEAR(fine.changes[1].value, 0.25, 1e-6);
 
     // A spot of more pixels than a side has: Wide's 50 rows hold no 60 x 60 spot.
-    MeasuringTask big = Task(400, 200, 1);
+    MeasuringTask big = TargetTask(400, 200, 1);
     big.mfov = 60;
     const LensFinderResult wide = FindLenses(FixtureCatalogue(), big, 0);
     EXPECT_TRUE(MissOf(wide, "Wide")->spotBeyondSensor);
@@ -343,7 +335,7 @@ TEST(LensFinder, MissesSayWhatIsMissing)
 
 TEST(LensFinder, LinesInBothLanguages)
 {
-    MeasuringTask task = Task(400, 200, 1);
+    MeasuringTask task = TargetTask(400, 200, 1);
     task.detail = 40;
     task.moving = true;
     task.speed = 1;
@@ -378,7 +370,7 @@ TEST(LensFinder, LinesInBothLanguages)
 
     // Close-up sizes with two decimals and their one distance; its ratios are the working
     // distance over the spot and over a pixel. Its tightest side is the area, 10 mm for 8.
-    const LensFinderResult closeUp = FindLenses(FixtureCatalogue(), Task(15, 8, 0.2f), 0);
+    const LensFinderResult closeUp = FindLenses(FixtureCatalogue(), TargetTask(15, 8, 0.2f), 0);
     EXPECT_EQ(LensMatchText(closeUp.matches[0], 1, UnitSystem::Metric, Language::English),
               "1. Wide | Macro | normal | area 20.00 x 10.00 mm | pixel 0.200 x 0.200 mm | "
               "smallest target 0.600 x 0.600 mm | 75 x 40 pixels on target | "
@@ -386,7 +378,7 @@ TEST(LensFinder, LinesInBothLanguages)
     // F5 covers 15 x 12.5 mm from 12.5 mm on, but starts at its minimum of 0.1 m; 3.75 pixels
     // show as 3. Its spot, 0.06 mm a millimetre, outgrows the 12.5 mm height at 208.3 mm: a
     // tight fit, 4 % of room for the spot.
-    const LensFinderResult f5 = FindLenses(FixtureCatalogue(), Task(15, 12.5, 0.2f), 0);
+    const LensFinderResult f5 = FindLenses(FixtureCatalogue(), TargetTask(15, 12.5, 0.2f), 0);
     ASSERT_EQ(Ranked(f5), (std::vector<std::string>{"Wide F5"}));
     EXPECT_EQ(LensMatchText(f5.matches[0], 3, UnitSystem::Metric, Language::German),
               "3. Wide | F5 | normal | Messfeld 400.0 x 200.0 mm | Pixel 4.00 x 4.00 mm | "
@@ -418,7 +410,7 @@ TEST(LensFinder, SpotOfNPixelsDecidesTheDetailAndTheRatio)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mfov);
-        MeasuringTask task = Task(400, 200, 1);
+        MeasuringTask task = TargetTask(400, 200, 1);
         task.detail = 40;
         task.mfov = c.mfov;
         const LensFinderResult result = FindLenses(FixtureCatalogue(), task, 0);
@@ -432,7 +424,7 @@ TEST(LensFinder, SpotOfNPixelsDecidesTheDetailAndTheRatio)
         EXPECT_NEAR(fine.farthestDistance, c.fineFarthest, 1e-5);
     }
 
-    MeasuringTask task = Task(400, 200, 1);
+    MeasuringTask task = TargetTask(400, 200, 1);
     task.detail = 40;
     task.mfov = 5;
     // The spot leaves 1 - 25 / 40 = 37.5 % of the detail, shown rounded down.
@@ -447,7 +439,7 @@ TEST(LensFinder, SpotOfNPixelsDecidesTheDetailAndTheRatio)
 // every area but under no spot (Fine F10's is 15 m).
 TEST(LensFinder, WithoutADetailTheSpotMustFitOnTheTarget)
 {
-    const LensFinderResult far = FindLenses(FixtureCatalogue(), Task(1, 1, 1000), 0);
+    const LensFinderResult far = FindLenses(FixtureCatalogue(), TargetTask(1, 1, 1000), 0);
     EXPECT_TRUE(far.matches.empty());
     EXPECT_TRUE(MissOf(far, "Fine")->spotTooLarge);
     EXPECT_FALSE(MissOf(far, "Fine")->areaTooSmall);
@@ -460,7 +452,7 @@ TEST(LensFinder, WithoutADetailTheSpotMustFitOnTheTarget)
 
     // A target exactly as large as Fine F10's 15 mm spot still fits, at that distance only;
     // Wide F10's 30 mm spot does not.
-    const LensFinderResult edge = FindLenses(FixtureCatalogue(), Task(15, 15, 1), 0);
+    const LensFinderResult edge = FindLenses(FixtureCatalogue(), TargetTask(15, 15, 1), 0);
     ASSERT_EQ(Ranked(edge), (std::vector<std::string>{"Fine F10"}));
     EXPECT_NEAR(edge.matches[0].farthestDistance, 1, 1e-6);
     EXPECT_TRUE(MissOf(edge, "Wide")->spotTooLarge);
@@ -468,7 +460,7 @@ TEST(LensFinder, WithoutADetailTheSpotMustFitOnTheTarget)
     // A moving spot is widened along the motion, the target's height: Line behind F10 at
     // 1 m/s and 5 scans spans 4 + 0.005 D mm along it and 0.015 D mm across. A height of 14 mm
     // holds it up to 2 m, 8.9 mm falls short at 1 m.
-    MeasuringTask moving = Task(400, 14, 1);
+    MeasuringTask moving = TargetTask(400, 14, 1);
     moving.moving = true;
     moving.speed = 1;
     moving.averaging = 5;
@@ -484,7 +476,7 @@ TEST(LensFinder, WithoutADetailTheSpotMustFitOnTheTarget)
 // field and the pair is refused, one of 25 mm lets it through.
 TEST(LensFinder, AWindowThatCutsTheFieldRulesThePairOut)
 {
-    MeasuringTask task = Task(400, 200, 1);
+    MeasuringTask task = TargetTask(400, 200, 1);
     task.detail = 40;
     ProtectiveWindow window;
     window.diameter = 21;
@@ -510,7 +502,7 @@ TEST(LensFinder, AWindowThatCutsTheFieldRulesThePairOut)
 // hold 6 m), 5000 / 6 = 833.3 mm apart, overlapping by 166.7 mm. Allowed 6, it misses by one.
 TEST(LensFinder, SeveralCamerasAcrossAWideTarget)
 {
-    MeasuringTask task = Task(6000, 200, 1);
+    MeasuringTask task = TargetTask(6000, 200, 1);
     task.detail = 40;
     task.moving = true;
     task.speed = 1;

@@ -16,6 +16,7 @@
 #include "support/camerabuilder.h"
 #include "support/lensbuilder.h"
 #include "support/samplecatalogue.h"
+#include "support/tasks.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,16 +26,6 @@
 #include <sstream>
 
 namespace {
-
-TaskFieldTexts Texts(const char* width, const char* height, const char* distance, const char* detail = "")
-{
-    TaskFieldTexts texts;
-    texts.width = width;
-    texts.height = height;
-    texts.distance = distance;
-    texts.detail = detail;
-    return texts;
-}
 
 std::vector<std::string> Lines(const std::string& text)
 {
@@ -66,7 +57,7 @@ MeasuringTask SampleTask()
 // The status line names the field with the unit of the system it is typed in.
 TEST(PlannerTask, StatusLinesLeadWithTheLabelInItsUnits)
 {
-    const TaskReading several = ReadTaskFields(Texts("x", "300", "0"), UnitSystem::Metric);
+    const TaskReading several = ReadTaskFields(TaskTexts("x", "300", "0"), UnitSystem::Metric);
     ASSERT_EQ(several.problems.size(), 2u);
     EXPECT_EQ(several.problems[1].field, TaskField::Distance);
     EXPECT_EQ(TaskFieldProblemText(several.problems[0], UnitSystem::Metric, Language::English),

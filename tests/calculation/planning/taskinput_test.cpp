@@ -3,26 +3,13 @@
 
 #include "calculation/planning/taskinput.h"
 #include "platform/runtime/codepage.h"
+#include "support/tasks.h"
 
 #include <gtest/gtest.h>
 
-namespace {
-
-TaskFieldTexts Texts(const char* width, const char* height, const char* distance, const char* detail = "")
-{
-    TaskFieldTexts texts;
-    texts.width = width;
-    texts.height = height;
-    texts.distance = distance;
-    texts.detail = detail;
-    return texts;
-}
-
-} // namespace
-
 TEST(TaskInput, ReadsTheFieldsIntoTheTaskAndThePlan)
 {
-    TaskFieldTexts texts = Texts("600", " 20 ", "1.5", "30");
+    TaskFieldTexts texts = TaskTexts("600", " 20 ", "1.5", "30");
     texts.mfov = "5";
     texts.tilt = "30";
     texts.moving = true;
@@ -50,14 +37,14 @@ TEST(TaskInput, ReadsTheFieldsIntoTheTaskAndThePlan)
     EXPECT_EQ(request.mfov, 5);
 
     // A stationary task ignores what the moving fields hold; empty optional fields are absent.
-    const TaskReading plain = ReadTaskFields(Texts("400", "300", "1"), UnitSystem::Metric);
+    const TaskReading plain = ReadTaskFields(TaskTexts("400", "300", "1"), UnitSystem::Metric);
     ASSERT_TRUE(plain.task);
     EXPECT_FALSE(plain.task->detail);
     EXPECT_FALSE(plain.task->targetSizeM);
     EXPECT_EQ(plain.task->mfov, 3);
 
     // In inches and feet the same task: 15.75 in is 400.05 mm, 3.28 ft 0.99974 m, 2 ft/s 0.6096 m/s.
-    TaskFieldTexts imperial = Texts("15.75", "11.811", "3.28", "0.2");
+    TaskFieldTexts imperial = TaskTexts("15.75", "11.811", "3.28", "0.2");
     imperial.moving = true;
     imperial.speed = "2";
     const TaskReading feet = ReadTaskFields(imperial, UnitSystem::Imperial);
@@ -120,7 +107,7 @@ TEST(TaskInput, RefusesEachBadFieldWithItsReasonInBothLanguages)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        TaskFieldTexts texts = Texts("400", "300", "1");
+        TaskFieldTexts texts = TaskTexts("400", "300", "1");
         texts.moving = true;
         texts.speed = "2";
         // Each site field counts where its form or shape is chosen.
@@ -186,7 +173,7 @@ TEST(TaskInput, ConvertsTypedValuesBetweenUnitSystems)
 // across are read in the task's units; a width across stands for the target's width.
 TEST(TaskInput, ReadsTheSiteOfTheInstallation)
 {
-    TaskFieldTexts texts = Texts("", "300", "");
+    TaskFieldTexts texts = TaskTexts("", "300", "");
     texts.mounting = MountingForm::HeightAndDepression;
     texts.mountingHeight = "1";
     texts.depression = "30";
@@ -218,7 +205,7 @@ TEST(TaskInput, ReadsTheSiteOfTheInstallation)
     EXPECT_EQ(PlanRequestFor(task).site.across->width, 6000);
 
     // In imperial: 3.28084 ft up, 68 °F, a window of 1 in.
-    TaskFieldTexts imperial = Texts("15.75", "11.81", "");
+    TaskFieldTexts imperial = TaskTexts("15.75", "11.81", "");
     imperial.mounting = MountingForm::HeightAndHorizontal;
     imperial.mountingHeight = "3";
     imperial.horizontal = "4";
